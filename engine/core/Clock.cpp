@@ -1,0 +1,33 @@
+#include "engine/core/Clock.h"
+
+#include <thread>
+
+namespace engine {
+
+SteadyClock::SteadyClock() : start_(std::chrono::steady_clock::now()), lastFrameEnd_(start_) {}
+
+double SteadyClock::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SteadyClock::EndFrame(double targetFrameSeconds) {
+    using namespace std::chrono;
+    if (targetFrameSeconds > 0.0) {
+        const auto frame = duration_cast<steady_clock::duration>(duration<double>(targetFrameSeconds));
+        const auto deadline = lastFrameEnd_ + frame;
+        // Sleep most of the way, then spin the last stretch: sleeps overshoot by up to a
+        // scheduler tick, which would pull a 300 fps limit well below its rate.
+        const auto spinMargin = microseconds(1500);
+        auto now = steady_clock::now();
+        if (deadline - now > spinMargin) std::this_thread::sleep_until(deadline - spinMargin);
+        while (steady_clock::now() < deadline) {
+        }
+        now = steady_clock::now();
+        // After a long frame, start counting afresh instead of rushing to catch up.
+        lastFrameEnd_ = (now - deadline > frame) ? now : deadline;
+    } else {
+        lastFrameEnd_ = steady_clock::now();
+    }
+}
+
+}  // namespace engine

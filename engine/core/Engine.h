@@ -1,0 +1,179 @@
+#pragma once
+// The host engine: the world of objects and components, their lifecycle, the frame loop, time,
+// routines, scenes and the services every component may call on.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Prefab;
+class ProfileStore;
+class SceneLoad;
+
+struct EngineOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    // Empty: the default profile location; ":memory:" keeps the profile in memory.
+    std::filesystem::path profilePath;
+    // Null: a virtual clock when headless, the steady clock otherwise.
+    std::unique_ptr<Clock> clock;
+};
+
+class Engine {
+public:
+    Engine(ProjectSettings project, EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- services
+    const ProjectSettings& Project() const { return project_; }
+    Registry& GetRegistry() { return registry_; }
+    Assets& GetAssets() { return assets_; }
+    Application& App() { return app_; }
+    Random& Rng() { return random_; }
+    ProfileStore& Profile() { return *profile_; }
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    bool Headless() const { return headless_; }
+
+    void AddSystem(std::unique_ptr<System> system);
+    template <class S>
+    S* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+        return nullptr;
+    }
+
+    // --- objects
+    // A new, active object in the active scene (or under `parent`).
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // An active object by name, or by path from a top-level object ("Canvas/Pause").
+    Object* Find(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Builds a prefab instance now, in the active scene; null (and logged) when its data is bad.
+    Object* Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position, float rotation,
+                        Object* parent = nullptr);
+    // Destroyed at the end of the frame, with their children.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    // The object's top-level object and everything under it survive scene loads.
+    void DontDestroyOnLoad(Object& object);
+    std::size_t ObjectCount() const { return world_.size(); }
+
+    // --- scenes
+    // Switches at the end of this frame; false when the build table has no such scene.
+    bool LoadScene(int buildIndex);
+    bool LoadScene(std::string_view name);
+    // The current scene keeps running while the new one is read; it switches at the end of
+    // the first frame after the data is ready.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    // Loads and activates a scene at once (start-up, tests). On bad data the current scene
+    // stays and the error is logged and returned.
+    std::optional<DataError> LoadSceneNow(int buildIndex);
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    int ActiveSceneIndex() const { return activeScene_; }
+
+    // --- the frame
+    void Frame();
+    // Runs frames until the program is asked to quit, or `maxFrames` have run.
+    void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
+
+    // Called by objects and components; not for game code.
+    void OnHierarchyChanged(Object& object);
+    void OnComponentAdded(Component& component);
+    void OnEnabledChanged(Component& component);
+
+private:
+    struct PendingScene {
+        const SceneEntry* entry;
+        std::shared_ptr<SceneLoad> load;
+    };
+
+    void Attach(std::vector<std::unique_ptr<Object>> objects, const std::vector<Object*>& roots,
+                int scene);
+    void Activate(Object& root);
+    void Refresh(Component& c);
+    void FlushStarts();
+    void AddToDispatch(Component& c);
+    void RemoveFromDispatch(Component& c);
+    void CompactDispatch();
+    void ProcessDestroys();
+    void DestroyNow(Object& object);
+    void TearDown(Component& c);
+    void EraseFromWorld(Object& object);
+    void SwitchScene(const SceneEntry& entry, const Json& data);
+    std::shared_ptr<SceneLoad> StartAsync(const SceneEntry* entry);
+    std::optional<DataError> BuildAndSwitch(const SceneEntry& entry, const Json& data);
+
+    ProjectSettings project_;
+    Registry registry_;
+    Assets assets_;
+    Application app_;
+    Random random_;
+    std::unique_ptr<ProfileStore> profile_;
+    std::unique_ptr<Clock> clock_;
+    bool headless_;
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<System>> systems_;
+
+    std::vector<std::unique_ptr<Object>> world_;
+    std::vector<Component*> dispatch_;
+    std::size_t dispatchHoles_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<Weak<Object>> destroyObjects_;
+    std::vector<Weak<Component>> destroyComponents_;
+
+    int activeScene_ = -1;
+    std::string activeSceneName_;
+    std::optional<PendingScene> pendingScene_;
+};
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : world_) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : world_) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

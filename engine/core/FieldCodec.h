@@ -1,0 +1,156 @@
+#pragma once
+// How each kind of scene-data field is read from JSON. A field's C++ type picks its reader:
+// numbers, bools, text, vectors ([x, y]), colours ("#rrggbb[aa]" or [r, g, b, a]), arrays,
+// object references (a path), component references (the path of the object that carries it),
+// asset references (an asset path) and operation bindings.
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Object.h"
+#include "engine/core/OperationBinding.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+
+std::string JsonTypeName(const Json& j);
+// Reads "#rrggbb" or "#rrggbbaa"; false when the text is not such a colour.
+bool ParseHexColor(const std::string& text, Color& out);
+// The registered name of a component type, for messages.
+std::string ComponentTypeName(const Registry& registry, const std::type_info& type);
+
+template <class T, class Enable = void>
+struct FieldCodec;  // no reader for this field type
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& j, bool& out, const LoadContext& ctx, const std::string& at) {
+        if (!j.is_boolean()) ctx.Fail(at, "expected true or false, got " + JsonTypeName(j));
+        out = j.get<bool>();
+    }
+};
+
+template <>
+struct FieldCodec<int> {
+    static void Read(const Json& j, int& out, const LoadContext& ctx, const std::string& at) {
+        if (!j.is_number_integer())
+            ctx.Fail(at, "expected an integer, got " + JsonTypeName(j));
+        const auto v = j.get<long long>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            ctx.Fail(at, "integer " + std::to_string(v) + " does not fit 32 bits");
+        out = static_cast<int>(v);
+    }
+};
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+    static void Read(const Json& j, F& out, const LoadContext& ctx, const std::string& at) {
+        if (!j.is_number()) ctx.Fail(at, "expected a number, got " + JsonTypeName(j));
+        out = j.get<F>();
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& j, std::string& out, const LoadContext& ctx,
+                     const std::string& at) {
+        if (!j.is_string()) ctx.Fail(at, "expected text, got " + JsonTypeName(j));
+        out = j.get<std::string>();
+    }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static void Read(const Json& j, Vec2& out, const LoadContext& ctx, const std::string& at) {
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+            ctx.Fail(at, "expected [x, y], got " + j.dump());
+        out = {j[0].get<float>(), j[1].get<float>()};
+    }
+};
+
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& j, Color& out, const LoadContext& ctx, const std::string& at) {
+        if (j.is_string() && ParseHexColor(j.get<std::string>(), out)) return;
+        if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+            float c[4] = {1, 1, 1, 1};
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                if (!j[i].is_number()) ctx.Fail(at, "expected colour components as numbers");
+                c[i] = j[i].get<float>();
+            }
+            out = {c[0], c[1], c[2], c[3]};
+            return;
+        }
+        ctx.Fail(at, "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]), got " +
+                         j.dump());
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& out, const LoadContext& ctx,
+                     const std::string& at) {
+        if (!j.is_array()) ctx.Fail(at, "expected an array, got " + JsonTypeName(j));
+        std::vector<T> values(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i)
+            FieldCodec<T>::Read(j[i], values[i], ctx, at + "/" + std::to_string(i));
+        out = std::move(values);
+    }
+};
+
+// Object and component references: a path, or null for none.
+template <class T>
+struct FieldCodec<Weak<T>> {
+    static void Read(const Json& j, Weak<T>& out, const LoadContext& ctx, const std::string& at) {
+        if (j.is_null()) {
+            out.Reset();
+            return;
+        }
+        if (!j.is_string()) ctx.Fail(at, "expected an object path, got " + JsonTypeName(j));
+        const auto path = j.get<std::string>();
+        Object* object = ctx.FindObject(path);
+        if (!object) ctx.Fail(at, "dangling reference: no object at '" + path + "'");
+        if constexpr (std::is_same_v<T, Object>) {
+            out = object;
+        } else {
+            T* component = object->template GetComponent<T>();
+            if (!component)
+                ctx.Fail(at, "dangling reference: object '" + path + "' has no " +
+                                 ComponentTypeName(*ctx.registry, typeid(T)) + " component");
+            out = component;
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static void Read(const Json& j, std::shared_ptr<T>& out, const LoadContext& ctx,
+                     const std::string& at) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!j.is_string()) ctx.Fail(at, "expected an asset path, got " + JsonTypeName(j));
+        std::string why;
+        out = ctx.assets->template Load<T>(j.get<std::string>(), &why);
+        if (!out) ctx.Fail(at, "missing asset '" + j.get<std::string>() + "': " + why);
+    }
+};
+
+template <>
+struct FieldCodec<OperationBinding> {
+    static void Read(const Json& j, OperationBinding& out, const LoadContext& ctx,
+                     const std::string& at);
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The engine's log: plain lines to standard output, errors to standard error.
+// Tests install a LogCapture to read what was written instead.
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+namespace Log {
+void Info(std::string_view text);
+void Error(std::string_view text);
+
+// Streams all arguments into one line: Log::Line("coins ", 25).
+template <class... Args>
+std::string Format(const Args&... args) {
+    std::ostringstream out;
+    (out << ... << args);
+    return out.str();
+}
+template <class... Args>
+void Line(const Args&... args) {
+    Info(Format(args...));
+}
+template <class... Args>
+void ErrorLine(const Args&... args) {
+    Error(Format(args...));
+}
+}  // namespace Log
+
+// While alive, every log line goes here (and not to the terminal). Captures nest.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    bool Contains(std::string_view fragment) const;
+    bool ContainsError(std::string_view fragment) const;
+    void Clear();
+
+private:
+    friend void Write(LogLevel, std::string_view);
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+    LogCapture* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+// The registry: per component type, one declaration of its scene-data fields and bindable
+// operations. A component type declares itself in a static Describe:
+//
+//   static void Describe(TypeBuilder<GameManager>& t) {
+//       t.Field("levels", &GameManager::levels);
+//       t.Operation("Restart", &GameManager::Restart);
+//   }
+//
+// and is added with registry.Add<GameManager>("GameManager"). Scene loading, button bindings
+// and delayed calls all go through it.
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const Json&, const LoadContext&, const std::string&)> read;
+};
+
+struct OperationInfo {
+    std::string name;
+    bool takesInt = false;
+    std::function<void(Component&, int)> call;
+};
+
+class TypeInfo {
+public:
+    const std::string& Name() const { return name_; }
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+    const std::vector<FieldInfo>& Fields() const { return fields_; }
+
+private:
+    friend class Registry;
+    template <class T>
+    friend class TypeBuilder;
+
+    std::string name_;
+    std::type_index type_ = typeid(void);
+    std::function<std::unique_ptr<Component>()> create_;
+    std::vector<FieldInfo> fields_;
+    std::vector<OperationInfo> operations_;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, F C::*member) {
+        info_.fields_.push_back(
+            {std::move(name), [member](Component& c, const Json& j, const LoadContext& ctx,
+                                       const std::string& at) {
+                 FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
+             }});
+        return *this;
+    }
+
+    // An enum field written by name in scene data.
+    template <class E, class C>
+        requires(std::is_enum_v<E> && std::is_base_of_v<C, T>)
+    TypeBuilder& Enum(std::string name, E C::*member,
+                      std::initializer_list<std::pair<const char*, E>> names) {
+        std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
+        info_.fields_.push_back(
+            {std::move(name), [member, table](Component& c, const Json& j,
+                                              const LoadContext& ctx, const std::string& at) {
+                 std::string known;
+                 for (const auto& [text, value] : table) {
+                     if (j.is_string() && j.get<std::string>() == text) {
+                         static_cast<T&>(c).*member = value;
+                         return;
+                     }
+                     known += (known.empty() ? "" : ", ") + text;
+                 }
+                 ctx.Fail(at, "expected one of " + known + ", got " + j.dump());
+             }});
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Operation(std::string name, void (C::*fn)()) {
+        info_.operations_.push_back(
+            {std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Operation(std::string name, void (C::*fn)(int)) {
+        info_.operations_.push_back(
+            {std::move(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+class Registry {
+public:
+    template <class T>
+    void Add(std::string name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name_ = std::move(name);
+        info->type_ = std::type_index(typeid(T));
+        info->create_ = [] { return std::make_unique<T>(); };
+        TypeBuilder<T> builder(*info);
+        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+        Insert(std::move(info));
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    // A new component of the named type, or null when the type is unknown.
+    std::unique_ptr<Component> Create(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    void Insert(std::unique_ptr<TypeInfo> info);
+
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, const TypeInfo*> byType_;
+};
+
+}  // namespace engine

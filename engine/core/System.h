@@ -1,0 +1,23 @@
+#pragma once
+// A service that plugs into the frame: physics, rendering, audio, input. The engine calls these
+// hooks at fixed points of every frame; a system knows the engine, never the other way round.
+namespace engine {
+
+class Engine;
+
+class System {
+public:
+    virtual ~System() = default;
+    // Input and outside-service events, before any update.
+    virtual void BeginFrame(Engine&) {}
+    // After the per-step updates of each physics step.
+    virtual void FixedStep(Engine&) {}
+    // After late updates: draw the world, then the UI.
+    virtual void Render(Engine&) {}
+    // After destroys and any scene switch.
+    virtual void EndFrame(Engine&) {}
+    // A new scene became active (its objects are awake).
+    virtual void SceneLoaded(Engine&) {}
+};
+
+}  // namespace engine
