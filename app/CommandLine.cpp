@@ -43,10 +43,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--scene") {
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             o.scene = v;
         } else if (arg == "--frames") {
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             std::int64_t n = 0;
             if (!ParseNumber(v, n) || n < 0) {
                 result.error = "--frames needs a whole number of frames, got '" + v + "'";
@@ -54,10 +56,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.frames = n;
         } else if (arg == "--profile") {
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             o.profile = v;
         } else if (arg == "--seed") {
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             std::uint64_t n = 0;
             if (!ParseNumber(v, n)) {
                 result.error = "--seed needs a whole number, got '" + v + "'";

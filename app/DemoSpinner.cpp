@@ -13,14 +13,15 @@ void DemoSpinner::Start() {
 }
 
 void DemoSpinner::Update() {
-    GetObject().SetLocalRotation(GetObject().LocalRotation() + degreesPerSecond * GetTime().deltaTime);
+    GetObject().SetLocalRotation(GetObject().LocalRotation() +
+                                 degreesPerSecond * GetTime().deltaTime);
 }
 
 engine::Routine DemoSpinner::Report() {
     for (;;) {
         co_await engine::Wait(reportEvery);
-        engine::Log::Line(GetObject().Name(), " at ", GetObject().Rotation(), " degrees, t=",
-                          GetTime().time);
+        engine::Log::Line(GetObject().Name(), " at ", GetObject().Rotation(),
+                          " degrees, t=", GetTime().time);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace app {
 
 class DemoSpinner : public engine::Component {
-public:
+  public:
     float degreesPerSecond = 90.f;
     float reportEvery = 1.f;
 
@@ -18,11 +18,11 @@ public:
 
     void Reverse() { degreesPerSecond = -degreesPerSecond; }
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine Report();
 };
 

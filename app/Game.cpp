@@ -73,7 +73,8 @@ int RunGame(const std::vector<std::string>& args) {
     engine::Engine engine(std::move(project), std::move(engineOptions));
     RegisterComponents(engine.GetRegistry());
 
-    if (engine.LoadSceneNow(startScene)) return kExitUsage;
+    if (engine.LoadSceneNow(startScene))
+        return kExitUsage;
     engine.Run(options.frames);
     return 0;
 }

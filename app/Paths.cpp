@@ -2,8 +2,12 @@
 
 namespace app {
 
-std::filesystem::path DataDir() { return TT_DATA_DIR; }
+std::filesystem::path DataDir() {
+    return TT_DATA_DIR;
+}
 
-std::filesystem::path AssetDir() { return TT_ASSET_DIR; }
+std::filesystem::path AssetDir() {
+    return TT_ASSET_DIR;
+}
 
 }  // namespace app

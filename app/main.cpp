@@ -1,3 +1,5 @@
 #include "app/Game.h"
 
-int main(int argc, char** argv) { return app::RunGame({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    return app::RunGame({argv + 1, argv + argc});
+}

@@ -11,19 +11,23 @@ namespace {
 
 // Keeps every run's results and still shows the usual table on stderr.
 class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    CollectingReporter() { SetOutputStream(&std::cerr); SetErrorStream(&std::cerr); }
+  public:
+    CollectingReporter() {
+        SetOutputStream(&std::cerr);
+        SetErrorStream(&std::cerr);
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.skipped) continue;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
             Result r;
-            r.realNs = run.GetAdjustedRealTime() *
-                       (run.time_unit == benchmark::kMicrosecond   ? 1e3
-                        : run.time_unit == benchmark::kMillisecond ? 1e6
-                        : run.time_unit == benchmark::kSecond      ? 1e9
-                                                                   : 1.0);
-            for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
+            r.realNs = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond   ? 1e3
+                                                    : run.time_unit == benchmark::kMillisecond ? 1e6
+                                                    : run.time_unit == benchmark::kSecond      ? 1e9
+                                                                                          : 1.0);
+            for (const auto& [name, counter] : run.counters)
+                r.counters[name] = counter.value;
             results[run.benchmark_name()] = r;
         }
         ConsoleReporter::ReportRuns(runs);

@@ -17,8 +17,10 @@ namespace engine {
 Application::Application(std::string packageId, std::vector<std::string> allowedAddresses,
                          bool headless)
     : packageId_(std::move(packageId)), allowed_(std::move(allowedAddresses)), headless_(headless) {
-    if (!packageId_.empty()) allowed_.push_back("market://details?id=" + packageId_);
-    if (!headless_) opener_ = SpawnDesktopOpener;
+    if (!packageId_.empty())
+        allowed_.push_back("market://details?id=" + packageId_);
+    if (!headless_)
+        opener_ = SpawnDesktopOpener;
 }
 
 bool Application::OpenURL(const std::string& address) {
@@ -34,12 +36,15 @@ bool Application::OpenURL(const std::string& address) {
     return opener_(address);
 }
 
-bool Application::IsReachable() const { return reachable_ ? *reachable_ : MachineHasNetwork(); }
+bool Application::IsReachable() const {
+    return reachable_ ? *reachable_ : MachineHasNetwork();
+}
 
 void Application::SetQualityLevel(int level) {
     level = std::clamp(level, 0, std::max(0, qualityCount_ - 1));
     qualityLevel_ = level;
-    for (auto& listener : qualityListeners_) listener(level);
+    for (auto& listener : qualityListeners_)
+        listener(level);
 }
 
 void Application::OnQualityChanged(std::function<void(int)> listener) {
@@ -65,7 +70,8 @@ bool SpawnDesktopOpener(const std::string& address) {
 
 bool MachineHasNetwork() {
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
+    if (getifaddrs(&list) != 0)
+        return false;
     bool found = false;
     for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
         const bool up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);

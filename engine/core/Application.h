@@ -9,7 +9,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     Application(std::string packageId, std::vector<std::string> allowedAddresses, bool headless);
 
     void Quit() { quitRequested_ = true; }
@@ -44,7 +44,7 @@ public:
 
     bool Headless() const { return headless_; }
 
-private:
+  private:
     std::string packageId_;
     std::vector<std::string> allowed_;
     bool headless_;

@@ -9,14 +9,16 @@ Assets::Assets(std::filesystem::path assetDir, std::filesystem::path dataDir)
 
 std::filesystem::path Assets::Resolve(const std::string& path) const {
     std::filesystem::path inAssets = assetDir_ / path;
-    if (std::filesystem::exists(inAssets)) return inAssets;
+    if (std::filesystem::exists(inAssets))
+        return inAssets;
     return dataDir_ / path;
 }
 
 std::shared_ptr<Asset> Assets::LoadAs(std::type_index type, const std::string& path,
                                       std::string* why) {
     const auto key = std::make_pair(type, path);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(key); it != cache_.end())
+        return it->second;
     std::string reason;
     std::shared_ptr<Asset> asset;
     if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {

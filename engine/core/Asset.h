@@ -11,26 +11,27 @@
 namespace engine {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     const std::string& AssetPath() const { return path_; }
 
-private:
+  private:
     friend class Assets;
     std::string path_;
 };
 
 class Assets {
-public:
+  public:
     // Returns the asset, or null when no loader or file could make it (the reason is logged
     // or, for `why`, written there).
-    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
-                                                         std::string& why)>;
+    using Loader =
+        std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string& why)>;
 
     Assets(std::filesystem::path assetDir, std::filesystem::path dataDir);
 
     template <class T>
-    void AddLoader(std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string&)> f) {
+    void AddLoader(
+        std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string&)> f) {
         loaders_[std::type_index(typeid(T))] = [f](const std::filesystem::path& p,
                                                    std::string& why) -> std::shared_ptr<Asset> {
             return f(p, why);
@@ -48,7 +49,7 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     std::shared_ptr<Asset> LoadAs(std::type_index type, const std::string& path, std::string* why);
 
     std::filesystem::path assetDir_;

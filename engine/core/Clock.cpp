@@ -13,13 +13,15 @@ double SteadyClock::Now() const {
 void SteadyClock::EndFrame(double targetFrameSeconds) {
     using namespace std::chrono;
     if (targetFrameSeconds > 0.0) {
-        const auto frame = duration_cast<steady_clock::duration>(duration<double>(targetFrameSeconds));
+        const auto frame =
+            duration_cast<steady_clock::duration>(duration<double>(targetFrameSeconds));
         const auto deadline = lastFrameEnd_ + frame;
         // Sleep most of the way, then spin the last stretch: sleeps overshoot by up to a
         // scheduler tick, which would pull a 300 fps limit well below its rate.
         const auto spinMargin = microseconds(1500);
         auto now = steady_clock::now();
-        if (deadline - now > spinMargin) std::this_thread::sleep_until(deadline - spinMargin);
+        if (deadline - now > spinMargin)
+            std::this_thread::sleep_until(deadline - spinMargin);
         while (steady_clock::now() < deadline) {
         }
         now = steady_clock::now();

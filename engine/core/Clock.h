@@ -6,7 +6,7 @@ namespace engine {
 // Where a frame's real time comes from: the machine's steady clock, or a virtual clock that
 // advances by a fixed frame length so that a headless run is deterministic.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since the clock was made.
     virtual double Now() const = 0;
@@ -16,24 +16,24 @@ public:
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     SteadyClock();
     double Now() const override;
     void EndFrame(double targetFrameSeconds) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastFrameEnd_;
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(double frameSeconds) : frameSeconds_(frameSeconds) {}
     double Now() const override { return now_; }
     void EndFrame(double) override { now_ += frameSeconds_; }
     double FrameSeconds() const { return frameSeconds_; }
 
-private:
+  private:
     double frameSeconds_;
     double now_ = 0.0;
 };

@@ -7,14 +7,20 @@ namespace engine {
 
 Component::~Component() = default;
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
 
-const Time& Component::GetTime() const { return object_->GetEngine().GetTime(); }
+const Time& Component::GetTime() const {
+    return object_->GetEngine().GetTime();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (object_ && object_->attached_) GetEngine().OnEnabledChanged(*this);
+    if (object_ && object_->attached_)
+        GetEngine().OnEnabledChanged(*this);
 }
 
 std::string_view Component::TypeName() const {
@@ -30,9 +36,13 @@ RoutineId Component::StartRoutine(Routine routine) {
     return GetEngine().GetScheduler().Start(*this, std::move(routine), GetTime());
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().GetScheduler().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetEngine().GetScheduler().Stop(id);
+}
 
-void Component::StopAllRoutines() { GetEngine().GetScheduler().StopOwnedBy(*this); }
+void Component::StopAllRoutines() {
+    GetEngine().GetScheduler().StopOwnedBy(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
     InvokeRepeating(operation, delaySeconds, 0.f);
@@ -48,7 +58,9 @@ void Component::InvokeRepeating(std::string_view operation, float delaySeconds,
     GetEngine().GetScheduler().AddCall(*this, *op, GetTime().time + delaySeconds, repeatSeconds);
 }
 
-void Component::CancelInvoke() { GetEngine().GetScheduler().CancelCalls(*this, nullptr); }
+void Component::CancelInvoke() {
+    GetEngine().GetScheduler().CancelCalls(*this, nullptr);
+}
 
 void Component::CancelInvoke(std::string_view operation) {
     const std::string name(operation);

@@ -18,7 +18,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -59,7 +59,7 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -69,7 +69,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Engine;
     friend class Object;
     friend class Registry;
@@ -81,7 +81,7 @@ private:
     bool awake_ = false;
     bool started_ = false;
     bool live_ = false;
-    bool startPending_ = false;
+    std::size_t startIndex_ = SIZE_MAX;  // place in the engine's list of starts to come
     bool destroyPending_ = false;
     std::size_t dispatchIndex_ = SIZE_MAX;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 // A fault in a data file: which file, where in it (a JSON pointer) and what is wrong.
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(std::string file, std::string pointer, std::string problem)
         : std::runtime_error(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + problem),
           file_(std::move(file)),
@@ -17,7 +17,7 @@ public:
     const std::string& Pointer() const { return pointer_; }
     const std::string& Problem() const { return problem_; }
 
-private:
+  private:
     std::string file_;
     std::string pointer_;
     std::string problem_;

@@ -38,16 +38,20 @@ Engine::Engine(ProjectSettings project, EngineOptions options)
 Engine::~Engine() {
     std::vector<Object*> roots;
     for (const auto& o : world_)
-        if (!o->parent_) roots.push_back(o.get());
+        if (!o->parent_)
+            roots.push_back(o.get());
     std::vector<Weak<Object>> handles(roots.begin(), roots.end());
     for (auto& h : handles)
-        if (Object* o = h.Get()) DestroyNow(*o);
+        if (Object* o = h.Get())
+            DestroyNow(*o);
     ProcessDestroys();
     world_.clear();
     systems_.clear();
 }
 
-void Engine::AddSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
+void Engine::AddSystem(std::unique_ptr<System> system) {
+    systems_.push_back(std::move(system));
+}
 
 // --- objects ---------------------------------------------------------------------------------
 
@@ -68,28 +72,33 @@ Object* Engine::Find(std::string_view nameOrPath) const {
     const auto slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
         for (const auto& o : world_)
-            if (o->activeInHierarchy_ && o->name_ == nameOrPath) return o.get();
+            if (o->activeInHierarchy_ && o->name_ == nameOrPath)
+                return o.get();
         return nullptr;
     }
     const std::string_view rootName = nameOrPath.substr(0, slash);
     for (const auto& o : world_) {
-        if (o->parent_ || o->name_ != rootName) continue;
+        if (o->parent_ || o->name_ != rootName)
+            continue;
         Object* found = o->FindChild(nameOrPath.substr(slash + 1));
-        if (found && found->activeInHierarchy_) return found;
+        if (found && found->activeInHierarchy_)
+            return found;
     }
     return nullptr;
 }
 
 Object* Engine::FindWithTag(std::string_view tag) const {
     for (const auto& o : world_)
-        if (o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        if (o->activeInHierarchy_ && o->tag_ == tag)
+            return o.get();
     return nullptr;
 }
 
 std::vector<Object*> Engine::FindObjectsWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     for (const auto& o : world_)
-        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (o->activeInHierarchy_ && o->tag_ == tag)
+            out.push_back(o.get());
     return out;
 }
 
@@ -120,15 +129,18 @@ Object* Engine::Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position
 }
 
 void Engine::Destroy(Object& object) {
-    if (object.destroyPending_) return;
+    if (object.destroyPending_)
+        return;
     std::vector<Object*> subtree;
     object.CollectSubtree(subtree);
-    for (Object* o : subtree) o->destroyPending_ = true;
+    for (Object* o : subtree)
+        o->destroyPending_ = true;
     destroyObjects_.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroyPending_) return;
+    if (component.destroyPending_)
+        return;
     component.destroyPending_ = true;
     destroyComponents_.emplace_back(&component);
 }
@@ -142,15 +154,16 @@ void Engine::DontDestroyOnLoad(Object& object) {
     }
 }
 
-void Engine::Attach(std::vector<std::unique_ptr<Object>> objects,
-                    const std::vector<Object*>& roots, int scene) {
+void Engine::Attach(std::vector<std::unique_ptr<Object>> objects, const std::vector<Object*>& roots,
+                    int scene) {
     for (auto& o : objects) {
         o->attached_ = true;
         o->scene_ = scene;
         o->worldIndex_ = world_.size();
         world_.push_back(std::move(o));
     }
-    for (Object* root : roots) OnHierarchyChanged(*root);
+    for (Object* root : roots)
+        OnHierarchyChanged(*root);
 }
 
 // --- lifecycle -------------------------------------------------------------------------------
@@ -158,7 +171,8 @@ void Engine::Attach(std::vector<std::unique_ptr<Object>> objects,
 void Engine::OnHierarchyChanged(Object& object) {
     std::vector<Object*> subtree;
     object.CollectSubtree(subtree);
-    for (Object* o : subtree) o->UpdateHierarchyState();
+    for (Object* o : subtree)
+        o->UpdateHierarchyState();
     for (Object* o : subtree) {
         // Callbacks may add components; index rather than iterate.
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -184,19 +198,23 @@ void Engine::OnComponentAdded(Component& c) {
     Refresh(c);
 }
 
-void Engine::OnEnabledChanged(Component& c) { Refresh(c); }
+void Engine::OnEnabledChanged(Component& c) {
+    Refresh(c);
+}
 
 void Engine::Refresh(Component& c) {
     const bool want = c.enabled_ && c.awake_ && !c.destroyPending_ && c.object_->activeInHierarchy_;
-    if (want == c.live_) return;
+    if (want == c.live_)
+        return;
     c.live_ = want;
     if (want) {
         c.OnEnable();
-        if (!c.live_) return;
+        if (!c.live_)
+            return;
         if (c.started_) {
             AddToDispatch(c);
-        } else if (!c.startPending_) {
-            c.startPending_ = true;
+        } else if (c.startIndex_ == SIZE_MAX) {
+            c.startIndex_ = pendingStart_.size();
             pendingStart_.push_back(&c);
         }
     } else {
@@ -208,41 +226,49 @@ void Engine::Refresh(Component& c) {
 void Engine::FlushStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        c->startPending_ = false;
-        if (!c->live_ || c->started_) continue;
+        if (!c)
+            continue;  // torn down before it could start
+        c->startIndex_ = SIZE_MAX;
+        if (!c->live_ || c->started_)
+            continue;
         c->started_ = true;
         c->Start();
-        if (c->live_) AddToDispatch(*c);
+        if (c->live_)
+            AddToDispatch(*c);
     }
     pendingStart_.clear();
 }
 
 void Engine::AddToDispatch(Component& c) {
-    if (c.dispatchIndex_ != SIZE_MAX) return;
+    if (c.dispatchIndex_ != SIZE_MAX)
+        return;
     c.dispatchIndex_ = dispatch_.size();
     dispatch_.push_back(&c);
 }
 
 void Engine::RemoveFromDispatch(Component& c) {
-    if (c.dispatchIndex_ == SIZE_MAX) return;
+    if (c.dispatchIndex_ == SIZE_MAX)
+        return;
     dispatch_[c.dispatchIndex_] = nullptr;
     c.dispatchIndex_ = SIZE_MAX;
     ++dispatchHoles_;
 }
 
 void Engine::CompactDispatch() {
-    if (dispatchHoles_ == 0) return;
+    if (dispatchHoles_ == 0)
+        return;
     std::erase(dispatch_, nullptr);
-    for (std::size_t i = 0; i < dispatch_.size(); ++i) dispatch_[i]->dispatchIndex_ = i;
+    for (std::size_t i = 0; i < dispatch_.size(); ++i)
+        dispatch_[i]->dispatchIndex_ = i;
     dispatchHoles_ = 0;
 }
 
 void Engine::TearDown(Component& c) {
     c.destroyPending_ = true;
     Refresh(c);
-    if (c.startPending_) {
-        std::erase(pendingStart_, &c);
-        c.startPending_ = false;
+    if (c.startIndex_ != SIZE_MAX) {
+        pendingStart_[c.startIndex_] = nullptr;
+        c.startIndex_ = SIZE_MAX;
     }
     scheduler_.StopOwnedBy(c);
     scheduler_.CancelCalls(c, nullptr);
@@ -256,17 +282,22 @@ void Engine::DestroyNow(Object& object) {
     std::vector<Object*> subtree;
     object.CollectSubtree(subtree);
     std::vector<Weak<Object>> alive(subtree.begin(), subtree.end());
-    for (Object* o : subtree) o->destroyPending_ = true;
+    for (Object* o : subtree)
+        o->destroyPending_ = true;
     for (auto& handle : alive)
         if (Object* o = handle.Get())
-            for (std::size_t i = 0; i < o->components_.size(); ++i) TearDown(*o->components_[i]);
-    if (Object* o = alive.front().Get()) o->DetachFromParent();
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                TearDown(*o->components_[i]);
+    if (Object* o = alive.front().Get())
+        o->DetachFromParent();
     for (auto it = alive.rbegin(); it != alive.rend(); ++it)
-        if (Object* o = it->Get()) EraseFromWorld(*o);
+        if (Object* o = it->Get())
+            EraseFromWorld(*o);
 }
 
 void Engine::EraseFromWorld(Object& object) {
-    if (!object.attached_) return;
+    if (!object.attached_)
+        return;
     const std::size_t index = object.worldIndex_;
     std::unique_ptr<Object> doomed = std::move(world_[index]);
     if (index + 1 != world_.size()) {
@@ -274,7 +305,8 @@ void Engine::EraseFromWorld(Object& object) {
         world_[index]->worldIndex_ = index;
     }
     world_.pop_back();
-    for (Object* child : doomed->children_) child->parent_ = nullptr;
+    for (Object* child : doomed->children_)
+        child->parent_ = nullptr;
 }
 
 void Engine::ProcessDestroys() {
@@ -283,7 +315,8 @@ void Engine::ProcessDestroys() {
         destroyComponents_.clear();
         for (auto& handle : components) {
             Component* c = handle.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             TearDown(*c);
             auto& list = c->object_->components_;
             list.erase(std::remove_if(list.begin(), list.end(),
@@ -293,7 +326,8 @@ void Engine::ProcessDestroys() {
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (auto& handle : objects)
-            if (Object* o = handle.Get()) DestroyNow(*o);
+            if (Object* o = handle.Get())
+                DestroyNow(*o);
     }
 }
 
@@ -330,7 +364,8 @@ std::shared_ptr<SceneLoad> Engine::StartAsync(const SceneEntry* entry) {
     }
     const auto file = assets_.DataDir() / entry->file;
     const std::string shown = entry->file;
-    load->data_ = std::async(std::launch::async, [file, shown] { return ReadJsonFile(file, shown); });
+    load->data_ =
+        std::async(std::launch::async, [file, shown] { return ReadJsonFile(file, shown); });
     pendingScene_ = PendingScene{entry, load};
     return load;
 }
@@ -368,9 +403,11 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     }
     std::vector<Weak<Object>> doomed;
     for (const auto& o : world_)
-        if (!o->persistent_ && !o->parent_) doomed.emplace_back(o.get());
+        if (!o->persistent_ && !o->parent_)
+            doomed.emplace_back(o.get());
     for (auto& handle : doomed)
-        if (Object* o = handle.Get()) DestroyNow(*o);
+        if (Object* o = handle.Get())
+            DestroyNow(*o);
     ProcessDestroys();
     CompactDispatch();
 
@@ -378,7 +415,8 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     activeSceneName_ = entry.name;
     const std::vector<Object*> roots = builder.Roots();
     Attach(builder.TakeObjects(), roots, entry.index);
-    for (auto& s : systems_) s->SceneLoaded(*this);
+    for (auto& s : systems_)
+        s->SceneLoaded(*this);
     profile_->Checkpoint();
     return std::nullopt;
 }
@@ -390,11 +428,12 @@ void Engine::Frame() {
     const double unscaled = std::max(0.0, now - time_.realtimeSinceStartup);
     time_.realtimeSinceStartup = now;
     time_.unscaledDeltaTime = static_cast<float>(unscaled);
-    time_.deltaTime = static_cast<float>(std::min<double>(unscaled, project_.maxDeltaTime)) *
-                      time_.timeScale;
+    time_.deltaTime =
+        static_cast<float>(std::min<double>(unscaled, project_.maxDeltaTime)) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (auto& s : systems_) s->BeginFrame(*this);
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
     FlushStarts();
 
     const float frameDelta = time_.deltaTime;
@@ -408,25 +447,31 @@ void Engine::Frame() {
         time_.fixedTime += time_.fixedDeltaTime;
         FlushStarts();
         for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-            if (Component* c = dispatch_[i]) c->FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(*this);
+            if (Component* c = dispatch_[i])
+                c->FixedUpdate();
+        for (auto& s : systems_)
+            s->FixedStep(*this);
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
     }
     // A frame that fell too far behind drops the backlog instead of spiralling.
-    if (steps == project_.maxStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+    if (steps == project_.maxStepsPerFrame)
+        fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
 
     FlushStarts();
     for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-        if (Component* c = dispatch_[i]) c->Update();
+        if (Component* c = dispatch_[i])
+            c->Update();
     scheduler_.Run(time_);
     FlushStarts();
     for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-        if (Component* c = dispatch_[i]) c->LateUpdate();
+        if (Component* c = dispatch_[i])
+            c->LateUpdate();
 
-    for (auto& s : systems_) s->Render(*this);
+    for (auto& s : systems_)
+        s->Render(*this);
 
     ProcessDestroys();
     if (pendingScene_) {
@@ -455,7 +500,8 @@ void Engine::Frame() {
         }
     }
     CompactDispatch();
-    for (auto& s : systems_) s->EndFrame(*this);
+    for (auto& s : systems_)
+        s->EndFrame(*this);
 
     ++time_.frameCount;
     const int fps = app_.TargetFrameRate();

@@ -39,7 +39,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     Engine(ProjectSettings project, EngineOptions options);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -61,7 +61,8 @@ public:
     template <class S>
     S* GetSystem() const {
         for (const auto& s : systems_)
-            if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+            if (auto* typed = dynamic_cast<S*>(s.get()))
+                return typed;
         return nullptr;
     }
 
@@ -110,7 +111,7 @@ public:
     void OnComponentAdded(Component& component);
     void OnEnabledChanged(Component& component);
 
-private:
+  private:
     struct PendingScene {
         const SceneEntry* entry;
         std::shared_ptr<SceneLoad> load;
@@ -160,8 +161,10 @@ private:
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : world_) {
-        if (!includeInactive && !o->ActiveInHierarchy()) continue;
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (!includeInactive && !o->ActiveInHierarchy())
+            continue;
+        if (auto* t = o->GetComponent<T>())
+            return t;
     }
     return nullptr;
 }
@@ -170,8 +173,10 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : world_) {
-        if (!includeInactive && !o->ActiveInHierarchy()) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        if (!includeInactive && !o->ActiveInHierarchy())
+            continue;
+        for (T* t : o->GetComponents<T>())
+            out.push_back(t);
     }
     return out;
 }

@@ -6,20 +6,29 @@ namespace engine {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "text";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "text";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
 bool ParseHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return false;
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         int value = 0;
@@ -44,24 +53,29 @@ bool ParseHexColor(const std::string& text, Color& out) {
 
 void FieldCodec<OperationBinding>::Read(const Json& j, OperationBinding& out,
                                         const LoadContext& ctx, const std::string& at) {
-    if (!j.is_object()) ctx.Fail(at, "expected {object, component, operation}, got " + j.dump());
+    if (!j.is_object())
+        ctx.Fail(at, "expected {object, component, operation}, got " + j.dump());
     for (const char* key : {"object", "component", "operation"})
         if (!j.contains(key) || !j[key].is_string())
             ctx.Fail(at + "/" + key, std::string("expected text naming the ") + key);
     const auto path = j["object"].get<std::string>();
     Object* object = ctx.FindObject(path);
-    if (!object) ctx.Fail(at + "/object", "dangling reference: no object at '" + path + "'");
+    if (!object)
+        ctx.Fail(at + "/object", "dangling reference: no object at '" + path + "'");
     const auto typeName = j["component"].get<std::string>();
     const TypeInfo* type = ctx.registry->Find(typeName);
-    if (!type) ctx.Fail(at + "/component", "unknown component type '" + typeName + "'");
+    if (!type)
+        ctx.Fail(at + "/component", "unknown component type '" + typeName + "'");
     Component* target = nullptr;
     for (const auto& c : object->Components())
-        if (c->Type() == type) target = c.get();
+        if (c->Type() == type)
+            target = c.get();
     if (!target)
         ctx.Fail(at + "/component", "object '" + path + "' has no " + typeName + " component");
     const auto opName = j["operation"].get<std::string>();
     const OperationInfo* op = type->FindOperation(opName);
-    if (!op) ctx.Fail(at + "/operation", typeName + " has no operation '" + opName + "'");
+    if (!op)
+        ctx.Fail(at + "/operation", typeName + " has no operation '" + opName + "'");
     int argument = 0;
     if (j.contains("argument")) {
         if (!op->takesInt)

@@ -22,7 +22,6 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-
 std::string JsonTypeName(const Json& j);
 // Reads "#rrggbb" or "#rrggbbaa"; false when the text is not such a colour.
 bool ParseHexColor(const std::string& text, Color& out);
@@ -35,7 +34,8 @@ struct FieldCodec;  // no reader for this field type
 template <>
 struct FieldCodec<bool> {
     static void Read(const Json& j, bool& out, const LoadContext& ctx, const std::string& at) {
-        if (!j.is_boolean()) ctx.Fail(at, "expected true or false, got " + JsonTypeName(j));
+        if (!j.is_boolean())
+            ctx.Fail(at, "expected true or false, got " + JsonTypeName(j));
         out = j.get<bool>();
     }
 };
@@ -55,7 +55,8 @@ struct FieldCodec<int> {
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Read(const Json& j, F& out, const LoadContext& ctx, const std::string& at) {
-        if (!j.is_number()) ctx.Fail(at, "expected a number, got " + JsonTypeName(j));
+        if (!j.is_number())
+            ctx.Fail(at, "expected a number, got " + JsonTypeName(j));
         out = j.get<F>();
     }
 };
@@ -64,7 +65,8 @@ template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& j, std::string& out, const LoadContext& ctx,
                      const std::string& at) {
-        if (!j.is_string()) ctx.Fail(at, "expected text, got " + JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(at, "expected text, got " + JsonTypeName(j));
         out = j.get<std::string>();
     }
 };
@@ -81,18 +83,20 @@ struct FieldCodec<Vec2> {
 template <>
 struct FieldCodec<Color> {
     static void Read(const Json& j, Color& out, const LoadContext& ctx, const std::string& at) {
-        if (j.is_string() && ParseHexColor(j.get<std::string>(), out)) return;
+        if (j.is_string() && ParseHexColor(j.get<std::string>(), out))
+            return;
         if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             float c[4] = {1, 1, 1, 1};
             for (std::size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) ctx.Fail(at, "expected colour components as numbers");
+                if (!j[i].is_number())
+                    ctx.Fail(at, "expected colour components as numbers");
                 c[i] = j[i].get<float>();
             }
             out = {c[0], c[1], c[2], c[3]};
             return;
         }
-        ctx.Fail(at, "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]), got " +
-                         j.dump());
+        ctx.Fail(at,
+                 "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]), got " + j.dump());
     }
 };
 
@@ -100,7 +104,8 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, const LoadContext& ctx,
                      const std::string& at) {
-        if (!j.is_array()) ctx.Fail(at, "expected an array, got " + JsonTypeName(j));
+        if (!j.is_array())
+            ctx.Fail(at, "expected an array, got " + JsonTypeName(j));
         std::vector<T> values(j.size());
         for (std::size_t i = 0; i < j.size(); ++i)
             FieldCodec<T>::Read(j[i], values[i], ctx, at + "/" + std::to_string(i));
@@ -116,10 +121,12 @@ struct FieldCodec<Weak<T>> {
             out.Reset();
             return;
         }
-        if (!j.is_string()) ctx.Fail(at, "expected an object path, got " + JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(at, "expected an object path, got " + JsonTypeName(j));
         const auto path = j.get<std::string>();
         Object* object = ctx.FindObject(path);
-        if (!object) ctx.Fail(at, "dangling reference: no object at '" + path + "'");
+        if (!object)
+            ctx.Fail(at, "dangling reference: no object at '" + path + "'");
         if constexpr (std::is_same_v<T, Object>) {
             out = object;
         } else {
@@ -140,10 +147,12 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, 
             out.reset();
             return;
         }
-        if (!j.is_string()) ctx.Fail(at, "expected an asset path, got " + JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(at, "expected an asset path, got " + JsonTypeName(j));
         std::string why;
         out = ctx.assets->template Load<T>(j.get<std::string>(), &why);
-        if (!out) ctx.Fail(at, "missing asset '" + j.get<std::string>() + "': " + why);
+        if (!out)
+            ctx.Fail(at, "missing asset '" + j.get<std::string>() + "': " + why);
     }
 };
 

@@ -19,10 +19,10 @@ struct LoadContext {
     Engine* engine = nullptr;
     Assets* assets = nullptr;
     const Registry* registry = nullptr;
-    // Paths start at one of these objects: the file's top-level objects, or the root of a
-    // prefab whose own data is being read (then "." is that root).
-    std::vector<Object*> scope;
-    bool prefabScope = false;
+    // Paths start at one of the file's top-level objects or, while a prefab's own data is
+    // read, at the prefab's root ("." is that root).
+    const std::vector<Object*>* roots = nullptr;
+    Object* prefabRoot = nullptr;
 
     Object* FindObject(std::string_view path) const;
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {

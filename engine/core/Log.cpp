@@ -18,11 +18,16 @@ void Write(LogLevel level, std::string_view text) {
     std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fputc('\n', stream);
-    if (level == LogLevel::Error) std::fflush(stream);
+    if (level == LogLevel::Error)
+        std::fflush(stream);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(gSinkMutex);
@@ -43,7 +48,8 @@ std::vector<LogLine> LogCapture::Lines() const {
 bool LogCapture::Contains(std::string_view fragment) const {
     std::lock_guard lock(mutex_);
     for (const auto& line : lines_)
-        if (line.text.find(fragment) != std::string::npos) return true;
+        if (line.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 

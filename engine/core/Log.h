@@ -39,7 +39,7 @@ void ErrorLine(const Args&... args) {
 
 // While alive, every log line goes here (and not to the terminal). Captures nest.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -50,7 +50,7 @@ public:
     bool ContainsError(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     friend void Write(LogLevel, std::string_view);
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;

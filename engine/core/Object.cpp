@@ -20,9 +20,11 @@ void Object::SetTag(std::string_view tag) {
 }
 
 void Object::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
-    if (attached_) engine_->OnHierarchyChanged(*this);
+    if (attached_)
+        engine_->OnHierarchyChanged(*this);
 }
 
 void Object::UpdateHierarchyState() {
@@ -31,12 +33,14 @@ void Object::UpdateHierarchyState() {
 
 void Object::CollectSubtree(std::vector<Object*>& out) {
     out.push_back(this);
-    for (Object* child : children_) child->CollectSubtree(out);
+    for (Object* child : children_)
+        child->CollectSubtree(out);
 }
 
 void Object::Touched() {
     ++transformVersion_;
-    for (Object* child : children_) child->Touched();
+    for (Object* child : children_)
+        child->Touched();
 }
 
 void Object::SetLocalPosition(Vec2 p) {
@@ -68,17 +72,21 @@ Vec2 Object::InverseTransformPoint(Vec2 world) const {
             localScale_.y != 0.f ? unrotated.y / localScale_.y : 0.f};
 }
 
-Vec2 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec2 Object::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 float Object::Rotation() const {
     float r = 0.f;
-    for (const Object* o = this; o; o = o->parent_) r += o->localRotation_;
+    for (const Object* o = this; o; o = o->parent_)
+        r += o->localRotation_;
     return r;
 }
 
 Vec2 Object::LossyScale() const {
     Vec2 s{1.f, 1.f};
-    for (const Object* o = this; o; o = o->parent_) s = s.Scaled(o->localScale_);
+    for (const Object* o = this; o; o = o->parent_)
+        s = s.Scaled(o->localScale_);
     return s;
 }
 
@@ -97,14 +105,16 @@ void Object::SetPositionAndRotation(Vec2 world, float worldDegrees) {
 }
 
 void Object::DetachFromParent() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     for (Object* p = parent; p; p = p->parent_)
         if (p == this) {
             Log::ErrorLine("Cannot parent ", Path(), " under its own descendant");
@@ -128,12 +138,14 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         localRotation_ = parent ? worldRot - parent->Rotation() : worldRot;
     }
     Touched();
-    if (attached_) engine_->OnHierarchyChanged(*this);
+    if (attached_)
+        engine_->OnHierarchyChanged(*this);
 }
 
 Object* Object::Root() {
     Object* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
@@ -141,9 +153,12 @@ Object* Object::FindChild(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (Object* child : children_) {
-        if (child->name_ != first) continue;
-        if (slash == std::string_view::npos) return child;
-        if (Object* found = child->FindChild(path.substr(slash + 1))) return found;
+        if (child->name_ != first)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (Object* found = child->FindChild(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
@@ -155,9 +170,11 @@ std::string Object::Path() const {
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
-    if (!c.type_) c.type_ = engine_->GetRegistry().Find(std::type_index(typeid(c)));
+    if (!c.type_)
+        c.type_ = engine_->GetRegistry().Find(std::type_index(typeid(c)));
     components_.push_back(std::move(component));
-    if (attached_) engine_->OnComponentAdded(c);
+    if (attached_)
+        engine_->OnComponentAdded(c);
     return c;
 }
 

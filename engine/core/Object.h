@@ -15,7 +15,7 @@ class Component;
 class Engine;
 
 class Object final : public Trackable {
-public:
+  public:
     Object(Engine& engine, std::string name);
     ~Object() override;
 
@@ -83,7 +83,7 @@ public:
 
     bool IsDestroyed() const { return destroyPending_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     friend class SceneBuilder;
@@ -123,7 +123,8 @@ namespace engine {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+            return t;
     return nullptr;
 }
 
@@ -131,33 +132,41 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+            out.push_back(t);
     return out;
 }
 
 template <class T>
 T* Object::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_ && attached_) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_ && attached_)
+        return nullptr;
+    if (auto* t = GetComponent<T>())
+        return t;
     for (Object* child : children_)
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <class T>
 T* Object::GetComponentInParent() const {
     for (const Object* o = this; o; o = o->parent_)
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* t = o->GetComponent<T>())
+            return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_ && attached_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_ && attached_)
+        return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (Object* child : children_)
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

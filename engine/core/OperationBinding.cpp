@@ -7,17 +7,20 @@ namespace engine {
 
 bool OperationBinding::Call() const {
     Component* c = target.Get();
-    if (!c || !operation || c->IsDestroyed()) return false;
+    if (!c || !operation || c->IsDestroyed())
+        return false;
     operation->call(*c, argument);
     return true;
 }
 
 std::string OperationBinding::Describe() const {
     const Component* c = target.Get();
-    if (!c || !operation) return "(nothing)";
-    std::string text = c->GetObject().Path() + ":" + std::string(c->TypeName()) + "." +
-                       operation->name;
-    if (operation->takesInt) text += "(" + std::to_string(argument) + ")";
+    if (!c || !operation)
+        return "(nothing)";
+    std::string text =
+        c->GetObject().Path() + ":" + std::string(c->TypeName()) + "." + operation->name;
+    if (operation->takesInt)
+        text += "(" + std::to_string(argument) + ")";
     return text;
 }
 

@@ -9,13 +9,13 @@
 namespace engine {
 
 class Prefab final : public Asset {
-public:
+  public:
     Prefab(Json description, std::string file)
         : description_(std::move(description)), file_(std::move(file)) {}
     const Json& Description() const { return description_; }
     const std::string& File() const { return file_; }
 
-private:
+  private:
     Json description_;
     std::string file_;
 };

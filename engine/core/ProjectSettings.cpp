@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace engine {
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(shownName, "", "cannot open file " + file.string());
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    if (!in)
+        throw DataError(shownName, "", "cannot open file " + file.string());
+    std::string text;
+    in.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0, std::ios::beg);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw DataError(shownName, "", std::string("not valid JSON: ") + e.what());
     }
@@ -22,14 +26,17 @@ namespace {
 
 template <class T>
 void ReadOptional(const Json& j, const char* key, T& out, const LoadContext& ctx) {
-    if (j.contains(key)) FieldCodec<T>::Read(j[key], out, ctx, std::string("/") + key);
+    if (j.contains(key))
+        FieldCodec<T>::Read(j[key], out, ctx, std::string("/") + key);
 }
 
 template <class T>
 void ReadNested(const Json& j, const char* section, const char* key, T& out,
                 const LoadContext& ctx) {
-    if (!j.contains(section)) return;
-    if (!j[section].is_object()) ctx.Fail(std::string("/") + section, "expected an object");
+    if (!j.contains(section))
+        return;
+    if (!j[section].is_object())
+        ctx.Fail(std::string("/") + section, "expected an object");
     if (j[section].contains(key))
         FieldCodec<T>::Read(j[section][key], out, ctx, std::string("/") + section + "/" + key);
 }
@@ -39,7 +46,8 @@ void ReadNested(const Json& j, const char* section, const char* key, T& out,
 ProjectSettings ProjectSettings::FromJson(const Json& j, const std::string& fileName) {
     LoadContext ctx;
     ctx.file = fileName;
-    if (!j.is_object()) ctx.Fail("", "expected an object at the top of the project file");
+    if (!j.is_object())
+        ctx.Fail("", "expected an object at the top of the project file");
     ProjectSettings p;
     ReadOptional(j, "title", p.title, ctx);
     ReadOptional(j, "tags", p.tags, ctx);
@@ -50,13 +58,18 @@ ProjectSettings ProjectSettings::FromJson(const Json& j, const std::string& file
     ReadNested(j, "time", "maxStepsPerFrame", p.maxStepsPerFrame, ctx);
     ReadNested(j, "time", "maxDeltaTime", p.maxDeltaTime, ctx);
     ReadNested(j, "time", "headlessFrameSeconds", p.headlessFrameSeconds, ctx);
-    if (p.fixedStep <= 0.f) ctx.Fail("/time/fixedStep", "must be above 0");
-    if (p.maxStepsPerFrame < 1) ctx.Fail("/time/maxStepsPerFrame", "must be at least 1");
-    if (p.headlessFrameSeconds <= 0.0) ctx.Fail("/time/headlessFrameSeconds", "must be above 0");
+    if (p.fixedStep <= 0.f)
+        ctx.Fail("/time/fixedStep", "must be above 0");
+    if (p.maxStepsPerFrame < 1)
+        ctx.Fail("/time/maxStepsPerFrame", "must be at least 1");
+    if (p.headlessFrameSeconds <= 0.0)
+        ctx.Fail("/time/headlessFrameSeconds", "must be above 0");
     if (std::find(p.tags.begin(), p.tags.end(), "Untagged") == p.tags.end())
         p.tags.insert(p.tags.begin(), "Untagged");
-    if (p.sortingLayers.empty()) p.sortingLayers.push_back("Default");
-    if (p.qualityLevels.empty()) p.qualityLevels = {"Low", "Medium", "High"};
+    if (p.sortingLayers.empty())
+        p.sortingLayers.push_back("Default");
+    if (p.qualityLevels.empty())
+        p.qualityLevels = {"Low", "Medium", "High"};
     if (p.defaultQualityLevel < 0 || p.defaultQualityLevel >= int(p.qualityLevels.size()))
         ctx.Fail("/quality/default", "no such quality level");
 
@@ -67,17 +80,22 @@ ProjectSettings ProjectSettings::FromJson(const Json& j, const std::string& file
         const std::string at = "/scenes/" + std::to_string(i);
         SceneEntry entry;
         entry.index = static_cast<int>(i);
-        if (!s.is_object()) ctx.Fail(at, "expected {name, file}");
-        if (!s.contains("name")) ctx.Fail(at, "missing \"name\"");
-        if (!s.contains("file")) ctx.Fail(at, "missing \"file\"");
+        if (!s.is_object())
+            ctx.Fail(at, "expected {name, file}");
+        if (!s.contains("name"))
+            ctx.Fail(at, "missing \"name\"");
+        if (!s.contains("file"))
+            ctx.Fail(at, "missing \"file\"");
         FieldCodec<std::string>::Read(s["name"], entry.name, ctx, at + "/name");
         FieldCodec<std::string>::Read(s["file"], entry.file, ctx, at + "/file");
-        if (p.FindScene(entry.name)) ctx.Fail(at + "/name", "scene name used twice");
+        if (p.FindScene(entry.name))
+            ctx.Fail(at + "/name", "scene name used twice");
         p.scenes.push_back(entry);
     }
     for (const auto& [key, value] : j.items()) {
         if (key == "settings") {
-            if (!value.is_object()) ctx.Fail("/settings", "expected an object");
+            if (!value.is_object())
+                ctx.Fail("/settings", "expected an object");
             p.settings = value;
         } else if (key != "title" && key != "tags" && key != "sortingLayers" && key != "scenes") {
             p.sections[key] = value;
@@ -93,13 +111,15 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
 
 const SceneEntry* ProjectSettings::FindScene(int index) const {
     for (const auto& s : scenes)
-        if (s.index == index) return &s;
+        if (s.index == index)
+            return &s;
     return nullptr;
 }
 
 const SceneEntry* ProjectSettings::FindScene(std::string_view name) const {
     for (const auto& s : scenes)
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     return nullptr;
 }
 
@@ -109,7 +129,8 @@ bool ProjectSettings::HasTag(std::string_view tag) const {
 
 std::optional<std::string> ProjectSettings::Setting(std::string_view name) const {
     auto it = settings.find(name);
-    if (it == settings.end() || !it->is_string()) return std::nullopt;
+    if (it == settings.end() || !it->is_string())
+        return std::nullopt;
     return it->get<std::string>();
 }
 
@@ -122,7 +143,8 @@ std::vector<std::string> ProjectSettings::SettingTexts() const {
         if (j->is_string())
             out.push_back(j->get<std::string>());
         else if (j->is_structured())
-            for (const auto& v : *j) stack.push_back(&v);
+            for (const auto& v : *j)
+                stack.push_back(&v);
     }
     return out;
 }

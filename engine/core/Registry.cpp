@@ -6,13 +6,15 @@ namespace engine {
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const auto& f : fields_)
-        if (f.name == name) return &f;
+        if (f.name == name)
+            return &f;
     return nullptr;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
     for (const auto& op : operations_)
-        if (op.name == name) return &op;
+        if (op.name == name)
+            return &op;
     return nullptr;
 }
 
@@ -36,7 +38,8 @@ const TypeInfo* Registry::Find(std::type_index type) const {
 
 std::unique_ptr<Component> Registry::Create(std::string_view name) const {
     const TypeInfo* info = Find(name);
-    if (!info) return nullptr;
+    if (!info)
+        return nullptr;
     auto component = info->create_();
     component->type_ = info;
     return component;
@@ -44,12 +47,14 @@ std::unique_ptr<Component> Registry::Create(std::string_view name) const {
 
 std::vector<std::string> Registry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, info] : byName_) names.push_back(name);
+    for (const auto& [name, info] : byName_)
+        names.push_back(name);
     return names;
 }
 
 std::string ComponentTypeName(const Registry& registry, const std::type_info& type) {
-    if (const TypeInfo* info = registry.Find(std::type_index(type))) return info->Name();
+    if (const TypeInfo* info = registry.Find(std::type_index(type)))
+        return info->Name();
     return type.name();
 }
 

@@ -36,13 +36,13 @@ struct OperationInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     const std::string& Name() const { return name_; }
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
 
-private:
+  private:
     friend class Registry;
     template <class T>
     friend class TypeBuilder;
@@ -56,15 +56,14 @@ private:
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, F C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, F C::*member) {
         info_.fields_.push_back(
-            {std::move(name), [member](Component& c, const Json& j, const LoadContext& ctx,
-                                       const std::string& at) {
+            {std::move(name),
+             [member](Component& c, const Json& j, const LoadContext& ctx, const std::string& at) {
                  FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
              }});
         return *this;
@@ -72,13 +71,12 @@ public:
 
     // An enum field written by name in scene data.
     template <class E, class C>
-        requires(std::is_enum_v<E> && std::is_base_of_v<C, T>)
-    TypeBuilder& Enum(std::string name, E C::*member,
-                      std::initializer_list<std::pair<const char*, E>> names) {
+    requires(std::is_enum_v<E>&& std::is_base_of_v<C, T>) TypeBuilder& Enum(
+        std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
         std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
         info_.fields_.push_back(
-            {std::move(name), [member, table](Component& c, const Json& j,
-                                              const LoadContext& ctx, const std::string& at) {
+            {std::move(name), [member, table](Component& c, const Json& j, const LoadContext& ctx,
+                                              const std::string& at) {
                  std::string known;
                  for (const auto& [text, value] : table) {
                      if (j.is_string() && j.get<std::string>() == text) {
@@ -93,27 +91,25 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(std::string name, void (C::*fn)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(std::string name, void (C::*fn)()) {
         info_.operations_.push_back(
             {std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(std::string name, void (C::*fn)(int)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(std::string name, void (C::*fn)(int)) {
         info_.operations_.push_back(
             {std::move(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 class Registry {
-public:
+  public:
     template <class T>
     void Add(std::string name) {
         auto info = std::make_unique<TypeInfo>();
@@ -121,7 +117,8 @@ public:
         info->type_ = std::type_index(typeid(T));
         info->create_ = [] { return std::make_unique<T>(); };
         TypeBuilder<T> builder(*info);
-        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+        if constexpr (requires { T::Describe(builder); })
+            T::Describe(builder);
         Insert(std::move(info));
     }
 
@@ -131,7 +128,7 @@ public:
     std::unique_ptr<Component> Create(std::string_view name) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     void Insert(std::unique_ptr<TypeInfo> info);
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;

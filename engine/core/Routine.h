@@ -15,7 +15,7 @@ using RoutineId = std::uint64_t;
 enum class WaitKind { NextFrame, GameTime, RealTime };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind waitKind = WaitKind::NextFrame;
         double waitSeconds = 0.0;
@@ -34,7 +34,8 @@ public:
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, nullptr)) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(o.handle_, nullptr);
         }
         return *this;
@@ -42,13 +43,14 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     // Hands the coroutine to its new owner (the engine's scheduler).
     Handle Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -67,10 +69,16 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resumes once `seconds` of game time have passed (never while the time scale is 0).
-inline detail::WaitAwaiter Wait(double seconds) { return {WaitKind::GameTime, seconds}; }
+inline detail::WaitAwaiter Wait(double seconds) {
+    return {WaitKind::GameTime, seconds};
+}
 // Resumes once `seconds` of real time have passed, whatever the time scale.
-inline detail::WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::RealTime, seconds}; }
+inline detail::WaitAwaiter WaitRealtime(double seconds) {
+    return {WaitKind::RealTime, seconds};
+}
 // Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
 
 }  // namespace engine

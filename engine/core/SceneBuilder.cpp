@@ -24,20 +24,18 @@ LoadContext SceneBuilder::Context(const std::string& file, Object* scopeRoot) co
     ctx.engine = &engine_;
     ctx.assets = &engine_.GetAssets();
     ctx.registry = &engine_.GetRegistry();
-    if (scopeRoot) {
-        ctx.scope = {scopeRoot};
-        ctx.prefabScope = true;
-    } else {
-        ctx.scope = roots_;
-    }
+    ctx.prefabRoot = scopeRoot;
+    ctx.roots = &roots_;
     return ctx;
 }
 
 void SceneBuilder::BuildScene(const Json& scene) {
     const LoadContext ctx = Context(file_, nullptr);
-    if (!scene.is_object()) ctx.Fail("", "expected an object with an \"objects\" array");
+    if (!scene.is_object())
+        ctx.Fail("", "expected an object with an \"objects\" array");
     for (const auto& [key, value] : scene.items())
-        if (key != "objects") ctx.Fail("/" + key, "unknown key \"" + key + "\"");
+        if (key != "objects")
+            ctx.Fail("/" + key, "unknown key \"" + key + "\"");
     if (!scene.contains("objects") || !scene["objects"].is_array())
         ctx.Fail("/objects", "expected an array of objects");
     const Json& objects = scene["objects"];
@@ -58,25 +56,32 @@ Object& SceneBuilder::BuildPrefab(const std::shared_ptr<Prefab>& prefab) {
 Object& SceneBuilder::BuildObject(const Json& desc, const std::string& at, Object* parent,
                                   const std::string& file, Object* scopeRoot, int prefabDepth) {
     const LoadContext ctx = Context(file, scopeRoot);
-    if (!desc.is_object()) ctx.Fail(at, "expected an object description, got " + JsonTypeName(desc));
-    if (desc.contains("prefab")) return PlacePrefab(desc, at, parent, file, scopeRoot, prefabDepth);
+    if (!desc.is_object())
+        ctx.Fail(at, "expected an object description, got " + JsonTypeName(desc));
+    if (desc.contains("prefab"))
+        return PlacePrefab(desc, at, parent, file, scopeRoot, prefabDepth);
 
     for (const auto& [key, value] : desc.items())
-        if (!IsObjectKey(key)) ctx.Fail(at + "/" + key, "unknown key \"" + key + "\"");
-    if (!desc.contains("name")) ctx.Fail(at, "missing \"name\"");
+        if (!IsObjectKey(key))
+            ctx.Fail(at + "/" + key, "unknown key \"" + key + "\"");
+    if (!desc.contains("name"))
+        ctx.Fail(at, "missing \"name\"");
     std::string name;
     FieldCodec<std::string>::Read(desc["name"], name, ctx, at + "/name");
 
     objects_.push_back(std::make_unique<Object>(engine_, name));
     Object& object = *objects_.back();
-    if (parent) object.SetParent(parent, false);
+    if (parent)
+        object.SetParent(parent, false);
     // The root of a prefab's own data is the scope its paths start from.
     Object* scope = (prefabDepth > 0 && !scopeRoot) ? &object : scopeRoot;
     ReadTransform(desc, at, object, ctx);
-    if (desc.contains("components")) AddComponents(desc["components"], at + "/components", object, file, scope);
+    if (desc.contains("components"))
+        AddComponents(desc["components"], at + "/components", object, file, scope);
     if (desc.contains("children")) {
         const Json& children = desc["children"];
-        if (!children.is_array()) ctx.Fail(at + "/children", "expected an array of objects");
+        if (!children.is_array())
+            ctx.Fail(at + "/children", "expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i)
             BuildObject(children[i], at + "/children/" + std::to_string(i), &object, file, scope,
                         prefabDepth);
@@ -93,7 +98,8 @@ void SceneBuilder::ReadTransform(const Json& desc, const std::string& at, Object
             ctx.Fail(at + "/tag", "tag \"" + tag + "\" is not listed in the project file");
         object.tag_ = tag;
     }
-    if (desc.contains("active")) FieldCodec<bool>::Read(desc["active"], object.activeSelf_, ctx, at + "/active");
+    if (desc.contains("active"))
+        FieldCodec<bool>::Read(desc["active"], object.activeSelf_, ctx, at + "/active");
     if (desc.contains("position"))
         FieldCodec<Vec2>::Read(desc["position"], object.localPosition_, ctx, at + "/position");
     if (desc.contains("rotation"))
@@ -105,7 +111,8 @@ void SceneBuilder::ReadTransform(const Json& desc, const std::string& at, Object
 void SceneBuilder::AddComponents(const Json& list, const std::string& at, Object& object,
                                  const std::string& file, Object* scopeRoot) {
     const LoadContext ctx = Context(file, scopeRoot);
-    if (!list.is_array()) ctx.Fail(at, "expected an array of components");
+    if (!list.is_array())
+        ctx.Fail(at, "expected an array of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& c = list[i];
         const std::string cat = at + "/" + std::to_string(i);
@@ -113,9 +120,11 @@ void SceneBuilder::AddComponents(const Json& list, const std::string& at, Object
             ctx.Fail(cat, "expected {\"type\": ..., fields}");
         const auto typeName = c["type"].get<std::string>();
         const TypeInfo* type = engine_.GetRegistry().Find(typeName);
-        if (!type) ctx.Fail(cat + "/type", "unknown component type \"" + typeName + "\"");
+        if (!type)
+            ctx.Fail(cat + "/type", "unknown component type \"" + typeName + "\"");
         auto component = engine_.GetRegistry().Create(typeName);
-        if (c.contains("enabled")) FieldCodec<bool>::Read(c["enabled"], component->enabled_, ctx, cat + "/enabled");
+        if (c.contains("enabled"))
+            FieldCodec<bool>::Read(c["enabled"], component->enabled_, ctx, cat + "/enabled");
         Component& added = object.AddComponent(std::move(component));
         pending_.push_back({&added, type, &c, cat, file, scopeRoot});
     }
@@ -130,16 +139,18 @@ Object& SceneBuilder::PlacePrefab(const Json& desc, const std::string& at, Objec
     FieldCodec<std::string>::Read(desc["prefab"], path, ctx, at + "/prefab");
     std::string why;
     auto prefab = engine_.GetAssets().Load<Prefab>(path, &why);
-    if (!prefab) ctx.Fail(at + "/prefab", "missing prefab '" + path + "': " + why);
+    if (!prefab)
+        ctx.Fail(at + "/prefab", "missing prefab '" + path + "': " + why);
     prefabsInUse_.push_back(prefab);
     for (const auto& [key, value] : desc.items())
         if (key != "prefab" && key != "override" && key != "name" && key != "tag" &&
             key != "active" && key != "position" && key != "rotation" && key != "scale")
             ctx.Fail(at + "/" + key, "unknown key \"" + key + "\" for a prefab placement");
 
-    Object& root = BuildObject(prefab->Description(), "", parent, prefab->File(), nullptr,
-                               prefabDepth + 1);
-    if (desc.contains("name")) FieldCodec<std::string>::Read(desc["name"], root.name_, ctx, at + "/name");
+    Object& root =
+        BuildObject(prefab->Description(), "", parent, prefab->File(), nullptr, prefabDepth + 1);
+    if (desc.contains("name"))
+        FieldCodec<std::string>::Read(desc["name"], root.name_, ctx, at + "/name");
     ReadTransform(desc, at, root, ctx);
     if (desc.contains("override")) {
         const Json& overrides = desc["override"];
@@ -149,17 +160,24 @@ Object& SceneBuilder::PlacePrefab(const Json& desc, const std::string& at, Objec
             const std::string oat = at + "/override/" + key;
             const auto colon = key.rfind(':');
             const std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
-            Object* target = colon == std::string::npos ? &root : root.FindChild(key.substr(0, colon));
-            if (!target) ctx.Fail(oat, "the prefab has no object '" + key.substr(0, colon) + "'");
+            Object* target =
+                colon == std::string::npos ? &root : root.FindChild(key.substr(0, colon));
+            if (!target)
+                ctx.Fail(oat, "the prefab has no object '" + key.substr(0, colon) + "'");
             const TypeInfo* type = engine_.GetRegistry().Find(typeName);
-            if (!type) ctx.Fail(oat, "unknown component type \"" + typeName + "\"");
+            if (!type)
+                ctx.Fail(oat, "unknown component type \"" + typeName + "\"");
             Component* component = nullptr;
             for (const auto& c : target->Components())
-                if (c->Type() == type) component = c.get();
-            if (!component) ctx.Fail(oat, "the prefab object has no " + typeName + " component");
-            if (!fields.is_object()) ctx.Fail(oat, "expected an object of fields");
+                if (c->Type() == type)
+                    component = c.get();
+            if (!component)
+                ctx.Fail(oat, "the prefab object has no " + typeName + " component");
+            if (!fields.is_object())
+                ctx.Fail(oat, "expected an object of fields");
             if (fields.contains("enabled"))
-                FieldCodec<bool>::Read(fields["enabled"], component->enabled_, ctx, oat + "/enabled");
+                FieldCodec<bool>::Read(fields["enabled"], component->enabled_, ctx,
+                                       oat + "/enabled");
             pending_.push_back({component, type, &fields, oat, file, scopeRoot});
         }
     }
@@ -170,9 +188,11 @@ void SceneBuilder::ApplyFields() {
     for (const auto& p : pending_) {
         const LoadContext ctx = Context(p.file, p.scopeRoot);
         for (const auto& [key, value] : p.fields->items()) {
-            if (key == "type" || key == "enabled") continue;
+            if (key == "type" || key == "enabled")
+                continue;
             const FieldInfo* field = p.type->FindField(key);
-            if (!field) ctx.Fail(p.at + "/" + key, p.type->Name() + " has no field \"" + key + "\"");
+            if (!field)
+                ctx.Fail(p.at + "/" + key, p.type->Name() + " has no field \"" + key + "\"");
             field->read(*p.component, value, ctx, p.at + "/" + key);
         }
     }

@@ -18,7 +18,7 @@ class Prefab;
 class TypeInfo;
 
 class SceneBuilder {
-public:
+  public:
     SceneBuilder(Engine& engine, std::string file);
     ~SceneBuilder();
 
@@ -31,7 +31,7 @@ public:
     // Ownership of everything built, roots and descendants.
     std::vector<std::unique_ptr<Object>> TakeObjects();
 
-private:
+  private:
     struct PendingFields {
         Component* component;
         const TypeInfo* type;

@@ -12,13 +12,13 @@
 namespace engine {
 
 class SceneLoad {
-public:
+  public:
     // 0 while reading, 0.9 once read, 1 once the scene is active (or failed).
     float Progress() const { return progress_.load(); }
     bool IsDone() const { return done_.load(); }
     const std::optional<DataError>& Error() const { return error_; }
 
-private:
+  private:
     friend class Engine;
     std::future<Json> data_;
     std::atomic<float> progress_{0.f};

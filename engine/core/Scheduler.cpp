@@ -15,12 +15,14 @@ constexpr double kDueSlack = 1e-6;
 
 Scheduler::~Scheduler() {
     for (auto& e : routines_)
-        if (e.handle) e.handle.destroy();
+        if (e.handle)
+            e.handle.destroy();
 }
 
 RoutineId Scheduler::Start(Component& owner, Routine routine, const Time& now) {
     Routine::Handle handle = routine.Release();
-    if (!handle) return 0;
+    if (!handle)
+        return 0;
     if (handle.done()) {
         if (handle.promise().error) {
             try {
@@ -42,17 +44,26 @@ void Scheduler::Schedule(Entry& e, const Time& now) {
     const auto& promise = e.handle.promise();
     e.kind = promise.waitKind;
     switch (e.kind) {
-        case WaitKind::GameTime: e.due = now.time + promise.waitSeconds; break;
-        case WaitKind::RealTime: e.due = now.realtimeSinceStartup + promise.waitSeconds; break;
-        case WaitKind::NextFrame: e.due = static_cast<double>(now.frameCount + 1); break;
+        case WaitKind::GameTime:
+            e.due = now.time + promise.waitSeconds;
+            break;
+        case WaitKind::RealTime:
+            e.due = now.realtimeSinceStartup + promise.waitSeconds;
+            break;
+        case WaitKind::NextFrame:
+            e.due = static_cast<double>(now.frameCount + 1);
+            break;
     }
 }
 
 bool Scheduler::Due(const Entry& e, const Time& now) {
     switch (e.kind) {
-        case WaitKind::GameTime: return now.time + kDueSlack >= e.due;
-        case WaitKind::RealTime: return now.realtimeSinceStartup + kDueSlack >= e.due;
-        case WaitKind::NextFrame: return static_cast<double>(now.frameCount) >= e.due;
+        case WaitKind::GameTime:
+            return now.time + kDueSlack >= e.due;
+        case WaitKind::RealTime:
+            return now.realtimeSinceStartup + kDueSlack >= e.due;
+        case WaitKind::NextFrame:
+            return static_cast<double>(now.frameCount) >= e.due;
     }
     return false;
 }
@@ -74,17 +85,21 @@ void Scheduler::Finish(Entry& e) {
 
 void Scheduler::Stop(RoutineId id) {
     for (auto& e : routines_) {
-        if (e.id != id || e.stopped) continue;
+        if (e.id != id || e.stopped)
+            continue;
         e.stopped = true;
-        if (!e.running) Finish(e);
+        if (!e.running)
+            Finish(e);
     }
 }
 
 void Scheduler::StopOwnedBy(const Component& owner) {
     for (auto& e : routines_) {
-        if (e.owner != &owner || e.stopped) continue;
+        if (e.owner != &owner || e.stopped)
+            continue;
         e.stopped = true;
-        if (!e.running) Finish(e);
+        if (!e.running)
+            Finish(e);
     }
     if (!running_)
         std::erase_if(routines_, [](const Entry& e) { return e.stopped && !e.running; });
@@ -96,8 +111,10 @@ void Scheduler::AddCall(Component& owner, const OperationInfo& op, double at, do
 
 void Scheduler::CancelCalls(const Component& owner, const std::string* operation) {
     for (auto& c : calls_)
-        if (c.owner == &owner && (!operation || c.op->name == *operation)) c.cancelled = true;
-    if (!running_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+        if (c.owner == &owner && (!operation || c.op->name == *operation))
+            c.cancelled = true;
+    if (!running_)
+        std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
 bool Scheduler::HasCall(const Component& owner, const std::string& operation) const {
@@ -110,7 +127,8 @@ void Scheduler::Run(const Time& now) {
     running_ = true;
     const std::size_t routineCount = routines_.size();
     for (std::size_t i = 0; i < routineCount; ++i) {
-        if (routines_[i].stopped || !Due(routines_[i], now)) continue;
+        if (routines_[i].stopped || !Due(routines_[i], now))
+            continue;
         routines_[i].running = true;
         Routine::Handle handle = routines_[i].handle;
         handle.resume();
@@ -124,7 +142,8 @@ void Scheduler::Run(const Time& now) {
     }
     const std::size_t callCount = calls_.size();
     for (std::size_t i = 0; i < callCount; ++i) {
-        if (calls_[i].cancelled || now.time + kDueSlack < calls_[i].due) continue;
+        if (calls_[i].cancelled || now.time + kDueSlack < calls_[i].due)
+            continue;
         Call call = calls_[i];
         if (call.repeat > 0.0)
             calls_[i].due += call.repeat;

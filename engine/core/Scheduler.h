@@ -13,7 +13,7 @@ struct OperationInfo;
 struct Time;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -31,13 +31,13 @@ public:
     void Run(const Time& now);
     std::size_t RoutineCount() const;
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Component* owner;
         Routine::Handle handle;
         WaitKind kind;
-        double due;             // game or real seconds; frame number for NextFrame
+        double due;  // game or real seconds; frame number for NextFrame
         bool running = false;
         bool stopped = false;
     };

@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     // Input and outside-service events, before any update.
     virtual void BeginFrame(Engine&) {}

@@ -29,7 +29,9 @@ struct Vec2 {
     Vec2 Rotated(float degrees) const;
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 constexpr float kRadToDeg = 180.f / 3.14159265358979323846f;
@@ -41,6 +43,8 @@ inline Vec2 Vec2::Rotated(float degrees) const {
     return {c * x - s * y, s * x + c * y};
 }
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace engine

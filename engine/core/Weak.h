@@ -19,7 +19,7 @@ struct LifeToken {
 
 // Base of everything a Weak<T> can point at (objects and components).
 class Trackable {
-public:
+  public:
     Trackable() = default;
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
@@ -27,13 +27,13 @@ public:
 
     detail::LifeToken* Token() const;
 
-private:
+  private:
     mutable detail::LifeToken* token_ = nullptr;
 };
 
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* target) { Reset(target); }
@@ -79,12 +79,14 @@ public:
         }
     }
 
-private:
+  private:
     void Retain() {
-        if (token_) ++token_->refs;
+        if (token_)
+            ++token_->refs;
     }
     void Release() {
-        if (token_ && --token_->refs == 0) delete token_;
+        if (token_ && --token_->refs == 0)
+            delete token_;
         token_ = nullptr;
     }
 

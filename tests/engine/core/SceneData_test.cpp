@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/core/SceneBuilder.h"
+
+using namespace coretest;
+
+namespace {
+
+struct BrokenCase {
+    const char* what;
+    const char* scene;
+    const char* pointer;
+    const char* problem;
+};
+
+const BrokenCase kBroken[] = {
+    {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+     "/objects/0/components/0/type", "unknown component type \"Nope\""},
+    {"unknown field",
+     R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "colour": 1}]}]})",
+     "/objects/0/components/0/colour", "Recorder has no field \"colour\""},
+    {"wrong type", R"({"objects": [{"name": "A", "position": [1, "x"]}]})", "/objects/0/position",
+     "expected [x, y]"},
+    {"too big for 32 bits",
+     R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 4294967296}]}]})",
+     "/objects/0/components/0/counter", "does not fit 32 bits"},
+    {"dangling reference",
+     R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "partner": "Ghost/Child"}]}]})",
+     "/objects/0/components/0/partner", "dangling reference: no object at 'Ghost/Child'"},
+    {"missing prefab", R"({"objects": [{"prefab": "prefabs/none.json"}]})", "/objects/0/prefab",
+     "missing prefab 'prefabs/none.json'"},
+    {"unknown tag", R"({"objects": [{"name": "A", "tag": "lava"}]})", "/objects/0/tag",
+     "tag \"lava\" is not listed"},
+    {"unknown object key", R"({"objects": [{"name": "A", "colour": "red"}]})", "/objects/0/colour",
+     "unknown key \"colour\""},
+    {"nameless child", R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
+     "/objects/0/children/0", "missing \"name\""},
+    {"bad override",
+     R"({"objects": [{"prefab": "prefabs/coin.json", "override": {"Nowhere:Recorder": {}}}]})",
+     "/objects/0/override/Nowhere:Recorder", "the prefab has no object 'Nowhere'"},
+    {"no objects array", R"({"things": []})", "/things", "unknown key \"things\""},
+};
+
+}  // namespace
+
+TEST(SceneData, EachFaultNamesTheFileThePlaceAndWhatIsWrong) {
+    auto e = MakeEngine();
+    for (const auto& c : kBroken) {
+        SCOPED_TRACE(c.what);
+        engine::SceneBuilder builder(*e, "level.json");
+        try {
+            builder.BuildScene(engine::Json::parse(c.scene));
+            ADD_FAILURE() << "no error";
+        } catch (const engine::DataError& error) {
+            EXPECT_EQ(error.File(), "level.json");
+            EXPECT_EQ(error.Pointer(), c.pointer);
+            EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.Problem();
+        }
+    }
+    EXPECT_EQ(e->ObjectCount(), 0u);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST(SceneData, ButtonBindingsResolveOperationsThroughTheRegistry) {
+    auto e = MakeEngine();
+    const auto read = [&](const char* text) {
+        engine::SceneBuilder builder(*e, "menu.json");
+        builder.BuildScene(engine::Json::parse(
+            R"({"objects": [{"name": "Target", "components": [{"type": "Recorder"}]}]})"));
+        engine::LoadContext ctx;
+        ctx.file = "menu.json";
+        ctx.engine = e.get();
+        ctx.assets = &e->GetAssets();
+        ctx.registry = &e->GetRegistry();
+        ctx.roots = &builder.Roots();
+        engine::OperationBinding binding;
+        engine::FieldCodec<engine::OperationBinding>::Read(engine::Json::parse(text), binding, ctx,
+                                                           "/onClick/0");
+        binding.Call();
+        return builder.Roots().front()->GetComponent<Recorder>()->counter;
+    };
+    EXPECT_EQ(
+        read(R"({"object": "Target", "component": "Recorder", "operation": "Add", "argument": 4})"),
+        4);
+    EXPECT_EQ(read(R"({"object": "Target", "component": "Recorder", "operation": "Bump"})"), 1);
+    EXPECT_THROW(
+        read(
+            R"({"object": "Target", "component": "Recorder", "operation": "Bump", "argument": 1})"),
+        engine::DataError);
+    EXPECT_THROW(read(R"({"object": "Target", "component": "Recorder", "operation": "Jump"})"),
+                 engine::DataError);
+}
+
+TEST(ProjectFile, RejectsABadBuildTableWithItsPlace) {
+    const auto fails = [](const char* text) -> std::string {
+        try {
+            engine::ProjectSettings::FromJson(engine::Json::parse(text), "project.json");
+        } catch (const engine::DataError& e) {
+            return e.Pointer() + " " + e.Problem();
+        }
+        return "";
+    };
+    EXPECT_EQ(fails(R"({"scenes": [{"name": "A"}]})"), "/scenes/0 missing \"file\"");
+    EXPECT_EQ(fails(R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})"),
+              "/scenes/1/name scene name used twice");
+    EXPECT_EQ(fails(R"({"scenes": [], "time": {"fixedStep": 0}})"),
+              "/time/fixedStep must be above 0");
+    EXPECT_EQ(fails(R"({"scenes": []})"), "");
+}
