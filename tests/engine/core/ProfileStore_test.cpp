@@ -1,0 +1,440 @@
+#include "engine/core/ProfileStore.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A plain connection, for arranging and checking files behind the store's back.
+class RawDb {
+  public:
+    explicit RawDb(const fs::path& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr), SQLITE_OK)
+            << path;
+    }
+    ~RawDb() { sqlite3_close(db_); }
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    // The first column of the first row as text; nullopt when there is none or on error.
+    std::optional<std::string> Scalar(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::string> result;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// What the database file holds by itself, without its write-ahead log.
+std::optional<std::string> CounterInDatabaseFileOnly(const fs::path& file) {
+    RawDb db("file:" + file.string() + "?immutable=1", SQLITE_OPEN_READONLY);
+    return db.Scalar("SELECT value FROM profile WHERE key = 'Counter'");
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+// File name -> contents of every file in `dir`.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file())
+            files[entry.path().filename()] = ReadBytes(entry.path());
+    return files;
+}
+
+// "profile.db.damaged-YYYYmmddTHHMMSSZ"
+bool IsDamagedCopyName(std::string_view name) {
+    constexpr std::string_view prefix = "profile.db.damaged-", stamp = "DDDDDDDDTDDDDDDZ";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + stamp.size())
+        return false;
+    for (std::size_t i = 0; i < stamp.size(); ++i) {
+        const char c = name[prefix.size() + i];
+        if (stamp[i] == 'D' ? !std::isdigit(static_cast<unsigned char>(c)) : c != stamp[i])
+            return false;
+    }
+    return true;
+}
+
+class ProfileStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "profile-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / "profile.db";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    fs::path file_;
+    LogCapture log_;
+};
+
+TEST_F(ProfileStoreTest, EmptyStoreReadsDefaults) {
+    const auto store = ProfileStore::Open(file_);
+    EXPECT_EQ(store->Path(), file_);
+    EXPECT_EQ(store->GetInt("Coins"), 0);
+    EXPECT_EQ(store->GetInt("QualityLevel", 1), 1);
+    EXPECT_FALSE(store->HasKey("Sound"));
+    EXPECT_TRUE(store->Values().empty());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(ProfileStoreTest, WritesReachTheFileAtOnceAndSurviveReopen) {
+    const fs::path nested = dir_ / "torquetrail" / "saves" / "profile.db";
+    const std::map<std::string, int, std::less<>> expected = {
+        {"Coins", 350},         {"coins", -7}, {"Rate US", 1}, {"Mode2LevelsUnlocked", INT_MAX},
+        {"LevelText", INT_MIN}, {"", 4}};
+    {
+        const auto store = ProfileStore::Open(nested);
+        store->SetInt("Coins", 25);
+        for (const auto& [key, value] : expected)
+            store->SetInt(key, value);
+        EXPECT_EQ(store->Values(), expected);
+        EXPECT_EQ(store->WrittenKeys().size(), expected.size());
+        EXPECT_EQ(RawDb(nested).Scalar("SELECT value FROM profile WHERE key = 'Coins'"), "350");
+    }
+    const auto reopened = ProfileStore::Open(nested);
+    EXPECT_EQ(reopened->Values(), expected);
+    EXPECT_EQ(reopened->GetInt("coins"), -7);
+    EXPECT_TRUE(reopened->HasKey("Rate US"));
+    EXPECT_FALSE(reopened->HasKey("COINS"));
+    EXPECT_TRUE(reopened->WrittenKeys().empty());
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(ProfileStoreTest, CheckpointFoldsTheLogAndLetsItShrink) {
+    const auto store = ProfileStore::Open(file_);
+    for (int value = 1; value <= 2000; ++value)
+        store->SetInt("Counter", value);
+    store->Checkpoint();
+    EXPECT_EQ(CounterInDatabaseFileOnly(file_), "2000");
+
+    // The first write after a complete fold starts the log over and cuts the file back.
+    store->SetInt("Counter", 2001);
+    EXPECT_LE(fs::file_size(dir_ / "profile.db-wal"), 1u << 20);
+}
+
+TEST_F(ProfileStoreTest, AfterABurstOfWritesTheLogIsFoldedWithoutCheckpointCalls) {
+    const auto store = ProfileStore::Open(file_);
+    for (int value = 1; value <= 1000; ++value)
+        store->SetInt("Counter", value);
+
+    // The store's own thread folds the log while the game goes on without writing.
+    std::optional<std::string> folded;
+    for (auto giveUp = std::chrono::steady_clock::now() + 10s;
+         folded != "1000" && std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(5ms))
+        folded = CounterInDatabaseFileOnly(file_);
+    EXPECT_EQ(folded, "1000");
+}
+
+TEST_F(ProfileStoreTest, LogStaysBoundedWhenWritesNeverPause) {
+    const auto store = ProfileStore::Open(file_);
+    std::uintmax_t largestLog = 0;
+    for (int value = 1; value <= 20000; ++value) {
+        store->SetInt("Counter", value);
+        if (value % 500 == 0)
+            largestLog = std::max(largestLog, fs::file_size(dir_ / "profile.db-wal"));
+    }
+    // 16384 pages of 4 KiB and their frame headers, and a few writes' worth of slack.
+    EXPECT_LT(largestLog, 70u << 20);
+}
+
+TEST_F(ProfileStoreTest, BadStoredValuesReadAsAbsentAndStayInTheFile) {
+    struct BadRow {
+        std::string key, value;  // SQL literals, as the error log quotes them
+    };
+    const BadRow rows[] = {{"'Coins'", "2147483648"}, {"'Coins'", "-2147483649"},
+                           {"'Coins'", "'12 coins'"}, {"'Coins'", "1.5"},
+                           {"'Coins'", "X'00FF'"},    {"X'436F696E73'", "5"}};
+    for (const BadRow& row : rows) {
+        SCOPED_TRACE(row.key + " = " + row.value);
+        const fs::path file = dir_ / std::to_string(&row - rows) / "profile.db";
+        ProfileStore::Open(file)->SetInt("Mode", 2);
+        RawDb(file).Exec("INSERT INTO profile VALUES(" + row.key + ", " + row.value + ")");
+        log_.Clear();
+
+        const auto store = ProfileStore::Open(file);
+        EXPECT_EQ(store->GetInt("Coins", 7), 7);
+        EXPECT_FALSE(store->HasKey("Coins"));
+        EXPECT_EQ(store->Values(), (std::map<std::string, int, std::less<>>{{"Mode", 2}}));
+        EXPECT_TRUE(log_.ContainsError(file.string()));
+        EXPECT_TRUE(log_.ContainsError("key " + row.key + " and value " + row.value));
+        EXPECT_EQ(RawDb(file).Scalar("SELECT quote(value) FROM profile WHERE key = " + row.key),
+                  row.value);
+    }
+}
+
+TEST_F(ProfileStoreTest, DamagedFilesAreMovedAsideUnchanged) {
+    struct Damage {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Damage damages[] = {
+        {"random bytes with a log",
+         [](const fs::path& file) {
+             WriteBytes(file, RandomBytes(8192, 1));
+             WriteBytes(file.string() + "-wal", RandomBytes(4096, 2));
+         }},
+        {"overwritten table page",
+         [](const fs::path& file) {
+             {
+                 const auto store = ProfileStore::Open(file);
+                 for (int i = 0; i < 1000; ++i)
+                     store->SetInt("Vehicle" + std::to_string(i), i);
+             }
+             RawDb db(file);
+             const int root = std::stoi(
+                 db.Scalar("SELECT rootpage FROM sqlite_schema WHERE name = 'profile'").value());
+             const int pageSize = std::stoi(db.Scalar("PRAGMA page_size").value());
+             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
+             out << std::string(pageSize, '\xA5');
+         }},
+        {"database of something else",
+         [](const fs::path& file) { RawDb(file).Exec("CREATE TABLE scores(name TEXT)"); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const fs::path dir = dir_ / std::to_string(&damage - damages);
+        const fs::path file = dir / "profile.db";
+        fs::create_directories(dir);
+        damage.make(file);
+        const auto before = Snapshot(dir);
+        log_.Clear();
+        {
+            const auto store = ProfileStore::Open(file);
+            EXPECT_EQ(store->Path(), file);
+            EXPECT_TRUE(store->Values().empty());
+            store->SetInt("Coins", 5);
+        }
+        EXPECT_EQ(ProfileStore::Open(file)->GetInt("Coins"), 5);
+
+        const auto after = Snapshot(dir);
+        std::string moved;
+        for (const auto& [name, bytes] : after)
+            if (IsDamagedCopyName(name))
+                moved = name;
+        ASSERT_FALSE(moved.empty());
+        for (const auto& [name, bytes] : before) {
+            const std::string movedName = moved + name.substr(std::string("profile.db").size());
+            ASSERT_TRUE(after.contains(movedName)) << movedName;
+            EXPECT_TRUE(after.at(movedName) == bytes) << movedName << " differs from " << name;
+        }
+        EXPECT_TRUE(log_.ContainsError(file.string()));
+        EXPECT_TRUE(log_.ContainsError((dir / moved).string()));
+    }
+}
+
+TEST_F(ProfileStoreTest, RepeatedDamageKeepsEveryCopy) {
+    const std::string first = RandomBytes(4096, 1), second = RandomBytes(4096, 2);
+    WriteBytes(file_, first);
+    ProfileStore::Open(file_);
+    WriteBytes(file_, second);
+    ProfileStore::Open(file_);
+
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : Snapshot(dir_))
+        if (name.starts_with("profile.db.damaged-"))
+            kept.push_back(bytes);
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = {first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(kept == expected);
+}
+
+TEST_F(ProfileStoreTest, UnusableLocationsKeepTheStoreInMemoryAndTouchNothing) {
+    struct Location {
+        std::string name;
+        fs::path file;
+        std::function<void()> make;
+    };
+    const Location locations[] = {
+        {"directory is a file", dir_ / "blocker" / "profile.db",
+         [&] { WriteBytes(dir_ / "blocker", "not a directory"); }},
+        {"file from a newer game", file_,
+         [&] {
+             RawDb(file_).Exec(
+                 "CREATE TABLE profile(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+                 "INSERT INTO profile VALUES('Coins', 10); PRAGMA user_version = 2;");
+         }},
+    };
+    for (const Location& location : locations) {
+        SCOPED_TRACE(location.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        location.make();
+        const auto before = Snapshot(dir_);
+        log_.Clear();
+        {
+            const auto store = ProfileStore::Open(location.file);
+            EXPECT_EQ(store->Path(), ProfileStore::kInMemory);
+            store->SetInt("Coins", 3);
+            EXPECT_EQ(store->GetInt("Coins"), 3);
+        }
+        EXPECT_TRUE(log_.ContainsError(location.file.string()));
+        EXPECT_TRUE(Snapshot(dir_) == before);
+    }
+}
+
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ProfileStoreDefaultPath, FollowsXdgDataHomeWhenItIsAbsolute) {
+    const ScopedEnvironment home("HOME", "/home/player");
+    const struct {
+        const char* dataHome;
+        fs::path expected;
+    } cases[] = {
+        {"/data/player", "/data/player/torquetrail/profile.db"},
+        {nullptr, "/home/player/.local/share/torquetrail/profile.db"},
+        {"", "/home/player/.local/share/torquetrail/profile.db"},
+        {"relative/data", "/home/player/.local/share/torquetrail/profile.db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(ProfileStore::DefaultPath(), c.expected);
+    }
+}
+
+// Appends what `fd` delivers until `done` holds, the pipe closes, or `until` passes.
+void Receive(
+    int fd, std::string& received, std::chrono::steady_clock::time_point until,
+    const std::function<bool()>& done = [] { return false; }) {
+    while (!done()) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return;
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// Starts the writer program on `file`, its stdout going to the returned pipe end.
+pid_t StartWriter(const fs::path& file, int& output) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(PROFILE_WRITER_PATH, PROFILE_WRITER_PATH, file.c_str(), nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    output = pipeEnds[0];
+    return child;
+}
+
+TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterUs(0, 30000);
+    int caughtBetweenWriteAndReport = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int output = -1;
+        const pid_t child = StartWriter(file_, output);
+        ASSERT_GT(child, 0);
+        std::string received;
+        Receive(output, received, std::chrono::steady_clock::now() + 10s,
+                [&] { return received.find('\n') != std::string::npos; });
+        Receive(output, received,
+                std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterUs(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Receive(output, received, std::chrono::steady_clock::now() + 10s);
+        close(output);
+
+        // A value is reported only after its write returned; the kill may fall between the
+        // write of the next value and its report, but never later.
+        const std::size_t lastLineEnd = received.rfind('\n');
+        ASSERT_NE(lastLineEnd, std::string::npos) << "the writer reported nothing";
+        const std::size_t previousEnd = received.rfind('\n', lastLineEnd - 1);
+        const std::size_t lastLineStart = previousEnd == std::string::npos ? 0 : previousEnd + 1;
+        const int reported = std::stoi(received.substr(lastLineStart, lastLineEnd - lastLineStart));
+
+        const auto store = ProfileStore::Open(file_);
+        const int stored = store->GetInt("Counter");
+        EXPECT_TRUE(stored == reported || stored == reported + 1)
+            << "stored " << stored << ", last reported " << reported;
+        caughtBetweenWriteAndReport += stored == reported + 1;
+        EXPECT_EQ(RawDb(file_).Scalar("PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(log_.Lines().empty());
+    }
+    RecordProperty("caught_between_write_and_report", caughtBetweenWriteAndReport);
+}
+
+}  // namespace
+}  // namespace engine
