@@ -1,8 +1,6 @@
 #include "engine/core/ProfileStore.h"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/UserDataDir.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -200,14 +199,6 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         }
     }
     return target;
-}
-
-fs::path HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* user = getpwuid(getuid()))
-        return user->pw_dir;
-    return {};
 }
 
 }  // namespace
@@ -486,10 +477,7 @@ void ProfileStore::Checkpoint() {
 }
 
 fs::path ProfileStore::DefaultPath() {
-    const fs::path file = fs::path("torquetrail") / "profile.db";
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
-        return data / file;
-    return HomeDirectory() / ".local" / "share" / file;
+    return UserDataDir() / "profile.db";
 }
 
 }  // namespace engine

@@ -1,0 +1,60 @@
+#include "sdk/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/UserDataDir.h"
+
+namespace sdk {
+
+std::string_view ToString(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
+    }
+    return "unknown";
+}
+
+Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+std::filesystem::path Analytics::DefaultFile() {
+    return engine::UserDataDir() / "analytics.jsonl";
+}
+
+void Analytics::Initialize(const engine::Engine& engine) {
+    if (initialized_)
+        return;
+    initialized_ = true;
+    gameTime_ = engine.GetTime().time;
+    engine::Log::Line("Analytics initialised");
+}
+
+void Analytics::BeginFrame(engine::Engine& engine) {
+    gameTime_ = engine.GetTime().time;
+}
+
+void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression) {
+    events_.push_back({status, std::string(progression), gameTime_});
+    if (file_.empty() || fileFailed_)
+        return;
+    if (!out_.is_open()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        out_.open(file_, std::ios::app);
+    }
+    const nlohmann::json line = {
+        {"status", ToString(status)}, {"progression", progression}, {"gameTime", gameTime_}};
+    out_ << line.dump() << '\n' << std::flush;
+    if (!out_) {
+        fileFailed_ = true;
+        engine::Log::ErrorLine("Analytics: cannot write ", file_.string(),
+                               "; events are kept in memory only");
+    }
+}
+
+}  // namespace sdk

@@ -1,0 +1,50 @@
+#pragma once
+// Stand-in for the analytics service: progression events (start, complete, fail) with their
+// progression text. The local backend appends each event as one JSON object a line to a file;
+// every event is also kept in memory, which is what tests read.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/System.h"
+
+namespace sdk {
+
+enum class ProgressionStatus { Start, Complete, Fail };
+
+std::string_view ToString(ProgressionStatus status);
+
+struct ProgressionEvent {
+    ProgressionStatus status;
+    std::string progression;
+    double gameTime;  // seconds of game time when it was sent
+};
+
+class Analytics final : public engine::System {
+  public:
+    // `file` empty: keep the events in memory only.
+    explicit Analytics(std::filesystem::path file);
+
+    // $XDG_DATA_HOME/torquetrail/analytics.jsonl (default ~/.local/share/...).
+    static std::filesystem::path DefaultFile();
+
+    void Initialize(const engine::Engine& engine);
+    bool IsInitialized() const { return initialized_; }
+    // Fire and forget: a failing file is reported once and the event still kept in memory.
+    void AddProgressionEvent(ProgressionStatus status, std::string_view progression);
+    const std::vector<ProgressionEvent>& Events() const { return events_; }
+
+    void BeginFrame(engine::Engine& engine) override;
+
+  private:
+    std::filesystem::path file_;
+    std::ofstream out_;
+    bool initialized_ = false;
+    bool fileFailed_ = false;
+    double gameTime_ = 0.0;
+    std::vector<ProgressionEvent> events_;
+};
+
+}  // namespace sdk
