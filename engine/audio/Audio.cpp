@@ -1,0 +1,155 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Voice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Audio::Audio(Engine& engine) : device_(AudioDevice::Open(engine.Headless())) {
+    if (!device_)
+        Log::ErrorLine("Audio: OpenAL Soft opened no device, not even a silent one; no sound");
+    else if (!engine.Headless() && device_->IsLoopback())
+        Log::Line("Audio: no sound output on this machine; the game runs silent");
+    engine.GetAssets().AddLoader<AudioClip>(
+        [device = device_](const std::filesystem::path& file, std::string& why) {
+            return AudioClip::Load(file, device, why);
+        });
+}
+
+Audio::~Audio() = default;
+
+void Audio::SetMasterVolume(float volume) {
+    masterVolume_ = volume > 0.f ? volume : 0.f;
+    if (!device_)
+        return;
+    device_->MakeCurrent();
+    alListenerf(AL_GAIN, masterVolume_);
+}
+
+void Audio::Pause() {
+    if (paused_)
+        return;
+    paused_ = true;
+    if (device_)
+        device_->Pause();
+}
+
+void Audio::Resume() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    if (device_)
+        device_->Resume();
+}
+
+bool Audio::Silent() const {
+    return !device_ || device_->IsLoopback();
+}
+
+int Audio::SampleRate() const {
+    return device_ ? device_->SampleRate() : 0;
+}
+
+std::vector<float> Audio::RenderMix(int frames) {
+    if (!device_ || !device_->IsLoopback() || frames <= 0)
+        return {};
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2, 0.f);
+    if (paused_)
+        return mix;
+    Sync();
+    device_->Render(mix.data(), frames);
+    return mix;
+}
+
+void Audio::EndFrame(Engine& engine) {
+    Sync();
+    if (!device_ || !device_->IsLoopback() || paused_)
+        return;
+    unmixedFrames_ += engine.GetTime().unscaledDeltaTime * device_->SampleRate();
+    const int frames = static_cast<int>(unmixedFrames_);
+    if (frames <= 0)
+        return;
+    unmixedFrames_ -= frames;
+    scratch_.resize(static_cast<std::size_t>(frames) * 2);
+    device_->Render(scratch_.data(), frames);
+}
+
+std::unique_ptr<Voice> Audio::CreateVoice(AudioSource& owner) {
+    if (!device_)
+        return nullptr;
+    auto voice = std::make_unique<Voice>(device_);
+    if (!voice->Valid()) {
+        Log::ErrorLine("Audio: OpenAL has no source left for '", owner.GetObject().Name(),
+                       "'; it plays silent");
+        return nullptr;
+    }
+    sources_.push_back(&owner);
+    return voice;
+}
+
+void Audio::Forget(const AudioSource& owner) {
+    StopOneShots(owner);
+    std::erase(sources_, &owner);
+}
+
+void Audio::PlayOneShot(const AudioSource& owner, const std::shared_ptr<AudioClip>& clip,
+                        float volumeScale) {
+    OneShot* shot = FreeOneShot();
+    if (!shot)
+        return;
+    shot->owner = &owner;
+    shot->volumeScale = volumeScale > 0.f ? volumeScale : 0.f;
+    shot->startedAt = ++oneShotsStarted_;
+    shot->voice->Apply(owner.Gain() * shot->volumeScale, owner.EffectivePitch(), false);
+    shot->voice->Play(clip);
+}
+
+Audio::OneShot* Audio::FreeOneShot() {
+    if (!device_)
+        return nullptr;
+    for (OneShot& shot : oneShots_)
+        if (!shot.voice->Playing())
+            return &shot;
+    if (oneShots_.size() < kOneShotVoices) {
+        auto voice = std::make_unique<Voice>(device_);
+        if (voice->Valid())
+            return &oneShots_.emplace_back(OneShot{std::move(voice)});
+    }
+    if (oneShots_.empty())
+        return nullptr;
+    return &*std::min_element(
+        oneShots_.begin(), oneShots_.end(),
+        [](const OneShot& a, const OneShot& b) { return a.startedAt < b.startedAt; });
+}
+
+void Audio::StopOneShots(const AudioSource& owner) {
+    for (OneShot& shot : oneShots_) {
+        if (shot.owner != &owner)
+            continue;
+        shot.voice->Stop();
+        shot.owner = nullptr;
+    }
+}
+
+int Audio::PlayingOneShots(const AudioSource& owner) const {
+    return static_cast<int>(
+        std::count_if(oneShots_.begin(), oneShots_.end(),
+                      [&](const OneShot& s) { return s.owner == &owner && s.voice->Playing(); }));
+}
+
+void Audio::Sync() {
+    for (AudioSource* source : sources_)
+        source->Sync();
+    for (OneShot& shot : oneShots_)
+        if (shot.owner)
+            shot.voice->Apply(shot.owner->Gain() * shot.volumeScale, shot.owner->EffectivePitch(),
+                              false);
+}
+
+}  // namespace engine

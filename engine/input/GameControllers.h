@@ -1,0 +1,50 @@
+#pragma once
+// Game controllers as a second source of the game's keys (the mapping is listed in Input.h).
+// Analog triggers and the stick count as held past a threshold, with a little hysteresis so a
+// resting finger does not make a key flicker.
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_gamecontroller.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class GameControllers {
+  public:
+    // With `openDevices` false, controllers that appear are not opened (no SDL subsystem);
+    // their events, when injected, still count.
+    explicit GameControllers(bool openDevices);
+    ~GameControllers();
+    GameControllers(const GameControllers&) = delete;
+    GameControllers& operator=(const GameControllers&) = delete;
+
+    // Takes a controller event; true when it may have changed which keys are held.
+    bool Handle(const SDL_Event& event);
+    bool Holds(Key key) const;
+
+    // Fractions of the full axis range: held beyond `kPressAt`, released below `kReleaseAt`.
+    static constexpr float kPressAt = 0.5f;
+    static constexpr float kReleaseAt = 0.35f;
+
+  private:
+    enum Analog { LeftTrigger, RightTrigger, StickLeft, StickRight, StickUp, StickDown, Count };
+    struct Pad {
+        SDL_JoystickID id = -1;
+        SDL_GameController* device = nullptr;  // null for a controller known only from events
+        std::array<bool, Analog::Count> analog{};
+        std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+    };
+
+    Pad& PadFor(SDL_JoystickID id);
+    void Open(int deviceIndex);
+    void Close(SDL_JoystickID id);
+    static bool PadHolds(const Pad& pad, Key key);
+
+    bool openDevices_;
+    std::vector<Pad> pads_;
+};
+
+}  // namespace engine

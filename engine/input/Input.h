@@ -1,0 +1,99 @@
+#pragma once
+// Keyboard, touches (the mouse counts as touch 0) and game controllers, read once per frame.
+// Controllers drive the same keys: right trigger = Right (gas), left trigger = Left (brake),
+// stick or d-pad up/left = Up (lean back), down/right = Down (lean forward), A = Space,
+// Start = P, Back/B = Escape. Headless runs and tests inject events through the same path.
+#include <SDL2/SDL_events.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, Space, P, Escape, F11, Return, LeftAlt, RightAlt, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+class GameControllers;
+
+struct Touch {
+    int id = 0;          // 0 is the mouse
+    Vec2 position;       // window pixels, origin top-left, y down
+    Vec2 deltaPosition;  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input final : public System {
+  public:
+    // With `pollEvents` false (headless) the SDL event queue is not read; injected events only.
+    explicit Input(bool pollEvents);
+    ~Input() override;
+
+    bool GetKey(Key key) const;      // held
+    bool GetKeyDown(Key key) const;  // went down this frame
+    bool GetKeyUp(Key key) const;    // went up this frame
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool AnyKeyDown() const;
+
+    // Feeds an event as if it came from the window (headless runs, tests, input timelines).
+    // Takes effect at the next BeginFrame.
+    void Inject(const SDL_Event& event);
+    void InjectKey(Key key, bool down);
+    // A touch (or the mouse, id 0) going down, moving to, or lifting at `position`. Injected
+    // touches keep the id they are given; Stationary needs no event and is ignored.
+    void InjectTouch(int id, Vec2 position, TouchPhase phase);
+
+    // Every raw event of the frame goes to these listeners first (window resize, focus, quit).
+    void AddEventListener(std::function<void(const SDL_Event&)> listener);
+    // Window size in pixels, for turning normalised touch coordinates into pixels.
+    void SetWindowSize(int width, int height);
+
+    void BeginFrame(Engine& engine) override;
+
+  private:
+    enum class PointerEdge { Down, Move, Up };
+    // Where a touch comes from: the mouse, an injected touch or a finger of a touch device.
+    struct TouchSource {
+        SDL_TouchID device = 0;
+        SDL_FingerID finger = 0;
+        bool operator==(const TouchSource&) const = default;
+    };
+    struct PointerEvent {
+        TouchSource source;
+        PointerEdge edge = PointerEdge::Down;
+        Vec2 position;
+    };
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    void SetKey(Key key, bool down);
+    // Held while the keyboard or any controller holds it.
+    void RefreshKey(Key key);
+    void AdvanceTouches();
+    void HandlePointer(const PointerEvent& event);
+    int FreeTouchId() const;
+    float PixelsPerPoint(Uint32 windowId) const;
+
+    bool pollEvents_;
+    bool controllerSubsystem_ = false;
+    std::unique_ptr<GameControllers> controllers_;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyboard_{};
+    std::vector<SDL_Event> injected_;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> down_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> up_{};
+    std::vector<Touch> touches_;
+    std::vector<TouchSource> touchSources_;  // parallel to touches_
+    // A touch that lifts in the frame it went down (or goes down again in the frame it lifted)
+    // finishes its phase first; its later events wait for the next frame.
+    std::vector<PointerEvent> deferred_;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+    int windowWidth_ = 1280;
+    int windowHeight_ = 720;
+};
+
+}  // namespace engine
