@@ -290,8 +290,9 @@ void Engine::DestroyNow(Object& object) {
                 TearDown(*o->components_[i]);
     if (Object* o = alive.front().Get())
         o->DetachFromParent();
-    for (auto it = alive.rbegin(); it != alive.rend(); ++it)
-        if (Object* o = it->Get())
+    // Parents first: erasing an object lets go of its children, which must still be there.
+    for (auto& handle : alive)
+        if (Object* o = handle.Get())
             EraseFromWorld(*o);
 }
 
