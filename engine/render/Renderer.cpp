@@ -1,0 +1,644 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/input/Input.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClipTriangle.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+const Json& RenderSection(const ProjectSettings& project) {
+    static const Json kNone = Json::object();
+    const auto it = project.sections.find("render");
+    return it == project.sections.end() ? kNone : *it;
+}
+
+float Fraction(const Json& j, std::size_t i, float fallback) {
+    return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<float>() : fallback;
+}
+
+// Every pixel fully opaque; a pass over the pixels once, when the texture is made.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask)
+        return surface->format->palette == nullptr || !SDL_HasColorKey(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+RendererOptions RendererOptions::FromProject(const ProjectSettings& project, bool headless) {
+    RendererOptions options;
+    options.mode = headless ? RenderMode::OffscreenSoftware : RenderMode::Window;
+    options.title = project.title;
+    LoadContext ctx;
+    ctx.file = "project.json";
+    const Json& section = RenderSection(project);
+    if (section.contains("width"))
+        FieldCodec<int>::Read(section["width"], options.width, ctx, "/render/width");
+    if (section.contains("height"))
+        FieldCodec<int>::Read(section["height"], options.height, ctx, "/render/height");
+    if (options.width <= 0 || options.height <= 0 || options.width > 16384 ||
+        options.height > 16384)
+        ctx.Fail("/render", "the output size must be between 1 and 16384 pixels each way");
+    return options;
+}
+
+Renderer::Renderer(Engine& engine, RendererOptions options)
+    : engine_(engine),
+      mode_(options.mode),
+      drawOnlyForScreenshots_(options.drawOnlyForScreenshots) {
+    quality_ = ReadQualityLevels(RenderSection(engine.Project()), engine.App().QualityLevelCount(),
+                                 "project.json");
+    CreateOutput(options);
+    RegisterLoaders();
+    ApplyQuality(engine.App().QualityLevel());
+    engine.App().OnQualityChanged([this, life = life_](int level) {
+        if (life->alive)
+            ApplyQuality(level);
+    });
+}
+
+Renderer::~Renderer() {
+    SDL_DestroyRenderer(renderer_);
+    life_->alive = false;
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    window_.reset();
+}
+
+void Renderer::CreateOutput(const RendererOptions& options) {
+    switch (options.mode) {
+        case RenderMode::OffscreenSoftware:
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                      SDL_PIXELFORMAT_RGB888);
+            if (surface_)
+                renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            break;
+        case RenderMode::OffscreenAccelerated:
+            // Only this driver offers GL without a display; the user's setting is put back.
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            try {
+                window_ = std::make_unique<Window>(options.title, options.width, options.height,
+                                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            } catch (...) {
+                SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+                throw;
+            }
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
+            break;
+        case RenderMode::Window:
+            window_ = std::make_unique<Window>(options.title, options.width, options.height);
+            renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
+            if (!renderer_) {
+                Log::ErrorLine("No accelerated renderer (", SDL_GetError(),
+                               "); drawing in software");
+                renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_SOFTWARE);
+            }
+            window_->OnResized([this] { SyncInputSize(); });
+            break;
+    }
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        if (surface_)
+            SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        window_.reset();
+        throw std::runtime_error("cannot create the renderer: " + why);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (BackendName().rfind("opengl", 0) == 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+std::string Renderer::BackendName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+SDL_Point Renderer::OutputSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+// --- assets ----------------------------------------------------------------------------------
+
+std::string Renderer::AssetPathOf(const std::filesystem::path& file) const {
+    const Assets& assets = engine_.GetAssets();
+    for (const auto& root : {assets.AssetDir(), assets.DataDir()}) {
+        const auto relative = file.lexically_relative(root);
+        if (!relative.empty() && *relative.begin() != "..")
+            return relative.generic_string();
+    }
+    return file.generic_string();
+}
+
+void Renderer::RegisterLoaders() {
+    Assets& assets = engine_.GetAssets();
+    assets.AddLoader<Texture>([this](const std::filesystem::path& file, std::string& why) {
+        SDL_Surface* image = IMG_Load(file.string().c_str());
+        if (!image) {
+            why = IMG_GetError();
+            return std::shared_ptr<Texture>();
+        }
+        auto texture = CreateTexture(image, &why);
+        SDL_FreeSurface(image);
+        return texture;
+    });
+    assets.AddLoader<Sprite>([this](const std::filesystem::path& file, std::string& why) {
+        return LoadSprite(file, why);
+    });
+    assets.AddLoader<AnimatorController>([](const std::filesystem::path& file, std::string& why) {
+        try {
+            const std::string shown = file.filename().string();
+            return AnimatorController::FromJson(ReadJsonFile(file, shown), shown);
+        } catch (const DataError& e) {
+            why = e.what();
+            return std::shared_ptr<AnimatorController>();
+        }
+    });
+}
+
+std::shared_ptr<Sprite> Renderer::LoadSprite(const std::filesystem::path& file, std::string& why) {
+    const std::string path = AssetPathOf(file);
+    auto texture = engine_.GetAssets().Load<Texture>(path, &why);
+    if (!texture)
+        return nullptr;
+    if (!manifest_) {
+        manifest_ = Json::object();
+        const auto manifestFile = engine_.GetAssets().AssetDir() / "manifest.json";
+        if (std::filesystem::exists(manifestFile)) {
+            try {
+                manifest_ = ReadJsonFile(manifestFile, "manifest.json");
+            } catch (const DataError& e) {
+                Log::ErrorLine("Sprites are placed without their manifest: ", e.what());
+            }
+        }
+    }
+    const SDL_Rect rect{0, 0, texture->Width(), texture->Height()};
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = manifest_->value("pixelsPerMetre", 100.f);
+    std::array<int, 4> slice{};
+    const Json& files = manifest_->contains("files") ? (*manifest_)["files"] : Json::object();
+    if (files.is_object() && files.contains(path) && files[path].is_object()) {
+        const Json& entry = files[path];
+        if (entry.contains("pivot"))
+            pivot = {Fraction(entry["pivot"], 0, 0.5f), Fraction(entry["pivot"], 1, 0.5f)};
+        const float worldWidth =
+            entry.contains("worldSize") ? Fraction(entry["worldSize"], 0, 0.f) : 0.f;
+        if (worldWidth > 0.f)
+            pixelsPerUnit = static_cast<float>(rect.w) / worldWidth;
+        if (entry.contains("slice"))
+            for (std::size_t i = 0; i < 4; ++i)
+                slice[i] = static_cast<int>(Fraction(entry["slice"], i, 0.f));
+    }
+    auto sprite = std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit);
+    sprite->SetSlice(slice);
+    return sprite;
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::string* why) {
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!handle) {
+        if (why)
+            *why = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(handle,
+                            Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    auto texture = std::make_shared<Texture>(handle, life_, IsOpaque(surface));
+    std::erase_if(textures_, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    textures_.push_back(texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, std::string* why) {
+    return engine_.GetAssets().Load<Texture>(path, why);
+}
+
+// --- drawing ---------------------------------------------------------------------------------
+
+void Renderer::FillRect(const SDL_FRect& rect, Color color) {
+    const SDL_Color c = ToSdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                           Color tint, double degrees, const SDL_FPoint* center, bool flipX,
+                           bool flipY) {
+    const SDL_Color c = ToSdlColor(tint);
+    if (degrees == 0.0 && !flipX && !flipY) {
+        SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture.Handle(), c.a);
+        // Blending an opaque picture changes nothing but costs a full read of the target.
+        SDL_SetTextureBlendMode(texture.Handle(), texture.Opaque() && c.a == 255
+                                                      ? SDL_BLENDMODE_NONE
+                                                      : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, texture.Handle(), source, &dest);
+        return;
+    }
+    // Turned or mirrored images go as a textured quad: SDL's software renderer makes scratch
+    // surfaces for every turned copy, which costs far more than drawing two triangles.
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    const SDL_Rect& src = source ? *source : whole;
+    const float w = static_cast<float>(texture.Width());
+    const float h = static_cast<float>(texture.Height());
+    float u0 = src.x / w;
+    float u1 = (src.x + src.w) / w;
+    float v0 = src.y / h;
+    float v1 = (src.y + src.h) / h;
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
+    const SDL_FPoint pivot = center ? *center : SDL_FPoint{dest.w * 0.5f, dest.h * 0.5f};
+    const float radians = static_cast<float>(degrees) * kDegToRad;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    auto corner = [&](float x, float y, float u, float v) {
+        const float dx = x - pivot.x;
+        const float dy = y - pivot.y;
+        return SDL_Vertex{{dest.x + pivot.x + dx * cosine - dy * sine,
+                           dest.y + pivot.y + dx * sine + dy * cosine},
+                          c,
+                          {u, v}};
+    };
+    const SDL_Vertex quad[4] = {corner(0, 0, u0, v0), corner(dest.w, 0, u1, v0),
+                                corner(0, dest.h, u0, v1), corner(dest.w, dest.h, u1, v1)};
+    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    DrawGeometry(&texture, quad, 4, kIndices, 6);
+}
+
+void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (vertexCount <= 0)
+        return;
+    SDL_Texture* handle = texture ? texture->Handle() : nullptr;
+    if (texture) {
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    }
+    if (!surface_) {
+        SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // SDL's software triangles can read past their texture when they reach far outside the
+    // target, so they are cut to the target first.
+    const SDL_Point size = OutputSize();
+    clipped_.clear();
+    const int count = indices ? indexCount : vertexCount;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex corners[3] = {vertices[indices ? indices[i] : i],
+                                       vertices[indices ? indices[i + 1] : i + 1],
+                                       vertices[indices ? indices[i + 2] : i + 2]};
+        ClipTriangle(corners, static_cast<float>(size.x), static_cast<float>(size.y), clipped_);
+    }
+    SDL_RenderGeometry(renderer_, handle, clipped_.data(), static_cast<int>(clipped_.size()),
+                       nullptr, 0);
+}
+
+void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Color color) {
+    if (count < 2 || width <= 0.f)
+        return;
+    // Each point gets a mitred offset so segments meet without gaps; sharp corners are capped
+    // so the mitre cannot shoot off.
+    const bool soft = Quality().lineSmoothing;
+    const float half = width * 0.5f;
+    constexpr float kFeather = 1.f;
+    const SDL_Color solid = ToSdlColor(color);
+    const SDL_Color clear{solid.r, solid.g, solid.b, 0};
+    const int perPoint = soft ? 4 : 2;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(count * perPoint));
+    auto normalOf = [](SDL_FPoint a, SDL_FPoint b) {
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        return length > 0.f ? SDL_FPoint{-dy / length, dx / length} : SDL_FPoint{0.f, 0.f};
+    };
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint before = i > 0 ? normalOf(points[i - 1], points[i]) : SDL_FPoint{};
+        const SDL_FPoint after = i + 1 < count ? normalOf(points[i], points[i + 1]) : SDL_FPoint{};
+        SDL_FPoint n{before.x + after.x, before.y + after.y};
+        const float length = std::sqrt(n.x * n.x + n.y * n.y);
+        if (length > 0.f) {
+            const SDL_FPoint unit{n.x / length, n.y / length};
+            const SDL_FPoint side = i > 0 ? before : after;
+            const float cosine = std::max(unit.x * side.x + unit.y * side.y, 0.5f);
+            n = {unit.x / cosine, unit.y / cosine};
+        }
+        const SDL_FPoint p = points[i];
+        auto at = [&](float offset, SDL_Color c) {
+            vertices.push_back({{p.x + n.x * offset, p.y + n.y * offset}, c, {0.f, 0.f}});
+        };
+        at(half, solid);
+        at(-half, solid);
+        if (soft) {
+            at(half + kFeather, clear);
+            at(-half - kFeather, clear);
+        }
+    }
+    std::vector<int> indices;
+    auto quad = [&](int a, int b, int c, int d) {
+        indices.insert(indices.end(), {a, b, c, b, d, c});
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const int s = i * perPoint;
+        const int e = s + perPoint;
+        quad(s, s + 1, e, e + 1);
+        if (soft) {
+            quad(s + 2, s, e + 2, e);
+            quad(s + 1, s + 3, e + 1, e + 3);
+        }
+    }
+    DrawGeometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
+}
+
+void Renderer::PushClip(const SDL_Rect& rect) {
+    SDL_Rect clip = rect;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &rect, &clip))
+        clip = {clips_.back().x, clips_.back().y, 0, 0};
+    clips_.push_back(clip);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty())
+        clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+// --- frame composition -----------------------------------------------------------------------
+
+int Renderer::AddOverlay(int order, std::function<void(Renderer&)> draw) {
+    const int id = nextOverlayId_++;
+    // Stable by order: equal orders draw in the order they were added.
+    const auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                                     [](int o, const Overlay& e) { return o < e.order; });
+    overlays_.insert(at, Overlay{id, order, std::move(draw)});
+    return id;
+}
+
+void Renderer::RemoveOverlay(int id) {
+    std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+}
+
+std::optional<RenderView> Renderer::MainView() const {
+    const Camera* main = nullptr;
+    for (const Camera* c : cameras_)
+        if (!main || c->depth < main->depth)
+            main = c;
+    if (!main)
+        return std::nullopt;
+    const SDL_Point size = OutputSize();
+    return main->ViewFor(size.x, size.y);
+}
+
+void Renderer::Add(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
+        cameras_.push_back(&camera);
+}
+
+void Renderer::Remove(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+void Renderer::Add(WorldRenderer& renderer) {
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) != renderers_.end())
+        return;
+    renderer.sequence_ = nextSequence_++;
+    renderers_.push_back(&renderer);
+}
+
+void Renderer::Remove(WorldRenderer& renderer) {
+    std::erase(renderers_, &renderer);
+}
+
+int Renderer::SortingLayerIndex(const std::string& name) const {
+    const auto& layers = engine_.Project().sortingLayers;
+    for (const std::string& wanted : {name, std::string("Default")})
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            if (layers[i] == wanted)
+                return static_cast<int>(i);
+    return 0;
+}
+
+bool Renderer::HasSortingLayer(const std::string& name) const {
+    const auto& layers = engine_.Project().sortingLayers;
+    return std::find(layers.begin(), layers.end(), name) != layers.end();
+}
+
+void Renderer::ResolveLayer(WorldRenderer& renderer) const {
+    if (renderer.resolvedLayer_ == renderer.sortingLayer)
+        return;
+    if (!HasSortingLayer(renderer.sortingLayer))
+        Log::ErrorLine(renderer.GetObject().Path(), ": no sorting layer '", renderer.sortingLayer,
+                       "' in the project file; drawn in Default");
+    renderer.layerIndex_ = SortingLayerIndex(renderer.sortingLayer);
+    renderer.resolvedLayer_ = renderer.sortingLayer;
+}
+
+// --- the frame -------------------------------------------------------------------------------
+
+void Renderer::AttachToInput() {
+    if (inputChecked_)
+        return;
+    inputChecked_ = true;
+    input_ = engine_.GetSystem<Input>();
+    if (input_ && window_)
+        input_->AddEventListener([this](const SDL_Event& event) { window_->Handle(event); });
+    SyncInputSize();
+}
+
+void Renderer::SyncInputSize() {
+    if (!input_)
+        return;
+    const SDL_Point size = OutputSize();
+    input_->SetWindowSize(size.x, size.y);
+}
+
+void Renderer::BeginFrame(Engine& engine) {
+    AttachToInput();
+    if (mode_ != RenderMode::Window)
+        return;
+    if (!input_) {
+        // Nobody else reads the event queue; keep the window alive and closable.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            window_->Handle(event);
+            if (event.type == SDL_QUIT)
+                engine.App().Quit();
+        }
+    }
+    // A frame limiter of our own replaces vsync when a rate is asked for.
+    const int fps = engine.App().TargetFrameRate();
+    if (fps != vsyncFor_) {
+        SDL_RenderSetVSync(renderer_, fps > 0 ? 0 : 1);
+        vsyncFor_ = fps;
+    }
+}
+
+void Renderer::Render(Engine&) {
+    if (drawOnlyForScreenshots_ && pendingShots_.empty())
+        return;
+    DrawFrame();
+    WritePendingScreenshots();
+    SDL_RenderPresent(renderer_);
+}
+
+void Renderer::DrawFrame() {
+    clips_.clear();
+    ApplyClip();
+    std::vector<Camera*> cameras = cameras_;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const Color background = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
+    const SDL_Color c = ToSdlColor(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+
+    for (WorldRenderer* r : renderers_)
+        ResolveLayer(*r);
+    std::sort(renderers_.begin(), renderers_.end(),
+              [](const WorldRenderer* a, const WorldRenderer* b) {
+                  if (a->layerIndex_ != b->layerIndex_)
+                      return a->layerIndex_ < b->layerIndex_;
+                  if (a->orderInLayer != b->orderInLayer)
+                      return a->orderInLayer < b->orderInLayer;
+                  return a->sequence_ < b->sequence_;
+              });
+    for (const Camera* camera : cameras)
+        DrawWorld(*camera);
+
+    // By index, and on a copy: an overlay may add or remove overlays while drawing.
+    const std::vector<Overlay> overlays = overlays_;
+    for (const Overlay& overlay : overlays) {
+        overlay.draw(*this);
+        clips_.clear();
+        ApplyClip();
+    }
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+    const SDL_Point size = OutputSize();
+    const RenderView view = camera.ViewFor(size.x, size.y);
+    currentView_ = &view;
+    const int backgroundLayers = Quality().backgroundLayers;
+    // On a copy: a renderer's Draw may enable or disable others.
+    const std::vector<WorldRenderer*> renderers = renderers_;
+    for (WorldRenderer* r : renderers) {
+        if (r->backgroundLayer >= backgroundLayers)
+            continue;
+        r->Draw(*this, view);
+    }
+    currentView_ = nullptr;
+}
+
+void Renderer::WritePendingScreenshots() {
+    for (const std::string& name : std::exchange(pendingShots_, {})) {
+        std::string why;
+        if (WritePng(renderer_, std::filesystem::current_path() / name, why))
+            Log::Line("Screenshot written to ", name);
+        else
+            Log::ErrorLine("Screenshot ", name, " failed: ", why);
+    }
+}
+
+// --- screenshots and pixels ------------------------------------------------------------------
+
+bool Renderer::CaptureScreenshot(const std::string& fileName, std::string* why) {
+    if (!IsPlainFileName(fileName)) {
+        const std::string problem =
+            "screenshot name '" + fileName + "' is not a plain file name in the working directory";
+        Log::Error(problem);
+        if (why)
+            *why = problem;
+        return false;
+    }
+    pendingShots_.push_back(fileName);
+    return true;
+}
+
+bool Renderer::SavePng(const std::string& file, std::string* why) const {
+    std::string problem;
+    if (WritePng(renderer_, file, problem))
+        return true;
+    if (why)
+        *why = problem;
+    return false;
+}
+
+Color Renderer::ReadPixel(int x, int y) const {
+    const SDL_Rect one{x, y, 1, 1};
+    std::uint8_t rgba[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+        return Color::Clear();
+    return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};
+}
+
+// --- quality ---------------------------------------------------------------------------------
+
+const QualityLevel& Renderer::Quality() const {
+    return quality_[static_cast<std::size_t>(qualityLevel_)];
+}
+
+void Renderer::ApplyQuality(int level) {
+    qualityLevel_ = std::clamp(level, 0, static_cast<int>(quality_.size()) - 1);
+    const SDL_ScaleMode mode =
+        Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    std::erase_if(textures_, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    for (const auto& weak : textures_)
+        if (auto texture = weak.lock())
+            SDL_SetTextureScaleMode(texture->Handle(), mode);
+}
+
+void Renderer::Finish() {
+    if (!glFinish_)
+        return;
+    SDL_RenderFlush(renderer_);
+    glFinish_();
+}
+
+}  // namespace engine

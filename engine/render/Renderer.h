@@ -1,0 +1,183 @@
+#pragma once
+// The rendering system: the output (a window, or an offscreen surface when headless), the
+// texture and sprite loaders, and the frame's drawing. Each frame it clears to the first
+// camera's background, draws every world renderer through every enabled camera (by depth, then
+// sorting layer, then order in layer), then the overlays in their order (the UI, test ads),
+// takes any screenshot asked for, and presents.
+//
+// The draw calls below work in output pixels, origin top-left, y down; overlays and world
+// renderers use them while the frame is being drawn.
+#include <SDL2/SDL_render.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/System.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+struct ProjectSettings;
+class Input;
+class Sprite;
+class Window;
+class WorldRenderer;
+
+enum class RenderMode {
+    Window,                // a desktop window; the accelerated renderer if there is one
+    OffscreenSoftware,     // a surface in memory, drawn by SDL's software renderer
+    OffscreenAccelerated,  // a hidden window on SDL's offscreen driver, drawn with OpenGL (EGL)
+};
+
+struct RendererOptions {
+    RenderMode mode = RenderMode::OffscreenSoftware;
+    int width = 1280;  // window size in points, or the surface size in pixels
+    int height = 720;
+    std::string title = "Torque Trail";
+    // Draw a frame only when a screenshot of it was asked for (long headless runs).
+    bool drawOnlyForScreenshots = false;
+
+    // Window mode, or the offscreen surface when headless; the size comes from the project's
+    // "render" section ({"width": 1280, "height": 720}) when it has one.
+    static RendererOptions FromProject(const ProjectSettings& project, bool headless);
+};
+
+class Renderer final : public System {
+  public:
+    // Throws std::runtime_error when the output cannot be created, DataError on a malformed
+    // "render" section. Registers the Texture, Sprite and AnimatorController loaders.
+    Renderer(Engine& engine, RendererOptions options);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Handle() const { return renderer_; }
+    RenderMode Mode() const { return mode_; }
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    std::string BackendName() const;
+    // The window; null offscreen.
+    Window* GetWindow() const { return window_.get(); }
+    // Output size in pixels (HiDPI windows have more pixels than points).
+    SDL_Point OutputSize() const;
+
+    // --- textures
+    // A texture from an SDL surface (text, generated images); null with `why` on failure.
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, std::string* why = nullptr);
+    std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string* why = nullptr);
+
+    // --- drawing, in output pixels
+    void FillRect(const SDL_FRect& rect, Color color);
+    // `source` null: the whole texture. Rotation is clockwise on screen, in degrees, about
+    // `center` (relative to `dest`; null: its middle).
+    void DrawTexture(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                     Color tint = Color::White(), double degrees = 0.0,
+                     const SDL_FPoint* center = nullptr, bool flipX = false, bool flipY = false);
+    // Triangles; `texture` null draws vertex colours only.
+    void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                      const int* indices = nullptr, int indexCount = 0);
+    // A line strip `width` pixels wide; soft-edged when the quality level smooths lines.
+    void DrawPolyline(const SDL_FPoint* points, int count, float width, Color color);
+    // Clip rects nest: each push clips to the intersection with the current one.
+    void PushClip(const SDL_Rect& rect);
+    void PopClip();
+
+    // --- frame composition
+    // Drawn after the world, lowest order first; returns an id for RemoveOverlay.
+    int AddOverlay(int order, std::function<void(Renderer&)> draw);
+    void RemoveOverlay(int id);
+    // The camera whose view world renderers are being drawn through; null outside the world pass.
+    const RenderView* CurrentView() const { return currentView_; }
+    // The view of the first enabled camera (for turning pointer positions into world points).
+    std::optional<RenderView> MainView() const;
+
+    // --- screenshots
+    // Writes this frame, as presented, to a PNG named `fileName` in the working directory.
+    // The name must be a plain file name (no folders); false, with `why`, when refused.
+    bool CaptureScreenshot(const std::string& fileName, std::string* why = nullptr);
+    // Writes what has been drawn so far to `file` now (tests, the headless surface).
+    bool SavePng(const std::string& file, std::string* why = nullptr) const;
+    // Reads one output pixel of what has been drawn so far.
+    Color ReadPixel(int x, int y) const;
+
+    // --- quality
+    const QualityLevel& Quality() const;
+    // Waits until the GPU has finished the frame (accelerated modes; a no-op in software).
+    void Finish();
+
+    // --- registration by cameras and world renderers (while enabled)
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(WorldRenderer& renderer);
+    void Remove(WorldRenderer& renderer);
+    // The index of a sorting layer of the project file; "Default" (or 0) for unknown names.
+    int SortingLayerIndex(const std::string& name) const;
+    bool HasSortingLayer(const std::string& name) const;
+
+    // Draws one frame of the world and the overlays without presenting (Render, benchmarks).
+    void DrawFrame();
+
+    void BeginFrame(Engine& engine) override;
+    void Render(Engine& engine) override;
+
+  private:
+    struct Overlay {
+        int id;
+        int order;
+        std::function<void(Renderer&)> draw;
+    };
+
+    void CreateOutput(const RendererOptions& options);
+    void RegisterLoaders();
+    void ApplyQuality(int level);
+    void ApplyClip();
+    void AttachToInput();
+    void SyncInputSize();
+    void DrawWorld(const Camera& camera);
+    void WritePendingScreenshots();
+    void ResolveLayer(WorldRenderer& renderer) const;
+    std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, std::string& why);
+    std::string AssetPathOf(const std::filesystem::path& file) const;
+
+    Engine& engine_;
+    RenderMode mode_;
+    bool drawOnlyForScreenshots_;
+    std::unique_ptr<Window> window_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
+    std::vector<std::weak_ptr<Texture>> textures_;
+    std::vector<QualityLevel> quality_;
+    int qualityLevel_ = 0;
+    int vsyncFor_ = -2;  // target frame rate the vsync setting was chosen for
+    Input* input_ = nullptr;
+    bool inputChecked_ = false;
+
+    std::vector<Camera*> cameras_;
+    std::vector<WorldRenderer*> renderers_;
+    std::vector<Overlay> overlays_;
+    int nextOverlayId_ = 1;
+    std::vector<SDL_Rect> clips_;
+    const RenderView* currentView_ = nullptr;
+    std::vector<std::string> pendingShots_;
+    void (*glFinish_)() = nullptr;
+    std::uint64_t nextSequence_ = 0;
+    std::optional<Json> manifest_;
+    std::vector<SDL_Vertex> clipped_;  // software triangles cut to the target  // the asset
+                                       // folder's manifest.json, once read
+};
+
+// SDL's colour for an engine colour.
+SDL_Color ToSdlColor(Color color);
+
+}  // namespace engine

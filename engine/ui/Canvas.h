@@ -1,0 +1,26 @@
+#pragma once
+// The root of a UI tree. Its children are laid out in canvas units: the reference resolution
+// scaled to the output so that a layout made for 1280x720 keeps its proportions on any screen.
+// `match` picks what is kept: 0 the width, 1 the height, in between a geometric blend.
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas : public Component {
+  public:
+    Vec2 referenceResolution{1280.f, 720.f};
+    float match = 0.5f;
+    // Canvases draw by this order, then in hierarchy order; a higher one draws on top.
+    int sortOrder = 0;
+
+    static void Describe(TypeBuilder<Canvas>& t);
+
+    // Output pixels per canvas unit for an output of `width` x `height` pixels.
+    float ScaleFor(int width, int height) const;
+    // The canvas's own rectangle in canvas units.
+    UiRect RectFor(int width, int height) const;
+};
+
+}  // namespace engine

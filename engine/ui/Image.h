@@ -1,0 +1,33 @@
+#pragma once
+// A sprite or a plain colour filling its rectangle. A fill method shows only part of it: the
+// fill amount, kept within 0..1, is the share shown (gauges, progress bars, radial timers).
+// A sprite with nine-slice insets stretches its middle and keeps its corners when not filled.
+#include <memory>
+
+#include "engine/ui/FillGeometry.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+  public:
+    std::shared_ptr<Sprite> sprite;  // null: a plain rectangle of `color`
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+
+    static void Describe(TypeBuilder<Image>& t);
+
+    float FillAmount() const;
+    void SetFillAmount(float amount);
+
+    void Draw(UiDrawContext& context, const SDL_FRect& rect) override;
+
+  private:
+    void DrawSliced(UiDrawContext& context, const Sprite& shown, const SDL_FRect& rect);
+    void DrawFilled(UiDrawContext& context, const Sprite* shown, const SDL_FRect& rect);
+
+    float fillAmount_ = 1.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// An on/off switch: a click flips `isOn`, shows or hides its checkmark graphic and calls the
+// operations bound to `onValueChanged`, each with its own argument.
+#include <vector>
+
+#include "engine/core/OperationBinding.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle : public Selectable {
+  public:
+    bool isOn = true;
+    Weak<Graphic> checkmark;
+    std::vector<OperationBinding> onValueChanged;
+
+    static void Describe(TypeBuilder<Toggle>& t);
+
+    // Calls the bindings only when the value changes.
+    void SetIsOn(bool on);
+    void OnPointerClick(const PointerEvent& event) override;
+
+  protected:
+    void LateUpdate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The UI service: lays out every canvas, turns the input system's touches (the mouse is touch
+// 0) into pointer events for the elements under them, and draws the canvases after the world,
+// lowest sort order first, each in hierarchy order. Add it after the input system, so it sees
+// this frame's touches; it finds the renderer by itself and, with none, lays out for the size
+// given to SetScreenSize.
+#include <SDL2/SDL_rect.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class FontLibrary;
+class Graphic;
+class Input;
+class Object;
+class Renderer;
+
+class UiSystem final : public System {
+  public:
+    UiSystem();
+    ~UiSystem() override;
+
+    // The output size in pixels used while there is no renderer.
+    void SetScreenSize(int width, int height);
+
+    // Some pointer (or the given one) is over a graphic that takes pointers.
+    bool IsPointerOverUi() const;
+    bool IsPointerOverUi(int pointerId) const;
+    // The topmost graphic that takes pointers at `position` (output pixels, y down), as laid
+    // out at the start of this frame; null over no UI.
+    Graphic* GraphicAt(Vec2 position) const;
+    // Where the object's graphic was laid out at the start of this frame, in output pixels;
+    // empty when it has none on screen.
+    std::optional<SDL_FRect> ScreenRect(const Object& object) const;
+
+    void BeginFrame(Engine& engine) override;
+
+  private:
+    struct Element {
+        Weak<Graphic> graphic;  // weak: objects go away between a layout and its next use
+        SDL_FRect rect;         // output pixels
+        float scale;            // output pixels per canvas unit
+    };
+    struct Pointer {
+        Weak<Object> pressed;  // the handler object it went down on
+        Weak<Object> over;     // the handler object under it now
+    };
+    using Handler = void (PointerHandler::*)(const PointerEvent&);
+
+    void Attach(Engine& engine);
+    SDL_Point ScreenSize() const;
+    void Layout(Engine& engine);
+    void Visit(Object& object, const UiRect& parent, float scale, int height);
+    void DispatchPointers();
+    void MoveOver(Pointer& pointer, Object* now, const PointerEvent& event);
+    void Release(Pointer& pointer, Object* now, const PointerEvent& event);
+    Object* HandlerObjectAt(Vec2 position) const;
+    void Draw(Engine& engine, Renderer& renderer);
+
+    std::unique_ptr<FontLibrary> fonts_;
+    Renderer* renderer_ = nullptr;
+    Input* input_ = nullptr;
+    int width_ = 1280;
+    int height_ = 720;
+    std::vector<Element> elements_;
+    std::map<int, Pointer> pointers_;
+};
+
+}  // namespace engine
