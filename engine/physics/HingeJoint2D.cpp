@@ -1,0 +1,67 @@
+#include "engine/physics/HingeJoint2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Box2DConvert.h"
+
+namespace engine {
+
+void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
+    DescribeCommon(t);
+    t.Field("useMotor", &HingeJoint2D::useMotor);
+    t.Field("motorSpeed", &HingeJoint2D::motorSpeed);
+    t.Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque);
+    t.Field("useLimits", &HingeJoint2D::useLimits);
+    t.Field("lowerAngle", &HingeJoint2D::lowerAngle);
+    t.Field("upperAngle", &HingeJoint2D::upperAngle);
+}
+
+HingeJoint2D::Applied HingeJoint2D::Wanted() const {
+    return {useMotor, motorSpeed, maxMotorTorque, useLimits, lowerAngle, upperAngle};
+}
+
+b2Joint* HingeJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
+                              Vec2 worldConnectedAnchor) {
+    b2RevoluteJointDef def;
+    def.Initialize(&own, &other, ToB2(worldAnchor));
+    def.localAnchorB = other.GetLocalPoint(ToB2(worldConnectedAnchor));
+    def.collideConnected = enableCollision;
+    b2Joint* joint = own.GetWorld()->CreateJoint(&def);
+    applied_ = {};
+    joint_ = joint;
+    Sync();
+    return joint;
+}
+
+void HingeJoint2D::Sync() {
+    const Applied wanted = Wanted();
+    if (wanted == applied_)
+        return;
+    applied_ = wanted;
+    auto* hinge = static_cast<b2RevoluteJoint*>(joint_);
+    hinge->EnableMotor(useMotor);
+    hinge->SetMotorSpeed(motorSpeed * kDegToRad);
+    hinge->SetMaxMotorTorque(std::max(0.f, maxMotorTorque));
+    hinge->EnableLimit(useLimits);
+    hinge->SetLimits(std::min(lowerAngle, upperAngle) * kDegToRad,
+                     std::max(lowerAngle, upperAngle) * kDegToRad);
+}
+
+float HingeJoint2D::JointAngle() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kRadToDeg : 0.f;
+}
+
+float HingeJoint2D::JointSpeed() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * kRadToDeg : 0.f;
+}
+
+float HingeJoint2D::MotorTorque() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f /
+                                                                          GetTime().fixedDeltaTime)
+                  : 0.f;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The base of the joints. A joint links the body on its own object to `connectedBody`, or to a
+// fixed point in the world when there is none. It is in the world while it is enabled and both
+// bodies are; disabling it (or deactivating either body) removes it, and it comes back when
+// all are there again.
+#include <cstddef>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Weak.h"
+#include "engine/physics/Rigidbody2D.h"
+
+class b2Joint;
+class b2Body;
+
+namespace engine {
+
+class Physics2D;
+
+class Joint2D : public Component {
+  public:
+    Weak<Rigidbody2D> connectedBody;
+    // Where the joint holds, in this object's local space.
+    Vec2 anchor;
+    // Where it holds on the connected body, in that object's local space (world space with no
+    // connected body). With autoConfigureConnectedAnchor it is worked out from `anchor` when
+    // the joint is made, so the two bodies stay where they are.
+    Vec2 connectedAnchor;
+    bool autoConfigureConnectedAnchor = true;
+    // Whether the two linked bodies collide with each other.
+    bool enableCollision = false;
+
+    // True while the joint is in the world.
+    bool IsSimulated() const { return joint_ != nullptr; }
+    // The force and torque the joint applied during the last step.
+    Vec2 ReactionForce() const;
+    float ReactionTorque() const;
+
+  protected:
+    template <class T>
+    static void DescribeCommon(TypeBuilder<T>& t) {
+        t.Field("connectedBody", &Joint2D::connectedBody);
+        t.Field("anchor", &Joint2D::anchor);
+        t.Field("connectedAnchor", &Joint2D::connectedAnchor);
+        t.Field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
+        t.Field("enableCollision", &Joint2D::enableCollision);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Makes the Box2D joint between the two bodies; anchors are in world space.
+    virtual b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
+                            Vec2 worldConnectedAnchor) = 0;
+    // Takes field changes made since the last step.
+    virtual void Sync() {}
+
+    b2Joint* joint_ = nullptr;
+    Physics2D* physics_ = nullptr;
+
+  private:
+    friend class Physics2D;
+
+    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of joints
+    bool pending_ = false;
+    bool reported_ = false;  // a set-up fault was logged once
+    // The connected body the joint was made with (compared, never followed), and whether that
+    // body went away: the joint then waits for it rather than holding on to the world.
+    const Rigidbody2D* linkedTo_ = nullptr;
+    bool lostConnected_ = false;
+};
+
+}  // namespace engine

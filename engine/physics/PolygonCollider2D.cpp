@@ -1,0 +1,20 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/physics/PolygonDecomposition.h"
+
+namespace engine {
+
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("points", &PolygonCollider2D::points);
+}
+
+void PolygonCollider2D::BuildShapes(std::vector<ColliderShape>& out, std::string& error) const {
+    std::vector<Vec2> outline = points;
+    for (Vec2& p : outline)
+        p += offset;
+    for (auto& piece : DecomposePolygon(std::move(outline), error))
+        out.push_back({ColliderShape::Kind::Polygon, std::move(piece), 0.f});
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// A rigid body. After each physics step it drives its object's world pose; when game code moves
+// the object, the body follows before the next step. Colliders on the object and on children
+// without a body of their own make up its shape; their densities may decide its mass.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Vec2.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Physics2D;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+// Force: acts during the next step only (newtons). Impulse: changes the momentum at once (N·s).
+enum class ForceMode2D { Force, Impulse };
+
+class Rigidbody2D : public Component {
+  public:
+    // Every field may be written at run time; the body takes the new value before the next step.
+    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
+    // Kilograms. With useAutoMass the colliders' densities (kg/m²) decide the mass instead.
+    float mass = 1.f;
+    bool useAutoMass = false;
+    float gravityScale = 1.f;
+    float drag = 0.f;  // linear damping, per second
+    float angularDrag = 0.05f;
+    bool freezeRotation = false;
+    // Off: the body never falls asleep.
+    bool allowSleep = true;
+    // Continuous collision against other dynamic bodies, for small fast bodies.
+    bool continuous = false;
+
+    static void Describe(TypeBuilder<Rigidbody2D>& t);
+
+    // World velocity in m/s; angular velocity in degrees per second, counter-clockwise.
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    // Velocity of the body at a world point.
+    Vec2 PointVelocity(Vec2 worldPoint) const;
+
+    // The body's pose (origin at its object's position), and its centre of mass.
+    Vec2 Position() const;
+    float Rotation() const;
+    Vec2 WorldCenterOfMass() const;
+    // Centre of mass in the body's local frame; setting it overrides what the colliders give.
+    Vec2 CenterOfMass() const;
+    void SetCenterOfMass(Vec2 local);
+    // Mass actually simulated (the `mass` field, or what the colliders give with useAutoMass).
+    float SimulatedMass() const;
+    // Rotational inertia about the centre of mass, kg·m².
+    float Inertia() const;
+
+    // Moves a kinematic body there during the next step (pushing what is in the way); places a
+    // dynamic or static body there at the start of the next step.
+    void MovePosition(Vec2 position);
+    void MoveRotation(float degrees);
+
+    void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    // A force given in the body's local frame.
+    void AddRelativeForce(Vec2 localForce, ForceMode2D mode = ForceMode2D::Force);
+    // N·m, counter-clockwise positive (so a wheel given negative torque rolls toward +x).
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+    bool IsAwake() const;
+    bool IsSleeping() const { return !IsAwake(); }
+    void Sleep();
+    void WakeUp();
+    // True while the body is in the world (its object active and the component enabled).
+    bool IsSimulated() const { return body_ != nullptr; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class Physics2D;
+
+    // What the body last took from the fields, to notice game code changing them.
+    struct Applied {
+        RigidbodyType2D bodyType;
+        float mass, gravityScale, drag, angularDrag;
+        bool useAutoMass, freezeRotation, allowSleep, continuous;
+        bool operator==(const Applied&) const = default;
+    };
+    Applied Wanted() const;
+    void ApplyFields();
+    void UpdateMass();
+
+    Physics2D* physics_ = nullptr;
+    b2Body* body_ = nullptr;
+    Applied applied_{};
+    std::uint32_t syncedVersion_ = 0;
+    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of bodies
+    int depth_ = 0;                // hierarchy depth, so parents are written before children
+    std::vector<Collider2D*> colliders_;
+    // Kept while the body is out of the world, and handed to it when it comes back.
+    Vec2 velocity_;
+    float angularVelocity_ = 0.f;
+    bool hasCenterOfMass_ = false;
+    Vec2 centerOfMass_;
+    bool moveRotationPending_ = false;
+    float moveRotation_ = 0.f;
+    bool movePositionPending_ = false;
+    Vec2 movePosition_;
+    // A kinematic move borrows the velocity for one step; this is what it gives back.
+    Vec2 restoreVelocity_;
+    float restoreAngularVelocity_ = 0.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/physics/SpringJoint2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cfloat>
+
+#include "engine/physics/Box2DConvert.h"
+
+namespace engine {
+
+void SpringJoint2D::Describe(TypeBuilder<SpringJoint2D>& t) {
+    DescribeCommon(t);
+    t.Field("distance", &SpringJoint2D::distance);
+    t.Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
+    t.Field("frequency", &SpringJoint2D::frequency);
+    t.Field("dampingRatio", &SpringJoint2D::dampingRatio);
+}
+
+b2Joint* SpringJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
+                               Vec2 worldConnectedAnchor) {
+    b2DistanceJointDef def;
+    def.Initialize(&own, &other, ToB2(worldAnchor), ToB2(worldConnectedAnchor));
+    if (autoConfigureDistance)
+        distance = def.length;
+    def.collideConnected = enableCollision;
+    b2Joint* joint = own.GetWorld()->CreateJoint(&def);
+    joint_ = joint;
+    appliedDistance_ = -1.f;
+    Sync();
+    return joint;
+}
+
+void SpringJoint2D::Sync() {
+    if (distance == appliedDistance_ && frequency == appliedFrequency_ &&
+        dampingRatio == appliedDampingRatio_)
+        return;
+    appliedDistance_ = distance;
+    appliedFrequency_ = frequency;
+    appliedDampingRatio_ = dampingRatio;
+    auto* spring = static_cast<b2DistanceJoint*>(joint_);
+    spring->SetLength(distance);
+    if (frequency > 0.f) {
+        float stiffness = 0.f;
+        float damping = 0.f;
+        b2LinearStiffness(stiffness, damping, frequency, dampingRatio, spring->GetBodyA(),
+                          spring->GetBodyB());
+        spring->SetMinLength(0.f);
+        spring->SetMaxLength(FLT_MAX);
+        spring->SetStiffness(stiffness);
+        spring->SetDamping(damping);
+    } else {
+        // No spring: a rigid rod.
+        spring->SetMinLength(distance);
+        spring->SetMaxLength(distance);
+        spring->SetStiffness(0.f);
+        spring->SetDamping(0.f);
+    }
+}
+
+}  // namespace engine

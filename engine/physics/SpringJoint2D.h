@@ -1,0 +1,28 @@
+#pragma once
+// A spring that keeps the two anchors `distance` apart. Frequency 0 makes it a rigid rod.
+#include "engine/physics/Joint2D.h"
+
+namespace engine {
+
+class SpringJoint2D : public Joint2D {
+  public:
+    // Metres; with autoConfigureDistance it is the anchors' distance when the joint is made.
+    float distance = 1.f;
+    bool autoConfigureDistance = true;
+    float frequency = 1.f;  // Hz
+    float dampingRatio = 0.f;
+
+    static void Describe(TypeBuilder<SpringJoint2D>& t);
+
+  protected:
+    b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
+                    Vec2 worldConnectedAnchor) override;
+    void Sync() override;
+
+  private:
+    float appliedDistance_ = 0.f;
+    float appliedFrequency_ = 0.f;
+    float appliedDampingRatio_ = 0.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/Log.h"
+
+namespace physicstest {
+namespace {
+
+// A car built from scene data: the hinge finds the wheel by path, and its motor drives the car
+// along the edge ground toward +x.
+TEST_F(PhysicsTest, SceneDataBuildsADrivingRig) {
+    ASSERT_FALSE(engine_->LoadSceneNow(0));
+    engine::Object* car = engine_->Find("Car");
+    ASSERT_TRUE(car);
+    auto* hinge = car->GetComponent<engine::HingeJoint2D>();
+    ASSERT_TRUE(hinge);
+    EXPECT_EQ(hinge->connectedBody.Get(),
+              engine_->Find("Car/Wheel")->GetComponent<engine::Rigidbody2D>());
+    Steps(150);
+    EXPECT_TRUE(hinge->IsSimulated());
+    EXPECT_GT(car->Position().x, 2.f);
+    EXPECT_GT(car->Position().y, -0.5f) << "on the ground, not through it";
+}
+
+TEST_F(PhysicsTest, BadPhysicsDataNamesFileAndPlace) {
+    engine::LogCapture log;
+    const auto error = engine_->LoadSceneNow(1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->File(), "scenes/broken.json");
+    EXPECT_NE(std::string(error->what()).find("Dynamic, Kinematic, Static"), std::string::npos);
+
+    const engine::Json bad = {{"scenes", {{{"name", "A"}, {"file", "a.json"}}}},
+                              {"physics", {{"velocityIterations", 0}}}};
+    try {
+        engine::PhysicsSettings::FromProject(engine::ProjectSettings::FromJson(bad, "p"));
+        ADD_FAILURE() << "accepted 0 iterations";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.Pointer(), "/physics/velocityIterations");
+    }
+}
+
+// Colliders whose fields describe no shape stay out of the world and say why.
+TEST_F(PhysicsTest, ShapelessCollidersAreReportedNotSimulated) {
+    engine::LogCapture log;
+    auto& box = Make("Flat", {0, 0}).AddComponent<engine::BoxCollider2D>();
+    box.size = {1, 0};
+    auto& poly = Make("Line", {0, 0}).AddComponent<engine::PolygonCollider2D>();
+    poly.points = {{0, 0}, {1, 1}, {2, 2}};
+    auto& edge = Make("Dot", {0, 0}).AddComponent<engine::EdgeCollider2D>();
+    edge.points = {{1, 1}, {1, 1}};
+    Steps(1);
+    EXPECT_FALSE(box.IsSimulated());
+    EXPECT_FALSE(poly.IsSimulated());
+    EXPECT_FALSE(edge.IsSimulated());
+    EXPECT_TRUE(log.ContainsError("BoxCollider2D on Flat"));
+    EXPECT_TRUE(log.ContainsError("PolygonCollider2D on Line"));
+    EXPECT_TRUE(log.ContainsError("EdgeCollider2D on Dot"));
+}
+
+}  // namespace
+}  // namespace physicstest
