@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/render/Screenshot.h"
+
 namespace app {
 namespace {
 
@@ -10,6 +12,10 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    return ParseNumber(text, out) && out >= 0.0;
 }
 
 }  // namespace
@@ -21,7 +27,15 @@ std::string UsageText() {
            "  --scene INDEX|NAME start in this scene of the build table (default: 0)\n"
            "  --frames N         stop after N frames\n"
            "  --profile FILE     keep the player profile in FILE\n"
-           "  --seed N           seed the random numbers for a repeatable run\n";
+           "  --seed N           seed the random numbers for a repeatable run\n"
+           "  --input FILE       play a JSON timeline of presses, releases and clicks\n"
+           "  --autopilot        let the built-in driver play the level\n"
+           "  --report FILE      write a JSON report of the run at exit\n"
+           "  --screenshot-at SECONDS:FILE\n"
+           "                     save the frame at SECONDS of game time as FILE (a PNG in the\n"
+           "                     working directory); may be repeated\n"
+           "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
+           "                     repeated\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -68,6 +82,43 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             o.seed = n;
+        } else if (arg == "--input") {
+            if (!value(o.inputTimeline))
+                break;
+        } else if (arg == "--autopilot") {
+            o.autopilot = true;
+        } else if (arg == "--report") {
+            if (!value(o.report))
+                break;
+        } else if (arg == "--screenshot-at") {
+            if (!value(v))
+                break;
+            const auto colon = v.find(':');
+            ScreenshotRequest shot;
+            if (colon == std::string::npos || !ParseSeconds(v.substr(0, colon), shot.at)) {
+                result.error = "--screenshot-at needs SECONDS:FILE, got '" + v + "'";
+                break;
+            }
+            shot.file = v.substr(colon + 1);
+            // A name in the working directory, so a request cannot write anywhere else.
+            if (!engine::IsPlainFileName(shot.file)) {
+                result.error =
+                    "--screenshot-at needs a file name without folders, got '" + shot.file + "'";
+                break;
+            }
+            o.screenshots.push_back(std::move(shot));
+        } else if (arg == "--set") {
+            if (!value(v))
+                break;
+            const auto equals = v.find('=');
+            ProfileSetting setting;
+            if (equals == std::string::npos || equals == 0 ||
+                !ParseNumber(v.substr(equals + 1), setting.value)) {
+                result.error = "--set needs KEY=INT with a 32-bit integer, got '" + v + "'";
+                break;
+            }
+            setting.key = v.substr(0, equals);
+            o.settings.push_back(std::move(setting));
         } else {
             result.error = "unknown option '" + arg + "'";
             break;

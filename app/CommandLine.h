@@ -7,6 +7,18 @@
 
 namespace app {
 
+// A frame to capture: at this many game seconds, into this file of the working directory.
+struct ScreenshotRequest {
+    double at = 0.0;
+    std::string file;
+};
+
+// A profile key written before the first scene starts.
+struct ProfileSetting {
+    std::string key;
+    int value = 0;
+};
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -14,6 +26,11 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::string profile;
     std::optional<std::uint64_t> seed;
+    std::string inputTimeline;  // a JSON file of presses, releases and clicks
+    bool autopilot = false;
+    std::string report;  // where to write the run report at exit
+    std::vector<ScreenshotRequest> screenshots;
+    std::vector<ProfileSetting> settings;
 };
 
 struct ParseResult {

@@ -1,12 +1,24 @@
 #include "app/Components.h"
 
-#include "app/DemoSpinner.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/RegisterGameTypes.h"
+#include "menus/RegisterMenuTypes.h"
+#include "services/RegisterServiceTypes.h"
 
 namespace app {
 
 void RegisterComponents(engine::Registry& registry) {
-    registry.Add<DemoSpinner>("DemoSpinner");
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterRenderTypes(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    game::RegisterGameTypes(registry);
+    menus::RegisterMenuTypes(registry);
+    services::RegisterServiceTypes(registry);
 }
 
 }  // namespace app

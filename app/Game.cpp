@@ -5,11 +5,21 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
+#include "app/InputTimeline.h"
 #include "app/Paths.h"
+#include "app/RunReport.h"
+#include "app/ScreenshotSchedule.h"
+#include "app/Services.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "sdk/Analytics.h"
 
 namespace app {
 namespace {
@@ -30,6 +40,30 @@ int FindStartScene(const engine::ProjectSettings& project, const std::string& sc
         return project.FindScene(index) ? index : -1;
     const engine::SceneEntry* entry = project.FindScene(scene);
     return entry ? entry->index : -1;
+}
+
+// Finds a UI element's centre for the input timeline, as a finger would aim at it.
+InputTimeline::Locator LocateOnScreen(engine::Engine& engine) {
+    return [&engine](std::string_view path) -> std::optional<engine::Vec2> {
+        auto* ui = engine.GetSystem<engine::UiSystem>();
+        const engine::Object* object = engine.Find(path);
+        if (!ui || !object)
+            return std::nullopt;
+        const std::optional<SDL_FRect> rect = ui->ScreenRect(*object);
+        if (!rect)
+            return std::nullopt;
+        return engine::Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+    };
+}
+
+// Adds what the command line asks for on top of the game's own services. Systems run in the
+// order they were added, so the timeline and the autopilot come before the input system.
+void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input& input) {
+    if (!options.inputTimeline.empty())
+        engine.AddSystem(
+            std::make_unique<InputTimeline>(options.inputTimeline, input, LocateOnScreen(engine)));
+    if (options.autopilot)
+        engine.AddSystem(std::make_unique<Autopilot>());
 }
 
 }  // namespace
@@ -73,9 +107,34 @@ int RunGame(const std::vector<std::string>& args) {
     engine::Engine engine(std::move(project), std::move(engineOptions));
     RegisterComponents(engine.GetRegistry());
 
+    ServiceOptions services;
+    services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
+    // A headless run draws only the frames it is asked to capture.
+    services.render.drawOnlyForScreenshots = options.headless;
+    services.analyticsFile = sdk::Analytics::DefaultFile();
+    // The drivers go first; the input system they feed is made here and added after them.
+    auto input = std::make_unique<engine::Input>(!options.headless);
+    try {
+        AddRunDrivers(engine, options, *input);
+        AddServices(engine, std::move(input), services);
+        if (!options.screenshots.empty())
+            engine.AddSystem(std::make_unique<ScreenshotSchedule>(
+                options.screenshots, *engine.GetSystem<engine::Renderer>()));
+    } catch (const engine::DataError& e) {
+        engine::Log::Error(e.what());
+        return kExitUsage;
+    } catch (const std::runtime_error& e) {
+        engine::Log::ErrorLine("torquetrail: ", e.what());
+        return kExitUsage;
+    }
+
+    for (const ProfileSetting& setting : options.settings)
+        engine.Profile().SetInt(setting.key, setting.value);
     if (engine.LoadSceneNow(startScene))
         return kExitUsage;
     engine.Run(options.frames);
+    if (!options.report.empty() && !WriteRunReport(engine, options.report))
+        return 1;
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventTrigger.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,7 +18,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Text>("Text");
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
-    registry.Add<EventTrigger>("EventTrigger");
+    registry.Add<HoldButton>("HoldButton");
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ TEST_F(PointerTest, FingersHoldControlsIndependently) {
     world_.input->InjectTouch(2, {100, 600}, TouchPhase::Began);
     world_.engine->Frame();
     auto& counter = world_.Get<uitest::Counter>("Target");
-    EXPECT_EQ(counter.value, 10);  // the brake's trigger binds its press...
+    EXPECT_EQ(counter.value, 10);  // the brake's hold button binds its press...
     world_.Touch(2, {110, 610}, TouchPhase::Ended);
     EXPECT_EQ(counter.value, 11);  // ...and its release
     EXPECT_EQ(gas.events, (std::vector<std::string>{"Enter", "Down"}));

@@ -1,0 +1,54 @@
+#include "app/RunReport.h"
+
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
+#include "game/RunRecord.h"
+#include "sdk/Analytics.h"
+
+namespace app {
+
+engine::Json BuildRunReport(engine::Engine& engine) {
+    const game::RunRecord& run = game::RunRecord::Current();
+    engine::ProfileStore& profile = engine.Profile();
+    engine::Json changed = engine::Json::object();
+    for (const std::string& key : profile.WrittenKeys())
+        changed[key] = profile.GetInt(key);
+    engine::Json events = engine::Json::array();
+    if (const auto* analytics = engine.GetSystem<sdk::Analytics>())
+        for (const sdk::ProgressionEvent& e : analytics->Events())
+            events.push_back({{"status", sdk::ToString(e.status)},
+                              {"progression", e.progression},
+                              {"gameTime", e.gameTime}});
+    return {
+        {"flatLevel", run.flatLevel},
+        {"mode", run.mode},
+        {"vehicle", run.vehicle},
+        {"outcome", run.outcome},
+        {"cause", run.cause},
+        {"seconds", run.outcomeTime},
+        {"coinsAtStart", run.coinsAtStart},
+        {"coinsAtEnd", profile.GetInt("Coins")},
+        {"fuelLeft", run.fuelLeft},
+        {"profileChanges", changed},
+        {"analytics", events},
+        {"panelsShown", run.panelsShown},
+        {"scene", engine.ActiveSceneName()},
+        {"gameSeconds", engine.GetTime().time},
+    };
+}
+
+bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {
+    std::ofstream out(file);
+    out << BuildRunReport(engine).dump(2) << '\n';
+    out.close();
+    if (!out) {
+        engine::Log::ErrorLine("cannot write the run report ", file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "app/ScreenshotSchedule.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+
+ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests,
+                                       engine::Renderer& renderer)
+    : requests_(std::move(requests)), renderer_(renderer) {
+    std::stable_sort(requests_.begin(), requests_.end(),
+                     [](const auto& a, const auto& b) { return a.at < b.at; });
+}
+
+void ScreenshotSchedule::BeginFrame(engine::Engine& engine) {
+    for (; next_ < requests_.size() && requests_[next_].at <= engine.GetTime().time; ++next_) {
+        std::string why;
+        if (!renderer_.CaptureScreenshot(requests_[next_].file, &why))
+            engine::Log::ErrorLine("screenshot ", requests_[next_].file, ": ", why);
+    }
+}
+
+}  // namespace app

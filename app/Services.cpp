@@ -1,0 +1,40 @@
+#include "app/Services.h"
+
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
+#include "sdk/Analytics.h"
+#include "services/ReviewDialogOverlay.h"
+
+namespace app {
+
+void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
+                 const ServiceOptions& options) {
+    engine.AddSystem(std::move(input));
+    engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));
+    auto renderer = std::make_unique<engine::Renderer>(engine, options.render);
+    engine::Window* shown = renderer->GetWindow();
+    engine.AddSystem(std::move(renderer));
+    engine.AddSystem(std::make_unique<engine::UiSystem>());
+    auto audio = std::make_unique<engine::Audio>(engine);
+    if (shown) {
+        // Sound stops while the player is in another window.
+        engine::Audio* sound = audio.get();
+        shown->OnFocusChanged([sound](bool focused) {
+            if (focused)
+                sound->Resume();
+            else
+                sound->Pause();
+        });
+    }
+    engine.AddSystem(std::move(audio));
+    engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
+    services::ReviewDialogOverlay::Install(engine);
+}
+
+}  // namespace app

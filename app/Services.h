@@ -1,0 +1,30 @@
+#pragma once
+// The engine services every run of the game has, in the order the frame needs them: input
+// first (so every later system sees this frame's keys and touches), then physics, rendering,
+// the UI (after input, drawn over the world), audio and the outside-service stand-ins
+// (analytics, and the review flow with its dialog in the window).
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class Engine;
+class Input;
+}  // namespace engine
+
+namespace app {
+
+struct ServiceOptions {
+    engine::RendererOptions render;
+    // Empty: analytics events are kept in memory only.
+    std::filesystem::path analyticsFile;
+};
+
+// The window (or offscreen surface) and the rest; throws std::runtime_error when the output
+// cannot be created.
+// `input` is the input system, made by the caller when something must feed it first.
+void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
+                 const ServiceOptions& options);
+
+}  // namespace app

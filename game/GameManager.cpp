@@ -1,0 +1,468 @@
+#include "game/GameManager.h"
+
+#include <array>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/EntryAt.h"
+#include "game/GlobalConstant.h"
+#include "game/MotorController.h"
+#include "game/RunRecord.h"
+#include "menus/MainMenu.h"
+#include "menus/SoundManager.h"
+#include "sdk/Analytics.h"
+
+namespace game {
+namespace {
+
+constexpr int kMenuScene = 1;
+constexpr int kLevelScene = 2;
+constexpr int kLastLevelInMode = GameManager::kLevelsPerMode - 1;
+// The level whose fail panel swaps its hint text after three failures.
+constexpr int kHintLevel = 11;
+constexpr int kFailsBeforeSecondHint = 3;
+constexpr int kCompletionsPerReviewPrompt = 3;
+constexpr int kDoubleRewardButton = 2;
+
+// Background picture of each level of mode 0, by flat level index.
+constexpr std::array<int, GameManager::kLevelsPerMode> kBackgroundOfLevel = {0, 6, 4, 2, 7, 3, 1, 5,
+                                                                             2, 4, 1, 7, 6, 0, 5};
+
+void SetShown(engine::Object* object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+std::string UnlockKey(int mode) {
+    return "Mode" + std::to_string(mode) + "LevelsUnlocked";
+}
+
+}  // namespace
+
+void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
+    t.Field("pausePanel", &GameManager::pausePanel);
+    t.Field("gameplayPanel", &GameManager::gameplayPanel);
+    t.Field("missionFailPanel", &GameManager::missionFailPanel);
+    t.Field("missionCompletePanel", &GameManager::missionCompletePanel);
+    t.Field("Rateuspanel", &GameManager::Rateuspanel);
+    t.Field("vehicles", &GameManager::vehicles);
+    t.Field("bike", &GameManager::bike);
+    t.Field("playerpos", &GameManager::playerpos);
+    t.Field("levels", &GameManager::levels);
+    t.Field("levelsreward", &GameManager::levelsreward);
+    t.Field("vehicleObj", &GameManager::vehicleObj);
+    t.Field("spr", &GameManager::spr);
+    t.Field("sp", &GameManager::sp);
+    t.Field("totallevelsreward", &GameManager::totallevelsreward);
+    t.Field("numOfiteration", &GameManager::numOfiteration);
+    t.Field("rate", &GameManager::rate);
+    t.Field("coinsSource", &GameManager::coinsSource);
+    t.Field("button", &GameManager::button);
+    t.Field("coinsText", &GameManager::coinsText);
+    t.Field("confict", &GameManager::confict);
+    t.Field("text", &GameManager::text);
+    t.Field("Rateing", &GameManager::Rateing);
+    t.Field("countText", &GameManager::countText);
+    t.Field("ss", &GameManager::ss);
+
+    t.Operation("MissionComplete", &GameManager::MissionComplete);
+    t.Operation("MissionFail", &GameManager::MissionFail);
+    t.Operation("DoubleReward", &GameManager::DoubleReward);
+    t.Operation("DoubleRewardDone", &GameManager::DoubleRewardDone);
+    t.Operation("AddCoins", &GameManager::AddCoins);
+    t.Operation("AddCoins2", &GameManager::AddCoins2);
+    t.Operation("Pause", &GameManager::Pause);
+    t.Operation("Resume", &GameManager::Resume);
+    t.Operation("Home", &GameManager::Home);
+    t.Operation("Homep", &GameManager::Homep);
+    t.Operation("Next", &GameManager::Next);
+    t.Operation("Restart", &GameManager::Restart);
+    t.Operation("Restartp", &GameManager::Restartp);
+    t.Operation("rateus", &GameManager::rateus);
+    t.Operation("rateusno", &GameManager::rateusno);
+    t.Operation("rateuslater", &GameManager::rateuslater);
+}
+
+// --- level start -----------------------------------------------------------------------------
+
+// The level start runs at creation so that every component reading `instance` at its own
+// start finds the chosen vehicle and level in place.
+void GameManager::Awake() {
+    StartLevel();
+}
+
+void GameManager::StartLevel() {
+    instance = this;
+    win = gameover = fuel = doublerewarded = false;
+    auto& engine = GetEngine();
+    auto& profile = engine.Profile();
+
+    currentVehicle = profile.GetInt("CurrentVehicle");
+    if (!EntryAt(vehicles, currentVehicle)) {
+        engine::Log::Line("Stored vehicle ", currentVehicle, " is not one of the ", vehicles.size(),
+                          " vehicles of the level scene; playing vehicle 0");
+        currentVehicle = 0;
+    }
+    if (EntryAt(vehicles, currentVehicle)) {
+        for (int v = 0; v < static_cast<int>(vehicles.size()); ++v)
+            if (v != currentVehicle && vehicles[v])
+                vehicles[v]->SetActive(false);
+        vehicleObj = vehicles[currentVehicle];
+    }
+
+    ApplySoundSetting();
+    ShowCoins();
+    profile.SetInt("Sceneno", kLevelScene);
+    engine.SetTimeScale(1.f);
+
+    ReadLevel();
+    if (static_cast<std::size_t>(currentLevel) < levelsreward.size())
+        levelreward = levelsreward[currentLevel];
+    if (vehicleObj && EntryAt(playerpos, currentLevel))
+        vehicleObj->SetPosition(EntryAt(playerpos, currentLevel)->Position());
+    if (currentLevel < kLevelsPerMode) {
+        const auto picture = static_cast<std::size_t>(kBackgroundOfLevel[currentLevel]);
+        if (sp && picture < spr.size())
+            sp->sprite = spr[picture];
+        if (auto* level = EntryAt(levels, currentLevel))
+            level->SetActive(true);
+    }
+    if (auto* vehicle = EntryAt(vehicles, currentVehicle))
+        vehicle->SetActive(true);
+
+    levelStartTime_ = engine.GetTime().time;
+    auto& record = RunRecord::Current();
+    record = RunRecord();
+    record.flatLevel = currentLevel;
+    record.mode = currentMode;
+    record.vehicle = currentVehicle;
+    record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
+
+    SendProgression(sdk::ProgressionStatus::Start,
+                    "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
+}
+
+void GameManager::ReadLevel() {
+    const auto& profile = GetEngine().Profile();
+    const int n = profile.GetInt("LevelNo");
+    const int m = profile.GetInt("Mode");
+    const int flat = n + m * kLevelsPerMode;
+    const bool known = m >= 0 && m < kModes && n >= 0 && n < kLevelsPerMode &&
+                       static_cast<std::size_t>(flat) < playerpos.size();
+    if (known) {
+        currentMode = m;
+        currentLevel = flat;
+        return;
+    }
+    engine::Log::Line("Stored mode ", m, " level ", n,
+                      " names no level of the level scene; playing mode 0 level 0");
+    currentMode = 0;
+    currentLevel = 0;
+}
+
+void GameManager::Start() {
+    StartRoutine(LightsAnim());
+}
+
+// --- every frame -----------------------------------------------------------------------------
+
+void GameManager::Update() {
+    auto& engine = GetEngine();
+    if (const auto* input = engine.GetSystem<engine::Input>()) {
+        if (input->GetKeyDown(engine::Key::P))
+            TakeScreenshot();
+        // The phone's back button pauses a level that is being driven.
+        const bool running = !isGameOver && !win && engine.GetTime().timeScale > 0.f;
+        if (input->GetKeyDown(engine::Key::Escape) && running)
+            Pause();
+    }
+    ShowCoins();
+    auto& record = RunRecord::Current();
+    record.coinsAtEnd = engine.Profile().GetInt("Coins");
+    if (const auto* motor = EntryAt(bike, currentVehicle); motor && motor->fillingbar)
+        record.fuelLeft = motor->fillingbar->FillAmount();
+    if (win) {
+        gameover = false;
+        SetShown(confict.Get(), true);
+        SetShown(gameplayPanel.Get(), false);
+        SetShown(missionFailPanel.Get(), false);
+        Invoke("MissionComplete", 2.f);
+    }
+}
+
+void GameManager::TakeScreenshot() {
+    auto* renderer = GetEngine().GetSystem<engine::Renderer>();
+    std::string why;
+    if (renderer && !renderer->CaptureScreenshot(ss + ".png", &why))
+        engine::Log::ErrorLine("Screenshot not taken: ", why);
+}
+
+void GameManager::ShowPanel(engine::Object* panel) {
+    if (!panel)
+        return;
+    panel->SetActive(true);
+    RunRecord::Current().panelsShown.push_back(panel->Name());
+}
+
+void GameManager::RecordOutcome(const char* outcome, const char* cause) {
+    auto& record = RunRecord::Current();
+    record.outcome = outcome;
+    record.cause = cause;
+    record.outcomeTime = GetTime().time - levelStartTime_;
+}
+
+void GameManager::ShowCoins() {
+    if (coinsText)
+        coinsText->text = std::to_string(GetEngine().Profile().GetInt("Coins"));
+}
+
+void GameManager::ApplySoundSetting() {
+    if (auto* audio = GetEngine().GetSystem<engine::Audio>())
+        audio->SetMasterVolume(GetEngine().Profile().GetInt("Sound") == 1 ? 1.f : 0.f);
+}
+
+void GameManager::SendProgression(sdk::ProgressionStatus status, const std::string& progression) {
+    if (auto* analytics = GetEngine().GetSystem<sdk::Analytics>())
+        analytics->AddProgressionEvent(status, progression);
+}
+
+// --- start countdown -------------------------------------------------------------------------
+
+void GameManager::CountdownStep(std::string_view shown) {
+    if (!countText)
+        return;
+    countText->text = shown;
+    if (auto* animator = countText->GetObject().GetComponent<engine::Animator>())
+        animator->Restart();
+}
+
+engine::Routine GameManager::LightsAnim() {
+    auto tick = [](bool beep) {
+        if (auto* sound = menus::SoundManager::instance.Get())
+            sound->PlayOneShotClip(beep ? sound->beepClip : sound->bipClip);
+    };
+    CountdownStep("3");
+    tick(false);
+    co_await engine::Wait(1.5);
+    CountdownStep("2");
+    tick(false);
+    co_await engine::Wait(1.5);
+    CountdownStep("1");
+    tick(false);
+    co_await engine::Wait(1.0);
+    tick(true);
+    co_await engine::Wait(0.5);
+    CountdownStep("Go");
+    // A run that ended during the countdown keeps its controls hidden behind the end panel.
+    if (!isGameOver)
+        SetShown(gameplayPanel.Get(), true);
+    co_await engine::Wait(1.5);
+    if (countText)
+        countText->GetObject().SetActive(false);
+}
+
+// --- outcome ---------------------------------------------------------------------------------
+
+void GameManager::MissionComplete() {
+    if (isGameOver)
+        return;
+    isGameOver = true;
+    RecordOutcome("complete", "finish");
+    SetShown(gameplayPanel.Get(), false);
+    auto& profile = GetEngine().Profile();
+    const std::string key = UnlockKey(currentMode);
+    const int unlocked = profile.GetInt(key);
+    if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
+        profile.SetInt(key, unlocked + 1);
+    StartRoutine(MissionCompleteRoutine());
+}
+
+engine::Routine GameManager::MissionCompleteRoutine() {
+    co_await engine::Wait(waitHalfSec);
+    co_await engine::Wait(waitHalfSec);
+    ApplySoundSetting();
+    doublereward = levelreward;
+    AddCoins(levelreward);
+    SendProgression(
+        sdk::ProgressionStatus::Complete,
+        "Mode" + std::to_string(currentMode) + "Level Complete" + std::to_string(currentLevel));
+    auto& profile = GetEngine().Profile();
+    ++rateuscounter;
+    profile.SetInt("RATEUSCONTER", profile.GetInt("RATEUSCONTER") + rateuscounter);
+    if (profile.GetInt("RATEUSCONTER") >= kCompletionsPerReviewPrompt &&
+        profile.GetInt("Rate US") == 0) {
+        ShowPanel(Rateuspanel.Get());
+        rateuscounter = 0;
+        profile.SetInt("RATEUSCONTER", 0);
+    } else {
+        ShowPanel(missionCompletePanel.Get());
+    }
+}
+
+void GameManager::AddCoins(int moneyAdd) {
+    StartRoutine(CountUp(moneyAdd, false));
+}
+
+void GameManager::AddCoins2(int moneyAdd) {
+    StartRoutine(CountUp(moneyAdd, true));
+}
+
+engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
+    // No steps at all (or a negative count from bad data) shows the whole amount at once.
+    const int steps = numOfiteration > 0 ? numOfiteration : 0;
+    const int step = steps > 0 ? moneyAdd / steps : 0;
+    const int rest = moneyAdd - step * steps;
+    auto show = [this] {
+        if (totallevelsreward)
+            totallevelsreward->text = std::to_string(tempMoney);
+    };
+    if (coinsSource)
+        coinsSource->Play();
+    for (int s = 0; s < steps; ++s) {
+        tempMoney += step;
+        show();
+        co_await engine::Wait(rate);
+    }
+    tempMoney += rest;
+    show();
+    if (coinsSource)
+        coinsSource->Stop();
+    for (const auto& b : button)
+        SetShown(b.Get(), true);
+    auto& profile = GetEngine().Profile();
+    profile.SetInt("Coins", profile.GetInt("Coins") + (doubled ? doublereward : levelreward));
+    if (doubled)
+        SetShown(EntryAt(button, kDoubleRewardButton), false);
+}
+
+void GameManager::DoubleReward() {
+    ShowDoubleRewarde();
+    GlobalConstant::watchvideo = 2;
+}
+
+// No ad network is wired into the game yet: with neither a rewarded video of the ad mediator
+// nor the second network's placement to show, the button does nothing.
+void GameManager::ShowDoubleRewarde() {}
+
+void GameManager::HandleShowResult1(ShowResult result) {
+    switch (result) {
+        case ShowResult::Failed:
+            engine::Log::Error("The ad failed to be shown.");
+            break;
+        case ShowResult::Skipped:
+            engine::Log::Line("The ad was skipped before reaching the end.");
+            break;
+        case ShowResult::Finished:
+            engine::Log::Line("The ad was successfully shown.");
+            DoubleRewardDone();
+            break;
+    }
+}
+
+void GameManager::DoubleRewardDone() {
+    doublerewarded = false;
+    engine::Log::Line("level Double Reward");
+    SetShown(EntryAt(button, kDoubleRewardButton), false);
+    AddCoins2(doublereward);
+}
+
+void GameManager::MissionFail() {
+    if (isGameOver)
+        return;
+    isGameOver = true;
+    RecordOutcome("fail", fuel ? "fuel" : "wreck");
+    SetShown(gameplayPanel.Get(), false);
+    StartRoutine(MissionFailRoutine());
+}
+
+engine::Routine GameManager::MissionFailRoutine() {
+    co_await engine::Wait(1.0);
+    ApplySoundSetting();
+    if (currentLevel == kHintLevel) {
+        auto& profile = GetEngine().Profile();
+        ++levelcounter;
+        profile.SetInt("LevelText", profile.GetInt("LevelText") + levelcounter);
+        if (profile.GetInt("LevelText") == kFailsBeforeSecondHint) {
+            SetShown(EntryAt(text, 0), false);
+            SetShown(EntryAt(text, 1), true);
+            profile.SetInt("LevelText", 0);
+        }
+    }
+    SendProgression(sdk::ProgressionStatus::Fail, "Mode" + std::to_string(currentMode) +
+                                                      "Level Fail" + std::to_string(currentLevel));
+    ShowPanel(missionFailPanel.Get());
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void GameManager::Pause() {
+    GetEngine().SetTimeScale(0.f);
+    if (auto* audio = GetEngine().GetSystem<engine::Audio>())
+        audio->SetMasterVolume(0.f);
+    ShowPanel(pausePanel.Get());
+    SetShown(gameplayPanel.Get(), false);
+}
+
+void GameManager::Resume() {
+    GetEngine().SetTimeScale(1.f);
+    SetShown(pausePanel.Get(), false);
+    SetShown(gameplayPanel.Get(), true);
+    ApplySoundSetting();
+    menus::SoundManager::PlayButtonClick();
+}
+
+void GameManager::Home() {
+    menus::SoundManager::PlayButtonClick();
+    GetEngine().LoadScene(kMenuScene);
+}
+
+void GameManager::Next() {
+    const int n = currentLevel - kLevelsPerMode * currentMode;
+    if (n < kLastLevelInMode) {
+        ++currentLevel;
+        GetEngine().Profile().SetInt("LevelNo", n + 1);
+    }
+    menus::MainMenu::nextbtn = true;
+    menus::SoundManager::PlayButtonClick();
+    GetEngine().LoadScene(kMenuScene);
+}
+
+void GameManager::Restart() {
+    GetEngine().LoadScene(GetEngine().ActiveSceneName());
+    menus::SoundManager::PlayButtonClick();
+}
+
+void GameManager::rateus() {
+    menus::SoundManager::PlayButtonClick();
+    SetShown(Rateing.Get(), true);
+    GetEngine().Profile().SetInt("Rate US", 1);
+    CloseRatePrompt();
+}
+
+void GameManager::rateusno() {
+    menus::SoundManager::PlayButtonClick();
+    GetEngine().Profile().SetInt("Rate US", 1);
+    CloseRatePrompt();
+}
+
+void GameManager::rateuslater() {
+    menus::SoundManager::PlayButtonClick();
+    CloseRatePrompt();
+}
+
+void GameManager::CloseRatePrompt() {
+    SetShown(Rateuspanel.Get(), false);
+    ShowPanel(missionCompletePanel.Get());
+}
+
+}  // namespace game

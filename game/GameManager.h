@@ -1,0 +1,132 @@
+#pragma once
+// The level controller: at scene start it picks the vehicle, level and background from the
+// profile, then keeps the coin display current, watches for the win, decides the outcome of the
+// run (mission complete with its coin count-up and doubled reward, or mission fail) and carries
+// the operations of the level scene's buttons.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "game/ShowResult.h"
+
+namespace engine {
+class AudioSource;
+class Sprite;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace sdk {
+enum class ProgressionStatus;
+}
+
+namespace game {
+
+class MotorController;
+
+class GameManager : public engine::Component {
+  public:
+    static constexpr int kLevelsPerMode = 15;
+    static constexpr int kModes = 3;
+
+    engine::Weak<engine::Object> pausePanel;
+    engine::Weak<engine::Object> gameplayPanel;
+    engine::Weak<engine::Object> missionFailPanel;
+    engine::Weak<engine::Object> missionCompletePanel;
+    engine::Weak<engine::Object> Rateuspanel;
+    std::vector<engine::Weak<engine::Object>> vehicles;
+    std::vector<engine::Weak<MotorController>> bike;
+    std::vector<engine::Weak<engine::Object>> playerpos;
+    std::vector<engine::Weak<engine::Object>> levels;
+    int levelreward = 0;
+    std::vector<int> levelsreward;
+    engine::Weak<engine::Object> vehicleObj;
+    std::vector<std::shared_ptr<engine::Sprite>> spr;
+    engine::Weak<engine::SpriteRenderer> sp;
+    engine::Weak<engine::Text> totallevelsreward;
+    int numOfiteration = 1;
+    float rate = 0.05f;
+    engine::Weak<engine::AudioSource> coinsSource;
+    int tempMoney = 0;
+    std::vector<engine::Weak<engine::Object>> button;
+    int doublereward = 0;
+    bool doublerewarded = false;
+    engine::Weak<engine::Text> coinsText;
+    bool isGameOver = false;
+    int currentVehicle = 0;
+    int currentLevel = 0;
+    int currentMode = 0;
+    bool win = false;
+    bool gameover = false;
+    // The controller of the running level scene; empty once that scene is gone.
+    inline static engine::Weak<GameManager> instance;
+    engine::Weak<engine::Object> confict;
+    bool fuel = false;
+    int rateuscounter = 0;
+    std::vector<engine::Weak<engine::Object>> text;
+    int levelcounter = 0;
+    engine::Weak<engine::Object> Rateing;
+    engine::Weak<engine::Text> countText;
+    std::string ss = "screenshot";
+
+    static void Describe(engine::TypeBuilder<GameManager>& t);
+
+    // --- outcome
+    void MissionComplete();
+    void MissionFail();
+    void DoubleReward();
+    void ShowDoubleRewarde();
+    void HandleShowResult1(ShowResult result);
+    void DoubleRewardDone();
+    void AddCoins(int moneyAdd);
+    void AddCoins2(int moneyAdd);
+
+    // --- buttons
+    void Pause();
+    void Resume();
+    void Home();
+    void Homep() { Home(); }
+    void Next();
+    void Restart();
+    void Restartp() { Restart(); }
+    void rateus();
+    void rateusno();
+    void rateuslater();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    // The one-second wait the mission-complete routine takes twice.
+    static constexpr double waitHalfSec = 1.0;
+
+    void StartLevel();
+    // Mode and level-in-mode from the profile, or mode 0 level 0 when the stored pair names no
+    // level this scene holds.
+    void ReadLevel();
+    void ApplySoundSetting();
+    void ShowCoins();
+    // Shows one of the pause, fail, complete and review panels, and notes it for the report.
+    void ShowPanel(engine::Object* panel);
+    void RecordOutcome(const char* outcome, const char* cause);
+    void TakeScreenshot();
+    void SendProgression(sdk::ProgressionStatus status, const std::string& text);
+    void CloseRatePrompt();
+
+    double levelStartTime_ = 0.0;
+
+    engine::Routine LightsAnim();
+    engine::Routine MissionCompleteRoutine();
+    engine::Routine MissionFailRoutine();
+    // Counts `moneyAdd` up on the complete panel from where `tempMoney` stands, reveals the
+    // panel's buttons and credits the level reward, or the doubled one.
+    engine::Routine CountUp(int moneyAdd, bool doubled);
+    void CountdownStep(std::string_view shown);
+};
+
+}  // namespace game

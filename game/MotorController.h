@@ -1,0 +1,66 @@
+#pragma once
+// The motor of one vehicle: four held controls and a jump, turned into physics every step —
+// torque on the rear wheel while on the ground, a drag brake, leaning torque on the body —
+// while it burns fuel from the gauge and sets the engine's pitch.
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+class AudioSource;
+class HingeJoint2D;
+class Image;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace game {
+
+class CheckGround;
+
+class MotorController : public engine::Component {
+  public:
+    // Fuel burnt per physics step while driving the wheel, and while idle, braking or airborne.
+    static constexpr float kDriveBurn = 0.00015f;
+    static constexpr float kIdleBurn = 0.00025f;
+
+    // Degrees per second; the wheel is driven only while it turns slower than this.
+    int maxBackTireTorque = -1500;
+    float BackTireTorqueStep = -50.f;
+    int brakeStep = 10;
+    float torqgueForce = 4000.f;
+    engine::Weak<engine::HingeJoint2D> backTire;
+    engine::Weak<engine::Rigidbody2D> bikeBody;
+    engine::Weak<CheckGround> groundChecker;
+    float jumpForce = 0.f;
+    bool brakeOn = false;
+    bool crashed = false;
+    bool leanBack = false;
+    bool leanForward = false;
+    bool brake = false;
+    bool accelerate = false;
+    engine::Weak<engine::Image> fillingbar;
+    engine::Weak<engine::AudioSource> EngineSoundS;
+
+    static void Describe(engine::TypeBuilder<MotorController>& t);
+
+    void DoAccelerate() { accelerate = true; }
+    void StopAccelerate() { accelerate = false; }
+    void DoBrake() { brake = true; }
+    void StopBrake() { brake = false; }
+    void DoBack() { leanBack = true; }
+    void StopBack() { leanBack = false; }
+    void DoForward() { leanForward = true; }
+    void StopForward() { leanForward = false; }
+    void Jump();
+    void setCrashed(bool par) { crashed = par; }
+
+  protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+  private:
+    engine::Rigidbody2D* WheelBody() const;
+    void Burn(float amount);
+    void SetEnginePitch(float step);
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/RegisterGameTypes.h"
+
+#include "engine/core/Registry.h"
+#include "game/BackgroundParallax.h"
+#include "game/BrokenBike.h"
+#include "game/CameraController.h"
+#include "game/CheckGround.h"
+#include "game/GameManager.h"
+#include "game/MotorController.h"
+#include "game/MotorInput.h"
+#include "game/PlayerBody.h"
+#include "game/SnowFallScript.h"
+#include "game/TNTScript.h"
+#include "game/Target.h"
+#include "game/Target1.h"
+#include "game/TheEnd.h"
+#include "game/UIManager.h"
+#include "game/anim.h"
+#include "game/fuel.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::Registry& registry) {
+    registry.Add<GameManager>("GameManager");
+    registry.Add<UIManager>("UIManager");
+    registry.Add<MotorController>("MotorController");
+    registry.Add<MotorInput>("MotorInput");
+    registry.Add<CheckGround>("CheckGround");
+    registry.Add<PlayerBody>("PlayerBody");
+    registry.Add<fuel>("fuel");
+    registry.Add<anim>("anim");
+    registry.Add<TNTScript>("TNTScript");
+    registry.Add<BrokenBike>("BrokenBike");
+    registry.Add<Target>("Target");
+    registry.Add<Target1>("Target1");
+    registry.Add<TheEnd>("TheEnd");
+    registry.Add<CameraController>("CameraController");
+    registry.Add<BackgroundParallax>("BackgroundParallax");
+    registry.Add<SnowFallScript>("SnowFallScript");
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// What happened in the latest level run, for the run report: the level played, how the run
+// ended and when, the balance at its start and now, the fuel left and the panels shown.
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct RunRecord {
+    int flatLevel = -1;  // -1: no level has started
+    int mode = 0;
+    int vehicle = 0;
+    std::string outcome = "none";  // "complete", "fail" or "none"
+    std::string cause;             // "finish", "wreck", "fuel", or empty while open
+    double outcomeTime = 0.0;      // game seconds from the level start to the outcome
+    int coinsAtStart = 0;
+    int coinsAtEnd = 0;
+    float fuelLeft = 1.f;  // the gauge, 0 to 1
+    std::vector<std::string> panelsShown;
+
+    // The record of the latest level run; the level start begins a new one.
+    static RunRecord& Current() {
+        static RunRecord record;
+        return record;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,223 @@
+#include "menus/MainMenu.h"
+
+#include <initializer_list>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "menus/ConfiguredAddress.h"
+#include "menus/PlayerSettings.h"
+#include "menus/Shown.h"
+#include "menus/SoundManager.h"
+
+namespace menus {
+namespace {
+
+constexpr int kLevelScene = 2;
+constexpr int kMenuTargetFrameRate = 300;
+constexpr int kModeWithoutLevelSelection = 2;
+
+// Presses the back button of the panel's own component (settings, store, level or vehicle
+// selection), so the back key leaves a panel exactly as its button does; a panel without one
+// is just hidden.
+void PressBack(engine::Object& panel) {
+    for (const auto& component : panel.Components()) {
+        if (const auto* type = component->Type()) {
+            if (const auto* back = type->FindOperation("Back"); back && !back->takesInt) {
+                back->call(*component, 0);
+                return;
+            }
+        }
+    }
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+void MainMenu::Describe(engine::TypeBuilder<MainMenu>& t) {
+    t.Field("privacypolicypanel", &MainMenu::privacypolicypanel);
+    t.Field("exitpanel", &MainMenu::exitpanel);
+    t.Field("mainPanel", &MainMenu::mainPanel);
+    t.Field("vehicleSelectionPanel", &MainMenu::vehicleSelectionPanel);
+    t.Field("Levelselection", &MainMenu::Levelselection);
+    t.Field("Loading", &MainMenu::Loading);
+    t.Field("modePanel", &MainMenu::modePanel);
+    t.Field("storePanel", &MainMenu::storePanel);
+    t.Field("settingsPanel", &MainMenu::settingsPanel);
+    t.Field("coinsText", &MainMenu::coinsText);
+
+    t.Operation("Accept", &MainMenu::Accept);
+    t.Operation("Decline", &MainMenu::Decline);
+    t.Operation("privacypolicybtn", &MainMenu::privacypolicybtn);
+    t.Operation("EXIT", &MainMenu::EXIT);
+    t.Operation("Yesbtn", &MainMenu::Yesbtn);
+    t.Operation("NoBtn", &MainMenu::NoBtn);
+    t.Operation("Play", &MainMenu::Play);
+    t.Operation("OpenBikesPanel", &MainMenu::OpenBikesPanel);
+    t.Operation("BackFromMenu", &MainMenu::BackFromMenu);
+    t.Operation("BackFromMode", &MainMenu::BackFromMode);
+    t.Operation("SelectMode", &MainMenu::SelectMode);
+    t.Operation("OpenStore", &MainMenu::OpenStore);
+    t.Operation("OpenSettings", &MainMenu::OpenSettings);
+    t.Operation("CloseSettings", &MainMenu::CloseSettings);
+    t.Operation("RateUs", &MainMenu::RateUs);
+    t.Operation("MoreGame", &MainMenu::MoreGame);
+}
+
+// The banner placements of the menu come with the ad layer; there is none in this build.
+void MainMenu::OnEnable() {
+    auto& engine = GetEngine();
+    promono = engine.Rng().Range(0, 1);
+    engine.Profile().SetInt("ImageNo", promono);
+}
+
+void MainMenu::Start() {
+    auto& engine = GetEngine();
+    auto& profile = engine.Profile();
+    InstallerName = engine.App().InstallerName();
+    engine::Log::Line("Store", InstallerName);
+    engine.App().SetTargetFrameRate(kMenuTargetFrameRate);
+
+    SetShown(privacypolicypanel, profile.GetInt("PrivacyPolicy") != 1);
+    if (nextbtn) {
+        SetShown(mainPanel, false);
+        SetShown(Levelselection, true);
+        nextbtn = false;
+    }
+    profile.SetInt("Sceneno", 1);
+    engine.SetTimeScale(1.f);
+    SetListenerVolume(engine, 1.f);
+
+    coins = profile.GetInt("Coins");
+    if (coinsText)
+        coinsText->text = std::to_string(coins);
+
+    if (!profile.HasKey("Sound"))
+        profile.SetInt("Sound", 1);
+    SetListenerVolume(engine, static_cast<float>(profile.GetInt("Sound")));
+}
+
+void MainMenu::Update() {
+    const auto* input = GetEngine().GetSystem<engine::Input>();
+    if (input && input->GetKeyDown(engine::Key::Escape))
+        OnBackKey();
+}
+
+void MainMenu::OnBackKey() {
+    // The consent must be answered with its buttons, and a level that is loading is on its way.
+    if (IsShown(privacypolicypanel) || IsShown(Loading))
+        return;
+    if (IsShown(exitpanel)) {
+        NoBtn();
+        return;
+    }
+    for (const auto* panel :
+         {&settingsPanel, &storePanel, &Levelselection, &vehicleSelectionPanel}) {
+        if (IsShown(*panel)) {
+            PressBack(*panel->Get());
+            return;
+        }
+    }
+    if (IsShown(modePanel))
+        BackFromMode();
+    else if (IsShown(mainPanel))
+        EXIT();
+}
+
+void MainMenu::Accept() {
+    SoundManager::PlayButtonClick();
+    SetShown(privacypolicypanel, false);
+    GetEngine().Profile().SetInt("PrivacyPolicy", 1);
+}
+
+void MainMenu::Decline() {
+    SoundManager::PlayButtonClick();
+    GetEngine().App().Quit();
+}
+
+void MainMenu::privacypolicybtn() {
+    SoundManager::PlayButtonClick();
+    OpenConfiguredAddress(GetEngine(), "privacyPolicyUrl");
+}
+
+void MainMenu::EXIT() {
+    SetShown(exitpanel, true);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::Yesbtn() {
+    GetEngine().App().Quit();
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::NoBtn() {
+    SetShown(exitpanel, false);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::Play() {
+    SetShown(vehicleSelectionPanel, true);
+    SetShown(mainPanel, false);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::OpenBikesPanel() {
+    SetShown(modePanel, false);
+    SetShown(vehicleSelectionPanel, true);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::BackFromMenu() {
+    OpenBikesPanel();
+}
+
+void MainMenu::BackFromMode() {
+    SetShown(mainPanel, true);
+    SetShown(modePanel, false);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::SelectMode(int mode) {
+    auto& engine = GetEngine();
+    engine.Profile().SetInt("Mode", mode);
+    if (engine.Profile().GetInt("Mode") == kModeWithoutLevelSelection) {
+        SetShown(Loading, true);
+        SetShown(modePanel, false);
+        engine.LoadSceneAsync(kLevelScene);
+    } else {
+        SetShown(Levelselection, true);
+        SetShown(modePanel, false);
+    }
+    engine::Log::Line(mode);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::OpenStore() {
+    SetShown(storePanel, true);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::OpenSettings() {
+    SetShown(settingsPanel, true);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::CloseSettings() {
+    SetShown(settingsPanel, false);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::RateUs() {
+    auto& app = GetEngine().App();
+    app.OpenURL("market://details?id=" + app.PackageId());
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::MoreGame() {
+    OpenConfiguredAddress(GetEngine(), "developerPageUrl");
+    SoundManager::PlayButtonClick();
+}
+
+}  // namespace menus

@@ -1,0 +1,64 @@
+#pragma once
+// The menu scene's panels and its start sequence: privacy consent, coin balance, sound switch.
+// It answers the buttons of the main panel, the mode panel, the consent panel and the exit
+// question, and the back key: Escape closes the open sub-panel, or asks the exit question on
+// the main panel.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+class Text;
+}
+
+namespace menus {
+
+class MainMenu : public engine::Component {
+  public:
+    // Set by the level scene's Next button: the menu opens straight at the level selection.
+    inline static bool nextbtn = false;
+
+    engine::Weak<engine::Object> privacypolicypanel;
+    engine::Weak<engine::Object> exitpanel;
+    engine::Weak<engine::Object> mainPanel;
+    engine::Weak<engine::Object> vehicleSelectionPanel;
+    engine::Weak<engine::Object> Levelselection;
+    engine::Weak<engine::Object> Loading;
+    engine::Weak<engine::Object> modePanel;
+    engine::Weak<engine::Object> storePanel;
+    engine::Weak<engine::Object> settingsPanel;
+    std::string InstallerName;
+    engine::Weak<engine::Text> coinsText;
+    int coins = 0;
+    int promono = 0;
+
+    static void Describe(engine::TypeBuilder<MainMenu>& t);
+
+    void Accept();
+    void Decline();
+    void privacypolicybtn();
+    void EXIT();
+    void Yesbtn();
+    void NoBtn();
+    void Play();
+    void OpenBikesPanel();
+    void BackFromMenu();
+    void BackFromMode();
+    void SelectMode(int mode);
+    void OpenStore();
+    void OpenSettings();
+    void CloseSettings();
+    void RateUs();
+    void MoreGame();
+
+  protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    void OnBackKey();
+};
+
+}  // namespace menus

@@ -1,0 +1,12 @@
+#pragma once
+namespace engine {
+class Registry;
+}
+
+namespace menus {
+
+// Adds every component type of the splash and menu scenes, and the sound objects, to the
+// registry.
+void RegisterMenuTypes(engine::Registry& registry);
+
+}  // namespace menus

@@ -1,0 +1,53 @@
+#pragma once
+// The settings panel: graphics quality (a selector with two arrows, and three direct buttons)
+// and sound on or off. Both choices persist in the profile store.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace menus {
+
+class Settings : public engine::Component {
+  public:
+    engine::Weak<engine::Image> lowQualityImage;
+    engine::Weak<engine::Image> mediumQualityImage;
+    engine::Weak<engine::Image> highQualityImage;
+    std::shared_ptr<engine::Sprite> spriteSelected;
+    std::shared_ptr<engine::Sprite> spriteNotSelected;
+    engine::Weak<engine::Object> next;
+    engine::Weak<engine::Object> back;
+    engine::Weak<engine::Object> soundon;
+    engine::Weak<engine::Object> soundoff;
+    // One label per quality level, by index; the selector shows exactly one.
+    std::vector<engine::Weak<engine::Object>> qyality;
+    int i = 0;
+
+    static void Describe(engine::TypeBuilder<Settings>& t);
+
+    void right();
+    void left();
+    void SetLowQuality();
+    void SetMediumQuality();
+    void SetHighQuality();
+    void SetSound(int value);
+    void Back();
+
+  protected:
+    void Start() override;
+
+  private:
+    void ShowLabel(int index, bool shown);
+    // Shows only the label of `index` (none when no label has that index).
+    void ShowOnlyLabel(int index);
+    void MarkDirectButton(int level);
+    void ShowSoundSwitch(bool on);
+};
+
+}  // namespace menus

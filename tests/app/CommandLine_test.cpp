@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::ParseCommandLine;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const auto parsed = ParseCommandLine({"--headless",
+                                          "--scene",
+                                          "Level",
+                                          "--frames",
+                                          "600",
+                                          "--profile",
+                                          "p.db",
+                                          "--seed",
+                                          "7",
+                                          "--input",
+                                          "t.json",
+                                          "--autopilot",
+                                          "--report",
+                                          "r.json",
+                                          "--screenshot-at",
+                                          "2.5:start.png",
+                                          "--screenshot-at",
+                                          "10:end.png",
+                                          "--set",
+                                          "Coins=500",
+                                          "--set",
+                                          "Level0=-1"});
+    ASSERT_EQ(parsed.error, "");
+    const app::Options& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "Level");
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.inputTimeline, "t.json");
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_EQ(o.report, "r.json");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_DOUBLE_EQ(o.screenshots[0].at, 2.5);
+    EXPECT_EQ(o.screenshots[1].file, "end.png");
+    ASSERT_EQ(o.settings.size(), 2u);
+    EXPECT_EQ(o.settings[0].key, "Coins");
+    EXPECT_EQ(o.settings[1].value, -1);
+}
+
+TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--screenshot-at", "shot.png"}, "SECONDS:FILE"},
+        {{"--screenshot-at", "-1:shot.png"}, "SECONDS:FILE"},
+        {{"--screenshot-at", "1:../shot.png"}, "without folders"},
+        {{"--screenshot-at", "1:/tmp/shot.png"}, "without folders"},
+        {{"--set", "Coins"}, "KEY=INT"},
+        {{"--set", "=5"}, "KEY=INT"},
+        {{"--set", "Coins=2147483648"}, "32-bit"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseCommandLine(c.args);
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos)
+            << c.args[0] << " gave: " << parsed.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "GameFixture.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/Components.h"
+#include "app/Services.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "sdk/Analytics.h"
+
+namespace gametest {
+
+engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes) {
+    const std::string file = std::string(TT_GAME_DATA_DIR) + "/project.json";
+    engine::Json j = engine::ReadJsonFile(file, "project.json");
+    if (!scenes.empty()) {
+        j["scenes"] = engine::Json::array();
+        for (const auto& s : scenes)
+            j["scenes"].push_back({{"name", s.name}, {"file", s.file}});
+    }
+    return engine::ProjectSettings::FromJson(j, "project.json");
+}
+
+std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
+                                               const std::filesystem::path& profilePath) {
+    const double frame = project.headlessFrameSeconds;
+    engine::EngineOptions options;
+    options.headless = true;
+    options.dataDir = TT_GAME_DATA_DIR;
+    options.assetDir = TT_GAME_ASSET_DIR;
+    options.profilePath =
+        profilePath.empty() ? std::filesystem::path(engine::ProfileStore::kInMemory) : profilePath;
+    options.seed = 11;
+    options.clock = std::make_unique<engine::VirtualClock>(frame);
+    auto e = std::make_unique<engine::Engine>(std::move(project), std::move(options));
+
+    app::RegisterComponents(e->GetRegistry());
+    // A small offscreen surface, drawn only for screenshots: the tests read state, not pixels.
+    app::ServiceOptions services;
+    services.render.width = 320;
+    services.render.height = 180;
+    services.render.drawOnlyForScreenshots = true;
+    app::AddServices(*e, std::make_unique<engine::Input>(false), services);
+    return e;
+}
+
+void GameFixture::Boot(int buildIndex, const std::map<std::string, int>& profile,
+                       const std::vector<engine::SceneEntry>& scenes) {
+    engine_ = MakeGameEngine(GameProject(scenes));
+    for (const auto& [key, value] : profile)
+        engine_->Profile().SetInt(key, value);
+    const auto error = engine_->LoadSceneNow(buildIndex);
+    ASSERT_FALSE(error) << error->what();
+}
+
+void GameFixture::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine_->Frame();
+}
+
+void GameFixture::RunFor(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / engine_->Project().headlessFrameSeconds)));
+}
+
+engine::ProfileStore& GameFixture::Profile() {
+    return engine_->Profile();
+}
+
+sdk::Analytics& GameFixture::Analytics() {
+    return *engine_->GetSystem<sdk::Analytics>();
+}
+
+engine::Object& GameFixture::Get(const std::string& path) {
+    const auto slash = path.find('/');
+    engine::Object* found = engine_->Find(path.substr(0, slash));
+    if (found && slash != std::string::npos)
+        found = found->FindChild(path.substr(slash + 1));
+    if (!found)
+        throw std::runtime_error("no active object at " + path);
+    return *found;
+}
+
+}  // namespace gametest

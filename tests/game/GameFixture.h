@@ -1,0 +1,47 @@
+#pragma once
+// A headless engine for game tests: the real project settings, every component type, the
+// systems the program runs (input, physics, offscreen rendering, UI, loopback audio, analytics
+// kept in memory), a profile in memory and a virtual clock of 1/60 s frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace sdk {
+class Analytics;
+}
+
+namespace gametest {
+
+// The project file of the game with its build table replaced by `scenes` when that is not
+// empty (test scenes given by absolute path).
+engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes = {});
+
+// `profilePath` empty: the profile lives in memory; else in that file (restart tests).
+std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
+                                               const std::filesystem::path& profilePath = {});
+
+class GameFixture : public ::testing::Test {
+  protected:
+    // Makes the engine, writes `profile` to its store and loads scene `buildIndex`.
+    void Boot(int buildIndex, const std::map<std::string, int>& profile = {},
+              const std::vector<engine::SceneEntry>& scenes = {});
+    // Runs the frames of `seconds` of the virtual clock; game time follows unless paused.
+    void RunFor(double seconds);
+    void RunFrames(int frames);
+
+    engine::Engine& Engine() { return *engine_; }
+    engine::ProfileStore& Profile();
+    sdk::Analytics& Analytics();
+    // An object by path below an active top-level object; throws when there is none.
+    engine::Object& Get(const std::string& path);
+
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace gametest

@@ -1,0 +1,103 @@
+// The level scene as shipped: its per-level data, scenery and controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/HoldButton.h"
+#include "game/BackgroundParallax.h"
+#include "game/GameManager.h"
+#include "game/MotorController.h"
+#include "game/UIManager.h"
+
+namespace {
+
+using engine::Vec2;
+
+class LevelScene : public gametest::GameFixture {
+  protected:
+    void BootLevel(int mode, int level, int vehicle = 0) {
+        const std::string stub = std::string(TT_TEST_DATA_DIR) + "/scenes/stub.json";
+        Boot(2, {{"Mode", mode}, {"LevelNo", level}, {"CurrentVehicle", vehicle}},
+             {{0, "Splash", stub}, {1, "Menu", stub}, {2, "Level", "scenes/level.json"}});
+    }
+    game::GameManager& Manager() { return *Get("GameManager").GetComponent<game::GameManager>(); }
+    engine::Object& Vehicle() { return *Manager().vehicleObj; }
+};
+
+TEST_F(LevelScene, EveryFlatLevelHasAStartBeforeItsFinishAndAReward) {
+    BootLevel(0, 0);
+    const auto& manager = Manager();
+    const auto* progress = Get("Canvas/HUD/Progress").GetComponent<game::UIManager>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(manager.playerpos.size(), 45u);
+    ASSERT_EQ(progress->targetPos.size(), 45u);
+    ASSERT_EQ(manager.levelsreward.size(), 45u);
+    ASSERT_EQ(manager.levels.size(), 15u);
+    for (int flat = 0; flat < 45; ++flat) {
+        ASSERT_TRUE(manager.playerpos[flat] && progress->targetPos[flat]) << "level " << flat;
+        EXPECT_LT(manager.playerpos[flat]->Position().x, progress->targetPos[flat]->Position().x)
+            << "level " << flat;
+        EXPECT_GT(manager.levelsreward[flat], 0) << "level " << flat;
+        if (flat < 15) {
+            EXPECT_TRUE(manager.levels[flat]) << "level " << flat;
+        }
+    }
+}
+
+// Each playable place: its scenery is there, and the vehicle settles on ground at its start.
+TEST_F(LevelScene, VehicleRestsOnTheGroundUnderScenery) {
+    const struct { int mode, level; } places[] = {{0, 0}, {0, 1}, {0, 2}, {0, 9}, {1, 2}, {2, 14}};
+    for (const auto& p : places) {
+        BootLevel(p.mode, p.level, 1);
+        const Vec2 start = Vehicle().Position();
+        RunFor(3.0);
+        const Vec2 rest = Vehicle().Position();
+        EXPECT_NEAR(rest.x, start.x, 1.f) << "mode " << p.mode << " level " << p.level;
+        EXPECT_NEAR(rest.y, start.y, 1.5f) << "mode " << p.mode << " level " << p.level;
+        EXPECT_GE(Engine().FindObjectsOfType<game::BackgroundParallax>().size(), 3u)
+            << "mode " << p.mode << " level " << p.level;
+    }
+}
+
+TEST_F(LevelScene, CameraReachesTheCourseBeforeTheControlsAppear) {
+    BootLevel(1, 4);
+    engine::Object& camera = Get("Main Camera");
+    ASSERT_GT((camera.Position() - Vehicle().Position()).Length(), 50.f);
+    RunFor(4.4);
+    EXPECT_FALSE(Manager().gameplayPanel->ActiveSelf());
+    EXPECT_LT((camera.Position() - Vehicle().Position()).Length(), 1.5f);
+}
+
+TEST_F(LevelScene, OnScreenControlsHoldTheMotorsControls) {
+    BootLevel(0, 0, 2);
+    RunFor(5.0);
+    engine::Object& gameplay = *Manager().gameplayPanel;
+    ASSERT_TRUE(gameplay.ActiveInHierarchy());
+    const auto* motor = Vehicle().GetComponent<game::MotorController>();
+    const struct {
+        const char* control;
+        const bool game::MotorController::*flag;
+    } controls[] = {{"Gas", &game::MotorController::accelerate},
+                    {"Brake", &game::MotorController::brake},
+                    {"LeanBack", &game::MotorController::leanBack},
+                    {"LeanForward", &game::MotorController::leanForward}};
+    for (const auto& c : controls) {
+        auto* button = gameplay.FindChild(c.control)->GetComponent<engine::HoldButton>();
+        button->OnPointerDown({});
+        RunFrames(1);
+        EXPECT_TRUE(motor->*c.flag) << c.control;
+        button->OnPointerUp({});
+        RunFrames(1);
+        EXPECT_FALSE(motor->*c.flag) << c.control;
+    }
+    // Held while the panel goes away (pause): let go, so the vehicle does not drive on.
+    auto* gas = gameplay.FindChild("Gas")->GetComponent<engine::HoldButton>();
+    gas->OnPointerDown({});
+    RunFrames(1);
+    gameplay.SetActive(false);
+    EXPECT_FALSE(motor->accelerate);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The motor on a small real rig: a chassis and two wheels on hinges, resting on flat ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "VehicleFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "game/CheckGround.h"
+#include "game/MotorController.h"
+
+namespace vehicletest {
+namespace {
+
+using game::MotorController;
+
+class MotorControllerTest : public VehicleFixture {
+  protected:
+    void SetUp() override {
+        LoadTestScene("rig");
+        RunFor(1.0);  // settle on the ground
+        ASSERT_TRUE(Sensor().isOnGround);
+    }
+    MotorController& Motor() { return Find<MotorController>("Car"); }
+    engine::Rigidbody2D& Body() { return Find<engine::Rigidbody2D>("Car"); }
+    engine::Rigidbody2D& Wheel() { return Find<engine::Rigidbody2D>("Car/Wheel"); }
+    game::CheckGround& Sensor() { return Find<game::CheckGround>("Car/Wheel/Sensor"); }
+    float Fuel() { return Find<engine::Image>("Gauge").FillAmount(); }
+    float Pitch() { return Find<engine::AudioSource>("Car").pitch; }
+    // Fuel burnt over one physics step.
+    float BurnOfOneStep() {
+        const float before = Fuel();
+        RunFrames(1);
+        return before - Fuel();
+    }
+    void Lift() {
+        Get("Car").SetPosition({0.f, 30.f});
+        RunFrames(2);
+        ASSERT_FALSE(Sensor().isOnGround);
+    }
+};
+
+TEST_F(MotorControllerTest, DrivingRollsTowardPlusXAndBurnsLessThanIdling) {
+    EXPECT_NEAR(BurnOfOneStep(), MotorController::kIdleBurn, 1e-6f);
+    EXPECT_FALSE(Find<engine::HingeJoint2D>("Car/Wheel").useMotor);
+
+    const float startX = Get("Car").Position().x;
+    Motor().DoAccelerate();
+    EXPECT_NEAR(BurnOfOneStep(), MotorController::kDriveBurn, 1e-6f);
+    RunFor(2.0);
+    EXPECT_GT(Get("Car").Position().x, startX + 1.f);
+    EXPECT_LT(Wheel().AngularVelocity(), 0.f);
+}
+
+TEST_F(MotorControllerTest, WheelBeyondItsLimitGetsNoTorqueAndBurnsNothing) {
+    Motor().DoAccelerate();
+    Wheel().SetAngularVelocity(-1600.f);
+    EXPECT_NEAR(BurnOfOneStep(), 0.f, 1e-7f);
+}
+
+TEST_F(MotorControllerTest, InTheAirTheGasDoesNotDriveAndBurnsAsIdle) {
+    Lift();
+    Motor().DoAccelerate();
+    const float spin = Wheel().AngularVelocity();
+    EXPECT_NEAR(BurnOfOneStep(), MotorController::kIdleBurn, 1e-6f);
+    EXPECT_NEAR(Wheel().AngularVelocity(), spin, 1.f);
+}
+
+TEST_F(MotorControllerTest, BrakeBlocksTheDriveFromTheSecondStepAndItsDragDropsOnRelease) {
+    const float step = Engine().GetTime().fixedDeltaTime;
+    MotorController& motor = Motor();
+    motor.DoAccelerate();
+    motor.DoBrake();
+
+    EXPECT_NEAR(BurnOfOneStep(), MotorController::kDriveBurn, 1e-6f);
+    EXPECT_TRUE(motor.brakeOn);
+    EXPECT_NEAR(Body().drag, step * motor.brakeStep, 1e-5f);
+
+    EXPECT_NEAR(BurnOfOneStep(), MotorController::kIdleBurn, 1e-6f);
+    EXPECT_NEAR(Body().drag, 2 * step * motor.brakeStep, 1e-5f);
+
+    RunFor(1.0);
+    motor.StopBrake();
+    RunFrames(1);
+    EXPECT_FALSE(motor.brakeOn);
+    EXPECT_EQ(Body().drag, 0.f);
+}
+
+TEST_F(MotorControllerTest, BrakeInTheAirDoesNothing) {
+    Lift();
+    Motor().DoBrake();
+    RunFrames(3);
+    EXPECT_FALSE(Motor().brakeOn);
+    EXPECT_EQ(Body().drag, 0.f);
+}
+
+TEST_F(MotorControllerTest, LeaningTurnsTheBodyAndBothLeansCancel) {
+    struct Case {
+        bool back, forward;
+        int sign;
+    };
+    for (const Case c : {Case{true, false, +1}, Case{false, true, -1}, Case{true, true, 0}}) {
+        SetUp();
+        Lift();
+        if (c.back)
+            Motor().DoBack();
+        if (c.forward)
+            Motor().DoForward();
+        RunFrames(5);
+        const float spin = Body().AngularVelocity();
+        if (c.sign == 0)
+            EXPECT_NEAR(spin, 0.f, 1.f);
+        else
+            EXPECT_GT(spin * c.sign, 5.f) << "back " << c.back << " forward " << c.forward;
+    }
+}
+
+TEST_F(MotorControllerTest, EnginePitchRisesOnlyWhenMovingFastTowardPlusX) {
+    Lift();
+    const float step = Engine().GetTime().fixedDeltaTime;
+    auto& pitch = Find<engine::AudioSource>("Car").pitch;
+
+    Body().SetVelocity({-25.f, 0.f});
+    RunFrames(10);
+    EXPECT_EQ(Pitch(), 1.f);
+
+    Body().SetVelocity({25.f, 0.f});
+    RunFrames(2);  // the first step may still see the old velocity
+    pitch = 1.f;
+    RunFrames(1);
+    EXPECT_NEAR(Pitch(), 1.f + 0.5f * step * 1.5f, 1e-5f);
+    RunFrames(49);
+    EXPECT_NEAR(Pitch(), 1.5f - 0.5f * std::pow(1.f - step * 1.5f, 50.f), 1e-4f);
+}
+
+TEST_F(MotorControllerTest, CrashedMotorBurnsNothingAndLeavesThePitch) {
+    Motor().setCrashed(true);
+    Motor().DoAccelerate();
+    Find<engine::AudioSource>("Car").pitch = 1.3f;
+    EXPECT_EQ(BurnOfOneStep(), 0.f);
+    EXPECT_EQ(Pitch(), 1.3f);
+}
+
+TEST_F(MotorControllerTest, JumpPushesTheRearWheelUpEvenInTheAir) {
+    Lift();
+    const float before = Wheel().Velocity().y;
+    Motor().Jump();
+    RunFrames(1);
+    // Gravity alone would lower it; the push of 300 N on the rig raises it.
+    EXPECT_GT(Wheel().Velocity().y, before);
+}
+
+}  // namespace
+}  // namespace vehicletest

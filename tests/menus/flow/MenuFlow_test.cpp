@@ -1,0 +1,269 @@
+// The real splash, menu and level scenes played headless through taps on their buttons, as a
+// player's finger would, with the autopilot at the wheel of the level.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "GameFixture.h"
+#include "app/Autopilot.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameManager.h"
+#include "menus/MainMenu.h"
+#include "sdk/Analytics.h"
+
+namespace menustest {
+namespace {
+
+constexpr int kSplash = 0;
+constexpr int kMenu = 1;
+constexpr int kLevel = 2;
+
+const std::string kGarage = "Canvas/vehicleSelection";
+const std::string kLevels = "Canvas/LevelSelection";
+const std::string kSettings = "Canvas/Settings/Window";
+
+class MenuFlowTest : public gametest::GameFixture {
+  protected:
+    void SetUp() override { menus::MainMenu::nextbtn = false; }
+    void TearDown() override { menus::MainMenu::nextbtn = false; }
+
+    // The connectivity gate would cover every panel on a machine without a network.
+    void BootOnline(int scene, const std::map<std::string, int>& profile = {}) {
+        Boot(scene, profile);
+        Engine().App().SetReachabilityOverride(true);
+    }
+
+    // A finger taps the centre of the element, down in one frame and up in the next; the tap
+    // goes to whatever the player would hit there.
+    void Tap(const std::string& path) {
+        auto* ui = Engine().GetSystem<engine::UiSystem>();
+        const std::optional<SDL_FRect> rect = ui->ScreenRect(Get(path));
+        ASSERT_TRUE(rect) << path << " is not on screen";
+        const engine::Vec2 centre{rect->x + rect->w / 2, rect->y + rect->h / 2};
+        auto* input = Engine().GetSystem<engine::Input>();
+        input->InjectTouch(kFinger, centre, engine::TouchPhase::Began);
+        input->InjectTouch(kFinger, centre, engine::TouchPhase::Ended);
+        // Down, up (the click, which may load a scene at the end of its frame), the start of
+        // what it showed, and that laid out.
+        RunFrames(4);
+    }
+
+    bool Shown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
+    std::string TextOf(const std::string& path) {
+        return Get(path).GetComponent<engine::Text>()->text;
+    }
+    int Stored(const std::string& key) { return Profile().GetInt(key, -1); }
+    float MasterVolume() { return Engine().GetSystem<engine::Audio>()->MasterVolume(); }
+
+    // Level n of the selection (from 1) can be pressed and shows no lock.
+    bool LevelOpen(int n) {
+        const std::string button = kLevels + "/Levels/Level" + std::to_string(n);
+        const bool playable = Get(button).GetComponent<engine::Button>()->interactable;
+        EXPECT_NE(playable, Shown(button + "/Lock")) << "lock mark of level " << n;
+        return playable;
+    }
+
+    // An asynchronous load reads its scene on another thread, so frames run until it switches.
+    bool RunUntilScene(int buildIndex) {
+        for (int frame = 0; frame < 5000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The new scene starts in the next frame; the panels its start shows are laid out in
+        // the one after.
+        RunFrames(2);
+        return Engine().ActiveSceneIndex() == buildIndex;
+    }
+
+    // Runs until `path` shows, at most `seconds`.
+    bool RunUntilShown(const std::string& path, double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            RunFor(0.5);
+            if (Engine().Find(path.substr(0, path.find('/'))) && Shown(path))
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr int kFinger = 7;
+};
+
+TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
+    BootOnline(kSplash);
+    RunFrames(1);
+    EXPECT_TRUE(Analytics().IsInitialized());
+    RunFor(1.8);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kSplash) << "the splash stays for its 2 s";
+    RunFor(0.2);
+    ASSERT_TRUE(RunUntilScene(kMenu));
+
+    // First start: consent over the main panel, sound on.
+    EXPECT_TRUE(Shown("Canvas/MainPanel"));
+    EXPECT_TRUE(Shown("Canvas/PrivacyPolicy"));
+    EXPECT_EQ(Stored("Sound"), 1);
+    EXPECT_EQ(Stored("Sceneno"), 1);
+    EXPECT_EQ(MasterVolume(), 1.f);
+    EXPECT_EQ(TextOf("Canvas/MainPanel/Coins/Text"), "0");
+    Tap("Canvas/PrivacyPolicy/Window/Accept");
+    EXPECT_FALSE(Shown("Canvas/PrivacyPolicy"));
+    EXPECT_EQ(Stored("PrivacyPolicy"), 1);
+
+    Tap("Canvas/MainPanel/Play");
+    EXPECT_FALSE(Shown("Canvas/MainPanel"));
+    ASSERT_TRUE(Shown(kGarage));
+    EXPECT_TRUE(Shown(kGarage + "/Continue")) << "vehicle 0 is owned from the start";
+    EXPECT_FALSE(Shown(kGarage + "/Buy"));
+
+    Tap(kGarage + "/Continue");
+    EXPECT_FALSE(Shown(kGarage));
+    ASSERT_TRUE(Shown("Canvas/ModePanel"));
+    EXPECT_EQ(Stored("CurrentVehicle"), 0);
+
+    Tap("Canvas/ModePanel/Mode0");
+    EXPECT_FALSE(Shown("Canvas/ModePanel"));
+    ASSERT_TRUE(Shown(kLevels));
+    EXPECT_EQ(Stored("Mode"), 0);
+    EXPECT_TRUE(LevelOpen(1));
+    EXPECT_FALSE(LevelOpen(2));
+
+    Tap(kLevels + "/Levels/Level1");
+    EXPECT_TRUE(Shown("Canvas/Loading"));
+    EXPECT_EQ(Stored("LevelNo"), 0);
+    RunFor(2.5);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kMenu) << "the loading screen stays for 3 s";
+    RunFor(0.5);
+    ASSERT_TRUE(RunUntilScene(kLevel));
+
+    Engine().AddSystem(std::make_unique<app::Autopilot>());
+    ASSERT_TRUE(RunUntilShown("Canvas/CompletePanel/Window/Next", 180.0));
+    EXPECT_EQ(Stored("Mode0LevelsUnlocked"), 1);
+    const int coins = Stored("Coins");
+    EXPECT_GE(coins, 100) << "at least the level's reward";
+
+    Tap("Canvas/CompletePanel/Window/Next");
+    ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
+    EXPECT_EQ(Stored("LevelNo"), 1);
+    EXPECT_TRUE(Shown(kLevels)) << "Next opens the menu at the level selection";
+    EXPECT_FALSE(Shown("Canvas/MainPanel"));
+    EXPECT_FALSE(Shown("Canvas/PrivacyPolicy"));
+    EXPECT_TRUE(LevelOpen(2));
+    EXPECT_FALSE(LevelOpen(3));
+
+    // The next visit, home from a paused level, opens on the main panel again.
+    Tap(kLevels + "/Levels/Level2");
+    RunFor(3.0);
+    ASSERT_TRUE(RunUntilScene(kLevel));
+    EXPECT_EQ(game::GameManager::instance->currentLevel, 1);
+    RunFor(1.0);
+    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, true);
+    RunFrames(1);
+    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, false);
+    RunFrames(2);
+    Tap("Canvas/PausePanel/Window/Home");
+    ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
+    EXPECT_TRUE(Shown("Canvas/MainPanel"));
+    EXPECT_FALSE(Shown(kLevels));
+    EXPECT_EQ(Engine().GetTime().timeScale, 1.f);
+    EXPECT_EQ(TextOf("Canvas/MainPanel/Coins/Text"), std::to_string(Stored("Coins")));
+}
+
+TEST_F(MenuFlowTest, BuyingAVehicleTakesTheWholePrice) {
+    const struct {
+        int coins;
+        bool bought;
+    } cases[] = {{2500, true}, {2499, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        BootOnline(kMenu, {{"PrivacyPolicy", 1}, {"Coins", c.coins}});
+        RunFrames(2);
+        Tap("Canvas/MainPanel/Play");
+        Tap(kGarage + "/Next");
+        ASSERT_TRUE(Shown(kGarage + "/Buy"));
+        EXPECT_FALSE(Shown(kGarage + "/Continue"));
+        EXPECT_EQ(TextOf(kGarage + "/Buy/Label"), "Buy: 2500");
+
+        Tap(kGarage + "/Buy");
+        EXPECT_EQ(Stored("Coins"), c.bought ? 0 : c.coins);
+        EXPECT_EQ(Stored("Vehicle1"), c.bought ? 1 : -1);
+        EXPECT_EQ(Shown(kGarage + "/Continue"), c.bought);
+        EXPECT_EQ(Shown(kGarage + "/Buy"), !c.bought);
+        EXPECT_EQ(Shown(kGarage + "/NotEnoughCash"), !c.bought);
+        EXPECT_EQ(TextOf(kGarage + "/Coins/Text"), std::to_string(c.bought ? 0 : c.coins));
+        if (!c.bought) {
+            Tap(kGarage + "/NotEnoughCash/Window/Ok");
+            EXPECT_FALSE(Shown(kGarage + "/NotEnoughCash"));
+        }
+    }
+}
+
+TEST_F(MenuFlowTest, OfflinePanelCoversTheMenuUntilARetryFindsTheNetwork) {
+    Boot(kMenu, {{"PrivacyPolicy", 1}});
+    Engine().App().SetReachabilityOverride(false);
+    RunFor(5.5);
+    ASSERT_TRUE(Shown("InternetGate/Offline"));
+    Tap("Canvas/MainPanel/Play");
+    EXPECT_FALSE(Shown(kGarage)) << "the offline panel takes the tap";
+
+    Engine().App().SetReachabilityOverride(true);
+    Tap("InternetGate/Offline/Window/Retry");
+    RunFor(0.2);
+    EXPECT_FALSE(Shown("InternetGate/Offline"));
+    Tap("Canvas/MainPanel/Play");
+    EXPECT_TRUE(Shown(kGarage));
+}
+
+TEST_F(MenuFlowTest, QualityAndSoundSurviveARestart) {
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "menu_flow_restart.db";
+    auto removeStore = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    };
+    removeStore();
+    auto start = [&] {
+        engine_.reset();
+        engine_ = gametest::MakeGameEngine(gametest::GameProject(), file);
+        Profile().SetInt("PrivacyPolicy", 1);
+        ASSERT_FALSE(Engine().LoadSceneNow(kMenu));
+        Engine().App().SetReachabilityOverride(true);
+        RunFrames(2);
+    };
+
+    start();
+    Tap("Canvas/MainPanel/Settings");
+    ASSERT_TRUE(Shown(kSettings));
+    EXPECT_TRUE(Shown(kSettings + "/Quality/Medium"));
+    EXPECT_EQ(Engine().App().QualityLevel(), 1);
+    Tap(kSettings + "/High");
+    EXPECT_EQ(Engine().App().QualityLevel(), 2);
+    ASSERT_TRUE(Shown(kSettings + "/Sound/On"));
+    Tap(kSettings + "/Sound/On");
+    EXPECT_EQ(MasterVolume(), 0.f);
+    EXPECT_TRUE(Shown(kSettings + "/Sound/Off"));
+
+    start();
+    EXPECT_EQ(MasterVolume(), 0.f) << "the menu starts muted";
+    Tap("Canvas/MainPanel/Settings");
+    EXPECT_TRUE(Shown(kSettings + "/Quality/High"));
+    EXPECT_FALSE(Shown(kSettings + "/Quality/Medium"));
+    EXPECT_EQ(Engine().App().QualityLevel(), 2);
+    EXPECT_TRUE(Shown(kSettings + "/Sound/Off"));
+    EXPECT_FALSE(Shown(kSettings + "/Sound/On"));
+    Tap(kSettings + "/Sound/Off");
+    EXPECT_EQ(MasterVolume(), 1.f);
+
+    engine_.reset();
+    removeStore();
+}
+
+}  // namespace
+}  // namespace menustest

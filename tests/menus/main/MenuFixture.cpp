@@ -1,0 +1,83 @@
+#include "MenuFixture.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/ui/Text.h"
+#include "menus/MainMenu.h"
+#include "menus/SoundManager.h"
+
+namespace menutest {
+namespace {
+
+std::vector<engine::SceneEntry> TestScenes() {
+    const std::string dir = std::string(TT_TEST_DATA_DIR) + "/scenes/";
+    return {{0, "Splash", dir + "splash.json"},
+            {1, "Menu", dir + "menu.json"},
+            {2, "Level", dir + "level.json"}};
+}
+
+}  // namespace
+
+void MenuTest::SetUp() {
+    menus::MainMenu::nextbtn = false;
+}
+
+void MenuTest::TearDown() {
+    menus::MainMenu::nextbtn = false;
+}
+
+void MenuTest::BootAt(int buildIndex, const std::map<std::string, int>& profile) {
+    Boot(buildIndex, profile, TestScenes());
+    RunFrames(1);
+}
+
+void MenuTest::BootMenu(std::map<std::string, int> profile) {
+    profile.try_emplace("PrivacyPolicy", 1);
+    BootAt(kMenuScene, profile);
+}
+
+void MenuTest::ReloadMenu() {
+    ASSERT_TRUE(Engine().LoadScene(kMenuScene));
+    RunFrames(2);
+    ASSERT_EQ(Engine().ActiveSceneIndex(), kMenuScene);
+}
+
+void MenuTest::RunUntilScene(int buildIndex) {
+    for (int frame = 0; frame < 1000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames(1);
+    }
+    ASSERT_EQ(Engine().ActiveSceneIndex(), buildIndex);
+    RunFrames(1);
+}
+
+void MenuTest::PressKey(engine::Key key) {
+    auto* input = Engine().GetSystem<engine::Input>();
+    input->InjectKey(key, true);
+    RunFrames(1);
+    input->InjectKey(key, false);
+    RunFrames(1);
+}
+
+menus::MainMenu& MenuTest::Menu() {
+    return *Get("Menu").GetComponent<menus::MainMenu>();
+}
+
+std::string MenuTest::TextOf(const std::string& path) {
+    return Get(path).GetComponent<engine::Text>()->text;
+}
+
+int MenuTest::Clicks() {
+    return menus::SoundManager::instance->soundsAudioSource->PlayingOneShots();
+}
+
+float MenuTest::MasterVolume() {
+    return Engine().GetSystem<engine::Audio>()->MasterVolume();
+}
+
+}  // namespace menutest

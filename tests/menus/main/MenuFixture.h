@@ -1,0 +1,45 @@
+#pragma once
+// The menu components on small test scenes: a splash with its scene switch, a menu whose panels
+// are plain objects (the store and settings panels carry their own components) and a stand-in
+// level scene.
+#include <map>
+#include <string>
+
+#include "GameFixture.h"
+#include "engine/input/Input.h"
+
+namespace menus {
+class MainMenu;
+}
+
+namespace menutest {
+
+class MenuTest : public gametest::GameFixture {
+  protected:
+    static constexpr int kSplashScene = 0;
+    static constexpr int kMenuScene = 1;
+    static constexpr int kLevelScene = 2;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Boots scene `buildIndex` of the test build table and runs its first frame.
+    void BootAt(int buildIndex, const std::map<std::string, int>& profile = {});
+    // The menu scene with the consent already given, unless `profile` says otherwise.
+    void BootMenu(std::map<std::string, int> profile = {});
+    // Loads the menu scene again and runs until it is the active one.
+    void ReloadMenu();
+    // Runs frames until scene `buildIndex` is the active one and has started; an asynchronous
+    // load reads its data on another thread, so the frame it switches in is not fixed.
+    void RunUntilScene(int buildIndex);
+    void PressKey(engine::Key key);
+
+    menus::MainMenu& Menu();
+    bool Shown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
+    std::string TextOf(const std::string& path);
+    // Button clicks playing on the sound manager's effects source.
+    int Clicks();
+    float MasterVolume();
+};
+
+}  // namespace menutest
