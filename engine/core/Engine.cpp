@@ -371,6 +371,14 @@ std::shared_ptr<SceneLoad> Engine::StartAsync(const SceneEntry* entry) {
     return load;
 }
 
+bool Engine::ReadFinished(SceneLoad& load) const {
+    // On a virtual clock the switch must not depend on how fast the reading thread was, so a
+    // run replays the same frames: the frame that asked waits for the data at its end.
+    if (dynamic_cast<const VirtualClock*>(clock_.get()))
+        load.data_.wait();
+    return load.data_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
     return StartAsync(project_.FindScene(buildIndex));
 }
@@ -485,8 +493,7 @@ void Engine::Frame() {
             } catch (const DataError& e) {
                 Log::ErrorLine("Cannot load scene ", pending.entry->name, ": ", e.what());
             }
-        } else if (pending.load->data_.wait_for(std::chrono::seconds(0)) ==
-                   std::future_status::ready) {
+        } else if (ReadFinished(*pending.load)) {
             pendingScene_.reset();
             try {
                 const Json data = pending.load->data_.get();

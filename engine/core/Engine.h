@@ -92,7 +92,8 @@ class Engine {
     bool LoadScene(int buildIndex);
     bool LoadScene(std::string_view name);
     // The current scene keeps running while the new one is read; it switches at the end of
-    // the first frame after the data is ready.
+    // the first frame after the data is ready. On a virtual clock (headless runs, tests) that
+    // is always the end of the frame that asked, so runs repeat exactly.
     std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
     // Loads and activates a scene at once (start-up, tests). On bad data the current scene
@@ -131,6 +132,7 @@ class Engine {
     void EraseFromWorld(Object& object);
     void SwitchScene(const SceneEntry& entry, const Json& data);
     std::shared_ptr<SceneLoad> StartAsync(const SceneEntry* entry);
+    bool ReadFinished(SceneLoad& load) const;
     std::optional<DataError> BuildAndSwitch(const SceneEntry& entry, const Json& data);
 
     ProjectSettings project_;

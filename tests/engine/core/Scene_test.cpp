@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -39,21 +37,16 @@ TEST(Scenes, PlainLoadSwitchesAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_FALSE(e->LoadScene(17));
 }
 
-TEST(Scenes, AsynchronousLoadLetsTheCurrentSceneRunUntilReady) {
+TEST(Scenes, AsynchronousLoadOnAVirtualClockSwitchesAtTheEndOfTheFrameThatAsked) {
     auto e = MakeEngine();
     ASSERT_FALSE(e->LoadSceneNow(0));
-    auto& ticker = *e->Find("B")->GetComponent<Ticker>();
     auto load = e->LoadSceneAsync(1);
-    int framesInOldScene = 0;
-    // The virtual clock runs frames far faster than the reader thread; give it real time.
-    while (!load->IsDone() && framesInOldScene < 5000) {
-        EXPECT_EQ(e->ActiveSceneName(), "First");
-        EXPECT_EQ(ticker.updates, framesInOldScene);
-        e->Frame();
-        ++framesInOldScene;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_FALSE(load->IsDone());
+    // The old scene runs the whole frame, whatever the reading thread's speed, so headless
+    // runs repeat frame for frame.
+    e->Frame();
     ASSERT_TRUE(load->IsDone());
+    EXPECT_EQ(e->Find("B"), nullptr);
     EXPECT_FALSE(load->Error());
     EXPECT_FLOAT_EQ(load->Progress(), 1.f);
     EXPECT_EQ(e->ActiveSceneName(), "Second");

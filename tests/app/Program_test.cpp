@@ -1,0 +1,146 @@
+// Runs the game program headless, as a player's script or a bot would, and reads its report.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;  // what the program wrote to standard error
+};
+
+class ProgramTest : public testing::Test {
+  protected:
+    ProgramTest() {
+        dir_ = fs::temp_directory_path() /
+               ("tt-program-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ProgramTest() override { fs::remove_all(dir_); }
+
+    // The program in `dir_`, with its profile and analytics kept there too.
+    ProgramRun Start(std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {TORQUETRAIL_PATH, "--headless", "--profile", (dir_ / "profile.db").string()});
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string out = (dir_ / "stdout.txt").string();
+        const std::string err = (dir_ / "stderr.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+        const std::string dataHome = "XDG_DATA_HOME=" + dir_.string();
+        std::vector<char*> env{const_cast<char*>(dataHome.c_str())};
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0)
+                env.push_back(*e);
+        env.push_back(nullptr);
+        pid_t child = 0;
+        ProgramRun run;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::stringstream text;
+        text << std::ifstream(err).rdbuf();
+        run.errors = text.str();
+        return run;
+    }
+
+    nlohmann::json Report() const {
+        return nlohmann::json::parse(std::ifstream(dir_ / "report.json"));
+    }
+    std::string ReportPath() const { return (dir_ / "report.json").string(); }
+
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
+    const ProgramRun run =
+        Start({"--scene", "Level", "--autopilot", "--frames", "3600", "--set", "CurrentVehicle=1",
+               "--set", "LevelNo=1", "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json report = Report();
+    EXPECT_EQ(report["outcome"], "complete");
+    EXPECT_EQ(report["cause"], "finish");
+    EXPECT_EQ(report["flatLevel"], 1);
+    EXPECT_EQ(report["vehicle"], 1);
+    EXPECT_GT(report["coinsAtEnd"].get<int>(), report["coinsAtStart"].get<int>());
+    EXPECT_EQ(report["profileChanges"]["Mode0LevelsUnlocked"], 1);
+    ASSERT_EQ(report["analytics"].size(), 2u);
+    EXPECT_EQ(report["analytics"][0]["status"], "start");
+    EXPECT_EQ(report["analytics"][1]["status"], "complete");
+    EXPECT_EQ(report["scene"], "Level");
+    // Analytics also go to the user's data folder, one event a line.
+    std::ifstream events(dir_ / "torquetrail" / "analytics.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(events, line);)
+        ++lines;
+    EXPECT_EQ(lines, 2);
+}
+
+TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
+    WriteFile("timeline.json", R"({"events": [
+        {"at": 5.0, "key": "Right", "down": true},
+        {"at": 7.0, "click": "Canvas/Gameplay/Pause"}]})");
+    const ProgramRun run =
+        Start({"--scene", "Level", "--input", (dir_ / "timeline.json").string(), "--frames", "900",
+               "--report", ReportPath(), "--screenshot-at", "6:driving.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json report = Report();
+    EXPECT_EQ(report["outcome"], "none");
+    EXPECT_EQ(report["panelsShown"], nlohmann::json::array({"PausePanel"}));
+    // 15 s of frames ran, but the game stood still from the tap on.
+    EXPECT_NEAR(report["gameSeconds"].get<double>(), 7.0, 0.1);
+    std::ifstream shot(dir_ / "driving.png", std::ios::binary);
+    char signature[8] = {};
+    shot.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
+    WriteFile("broken.json", R"({"events": [{"at": "soon", "key": "Right"}]})");
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--scene", "Nowhere"}, "no scene 'Nowhere'"},
+        {{"--input", (dir_ / "broken.json").string()}, "broken.json: /events/0"},
+        {{"--input", (dir_ / "missing.json").string()}, "missing.json"},
+        {{"--set", "Coins=lots"}, "--set needs KEY=INT"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Start(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args[1];
+        EXPECT_NE(run.errors.find(c.mentions), std::string::npos)
+            << c.args[1] << " said: " << run.errors;
+    }
+}
+
+}  // namespace
