@@ -17,6 +17,7 @@
 #include "game/EntryAt.h"
 #include "game/GlobalConstant.h"
 #include "game/MotorController.h"
+#include "game/ProgressKeys.h"
 #include "game/RunRecord.h"
 #include "menus/MainMenu.h"
 #include "menus/SoundManager.h"
@@ -41,10 +42,6 @@ constexpr std::array<int, GameManager::kLevelsPerMode> kBackgroundOfLevel = {0, 
 void SetShown(engine::Object* object, bool shown) {
     if (object)
         object->SetActive(shown);
-}
-
-std::string UnlockKey(int mode) {
-    return "Mode" + std::to_string(mode) + "LevelsUnlocked";
 }
 
 }  // namespace
@@ -280,7 +277,7 @@ void GameManager::MissionComplete() {
     RecordOutcome("complete", "finish");
     SetShown(gameplayPanel.Get(), false);
     auto& profile = GetEngine().Profile();
-    const std::string key = UnlockKey(currentMode);
+    const std::string key = LevelsUnlockedKey(currentMode);
     const int unlocked = profile.GetInt(key);
     if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
         profile.SetInt(key, unlocked + 1);

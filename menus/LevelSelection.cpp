@@ -1,5 +1,7 @@
 #include "menus/LevelSelection.h"
 
+#include "game/ProgressKeys.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -21,15 +23,11 @@ void LevelSelection::Describe(engine::TypeBuilder<LevelSelection>& t) {
     t.Operation("wait123", &LevelSelection::wait123);
 }
 
-std::string LevelSelection::UnlockKey(int mode) {
-    return "Mode" + std::to_string(mode) + "LevelsUnlocked";
-}
-
 // Runs at every showing, so a level opened by the last mission shows open on return.
 void LevelSelection::OnEnable() {
     const auto& profile = GetEngine().Profile();
     const int mode = profile.GetInt("Mode");
-    const int unlocked = profile.GetInt(UnlockKey(mode));
+    const int unlocked = profile.GetInt(game::LevelsUnlockedKey(mode));
     engine::Log::Line(mode);
     for (std::size_t level = 0; level < levelButtons.size(); ++level) {
         engine::Button* button = levelButtons[level].Get();

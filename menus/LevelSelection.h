@@ -27,9 +27,6 @@ class LevelSelection : public engine::Component {
 
     static void Describe(engine::TypeBuilder<LevelSelection>& t);
 
-    // "Mode<m>LevelsUnlocked": the highest playable level of mode m (missing reads 0).
-    static std::string UnlockKey(int mode);
-
     void SelectLevel(int level);
     void Back();
     void wait123();
