@@ -14,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ClipTriangle.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -107,6 +106,8 @@ void Renderer::CreateOutput(const RendererOptions& options) {
                                                       SDL_PIXELFORMAT_RGB888);
             if (surface_)
                 renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            if (renderer_)
+                raster_ = std::make_unique<SoftwareRaster>(surface_);
             break;
         case RenderMode::OffscreenAccelerated:
             // Only this driver offers GL without a display; the user's setting is put back.
@@ -241,7 +242,14 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::stri
     }
     SDL_SetTextureScaleMode(handle,
                             Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    auto texture = std::make_shared<Texture>(handle, life_, IsOpaque(surface));
+    SDL_Surface* pixels = nullptr;
+    if (raster_ && !(pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))) {
+        if (why)
+            *why = SDL_GetError();
+        SDL_DestroyTexture(handle);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(handle, life_, IsOpaque(surface), pixels);
     std::erase_if(textures_, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
     textures_.push_back(texture);
     return texture;
@@ -255,6 +263,10 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, std::str
 
 void Renderer::FillRect(const SDL_FRect& rect, Color color) {
     const SDL_Color c = ToSdlColor(color);
+    if (raster_) {
+        raster_->FillRect(rect, c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
 }
@@ -263,7 +275,9 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
                            Color tint, double degrees, const SDL_FPoint* center, bool flipX,
                            bool flipY) {
     const SDL_Color c = ToSdlColor(tint);
-    if (degrees == 0.0 && !flipX && !flipY) {
+    if (degrees == 0.0 && raster_ && CopyInSoftware(texture, source, dest, c, flipX, flipY))
+        return;
+    if (degrees == 0.0 && !flipX && !flipY && !raster_) {
         SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture.Handle(), c.a);
         // Blending an opaque picture changes nothing but costs a full read of the target.
@@ -315,23 +329,47 @@ void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, 
         SDL_SetTextureAlphaMod(handle, 255);
         SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
-    if (!surface_) {
-        SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
+    if (raster_) {
+        raster_->DrawTriangles(texture ? texture->Pixels() : nullptr, vertices, indices,
+                               indices ? indexCount : vertexCount);
         return;
     }
-    // SDL's software triangles can read past their texture when they reach far outside the
-    // target, so they are cut to the target first.
-    const SDL_Point size = OutputSize();
-    clipped_.clear();
-    const int count = indices ? indexCount : vertexCount;
-    for (int i = 0; i + 2 < count; i += 3) {
-        const SDL_Vertex corners[3] = {vertices[indices ? indices[i] : i],
-                                       vertices[indices ? indices[i + 1] : i + 1],
-                                       vertices[indices ? indices[i + 2] : i + 2]};
-        ClipTriangle(corners, static_cast<float>(size.x), static_cast<float>(size.y), clipped_);
+    SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
+}
+
+bool Renderer::CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                              SDL_Color tint, bool flipX, bool flipY) {
+    const SDL_Surface* pixels = texture.Pixels();
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    SDL_Rect part;
+    if (!pixels || !SDL_IntersectRect(source ? source : &whole, &whole, &part))
+        return true;
+    // Far off the output the quad path clamps what a whole-pixel position cannot hold.
+    constexpr float kReach = 1e7f;
+    if (!(std::fabs(dest.x) < kReach && std::fabs(dest.y) < kReach && dest.w < kReach &&
+          dest.h < kReach))
+        return false;
+    // Edges rounded, not sizes, so pieces laid side by side meet without gaps.
+    const int x = static_cast<int>(std::lround(dest.x));
+    const int y = static_cast<int>(std::lround(dest.y));
+    const int width = static_cast<int>(std::lround(dest.x + dest.w)) - x;
+    const int height = static_cast<int>(std::lround(dest.y + dest.h)) - y;
+    if (width <= 0 || height <= 0)
+        return true;
+    if (width == part.w && height == part.h && !flipX && !flipY) {
+        raster_->Copy(*pixels, part, x, y, tint, texture.Opaque());
+        return true;
     }
-    SDL_RenderGeometry(renderer_, handle, clipped_.data(), static_cast<int>(clipped_.size()),
-                       nullptr, 0);
+    // A copy much larger than the output (a close zoom) costs more than sampling directly.
+    const SDL_Point size = OutputSize();
+    if (static_cast<double>(width) * height > 4.0 * size.x * size.y)
+        return false;
+    const SDL_Surface* copy =
+        scaledCopies_.Get(texture, part, width, height, flipX, flipY, Quality().linearFiltering);
+    if (!copy)
+        return false;
+    raster_->Copy(*copy, {0, 0, width, height}, x, y, tint, texture.Opaque());
+    return true;
 }
 
 void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Color color) {
@@ -345,8 +383,8 @@ void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Co
     const SDL_Color solid = ToSdlColor(color);
     const SDL_Color clear{solid.r, solid.g, solid.b, 0};
     const int perPoint = soft ? 4 : 2;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<std::size_t>(count * perPoint));
+    std::vector<SDL_Vertex>& vertices = lineVertices_;
+    vertices.clear();
     auto normalOf = [](SDL_FPoint a, SDL_FPoint b) {
         const float dx = b.x - a.x;
         const float dy = b.y - a.y;
@@ -375,7 +413,8 @@ void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Co
             at(-half - kFeather, clear);
         }
     }
-    std::vector<int> indices;
+    std::vector<int>& indices = lineIndices_;
+    indices.clear();
     auto quad = [&](int a, int b, int c, int d) {
         indices.insert(indices.end(), {a, b, c, b, d, c});
     };
@@ -407,7 +446,11 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    const SDL_Rect* clip = clips_.empty() ? nullptr : &clips_.back();
+    if (raster_)
+        raster_->SetClip(clip);
+    else
+        SDL_RenderSetClipRect(renderer_, clip);
 }
 
 // --- frame composition -----------------------------------------------------------------------
@@ -536,29 +579,36 @@ void Renderer::DrawFrame() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Color background = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
     const SDL_Color c = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    if (raster_) {
+        raster_->Clear(c);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
 
     for (WorldRenderer* r : renderers_)
         ResolveLayer(*r);
-    std::sort(renderers_.begin(), renderers_.end(),
-              [](const WorldRenderer* a, const WorldRenderer* b) {
-                  if (a->layerIndex_ != b->layerIndex_)
-                      return a->layerIndex_ < b->layerIndex_;
-                  if (a->orderInLayer != b->orderInLayer)
-                      return a->orderInLayer < b->orderInLayer;
-                  return a->sequence_ < b->sequence_;
-              });
+    const auto before = [](const WorldRenderer* a, const WorldRenderer* b) {
+        if (a->layerIndex_ != b->layerIndex_)
+            return a->layerIndex_ < b->layerIndex_;
+        if (a->orderInLayer != b->orderInLayer)
+            return a->orderInLayer < b->orderInLayer;
+        return a->sequence_ < b->sequence_;
+    };
+    // The order rarely changes between frames; checking it is one pass.
+    if (!std::is_sorted(renderers_.begin(), renderers_.end(), before))
+        std::sort(renderers_.begin(), renderers_.end(), before);
     for (const Camera* camera : cameras)
         DrawWorld(*camera);
 
-    // By index, and on a copy: an overlay may add or remove overlays while drawing.
-    const std::vector<Overlay> overlays = overlays_;
-    for (const Overlay& overlay : overlays) {
+    // On a copy: an overlay may add or remove overlays while drawing.
+    overlayList_ = overlays_;
+    for (const Overlay& overlay : overlayList_) {
         overlay.draw(*this);
         clips_.clear();
         ApplyClip();
     }
+    scaledCopies_.EndFrame();
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
@@ -567,8 +617,8 @@ void Renderer::DrawWorld(const Camera& camera) {
     currentView_ = &view;
     const int backgroundLayers = Quality().backgroundLayers;
     // On a copy: a renderer's Draw may enable or disable others.
-    const std::vector<WorldRenderer*> renderers = renderers_;
-    for (WorldRenderer* r : renderers) {
+    drawList_ = renderers_;
+    for (WorldRenderer* r : drawList_) {
         if (r->backgroundLayer >= backgroundLayers)
             continue;
         r->Draw(*this, view);

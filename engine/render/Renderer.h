@@ -22,6 +22,8 @@
 #include "engine/core/Vec2.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/ScaledCopies.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -144,6 +146,10 @@ class Renderer final : public System {
     void AttachToInput();
     void SyncInputSize();
     void DrawWorld(const Camera& camera);
+    // The software path of DrawTexture for unturned images; false when the image is too big
+    // to keep a scaled copy of and must go as triangles.
+    bool CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                        SDL_Color tint, bool flipX, bool flipY);
     void WritePendingScreenshots();
     void ResolveLayer(WorldRenderer& renderer) const;
     std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, std::string& why);
@@ -155,6 +161,9 @@ class Renderer final : public System {
     std::unique_ptr<Window> window_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // Offscreen software output: drawn by our own raster, SDL only reads the pixels back.
+    std::unique_ptr<SoftwareRaster> raster_;
+    ScaledCopies scaledCopies_;
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::vector<std::weak_ptr<Texture>> textures_;
     std::vector<QualityLevel> quality_;
@@ -172,9 +181,12 @@ class Renderer final : public System {
     std::vector<std::string> pendingShots_;
     void (*glFinish_)() = nullptr;
     std::uint64_t nextSequence_ = 0;
-    std::optional<Json> manifest_;
-    std::vector<SDL_Vertex> clipped_;  // software triangles cut to the target  // the asset
-                                       // folder's manifest.json, once read
+    std::optional<Json> manifest_;  // the asset folder's manifest.json, once read
+    // Reused every frame instead of allocated anew.
+    std::vector<WorldRenderer*> drawList_;
+    std::vector<Overlay> overlayList_;
+    std::vector<SDL_Vertex> lineVertices_;
+    std::vector<int> lineIndices_;
 };
 
 // SDL's colour for an engine colour.

@@ -1,0 +1,43 @@
+#pragma once
+// Scaled and mirrored copies of image regions for drawing in software, so a picture shown at
+// the same size frame after frame is scaled once and then only copied. A copy nobody drew
+// during a frame is dropped when the frame ends.
+#include <SDL2/SDL_surface.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class ScaledCopies {
+  public:
+    // `part` of the texture's pixels at `width` x `height`, mirrored as asked; null when the
+    // texture keeps no pixels or SDL cannot scale them.
+    const SDL_Surface* Get(const Texture& texture, const SDL_Rect& part, int width, int height,
+                           bool flipX, bool flipY, bool linear);
+    void EndFrame();
+
+  private:
+    struct Key {
+        std::uint64_t serial;
+        SDL_Rect part;
+        int width, height;
+        bool flipX, flipY, linear;
+        bool operator==(const Key& other) const;
+    };
+    struct FreeSurface {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct Entry {
+        Key key;
+        std::unique_ptr<SDL_Surface, FreeSurface> surface;
+        bool used;
+    };
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine
