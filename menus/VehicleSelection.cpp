@@ -1,6 +1,5 @@
 #include "menus/VehicleSelection.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/Engine.h"

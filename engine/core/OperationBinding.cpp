@@ -17,10 +17,16 @@ std::string OperationBinding::Describe() const {
     const Component* c = target.Get();
     if (!c || !operation)
         return "(nothing)";
-    std::string text =
-        c->GetObject().Path() + ":" + std::string(c->TypeName()) + "." + operation->name;
-    if (operation->takesInt)
-        text += "(" + std::to_string(argument) + ")";
+    std::string text = c->GetObject().Path();
+    text += ':';
+    text += c->TypeName();
+    text += '.';
+    text += operation->name;
+    if (operation->takesInt) {
+        text += '(';
+        text += std::to_string(argument);
+        text += ')';
+    }
     return text;
 }
 

@@ -64,18 +64,19 @@ class Collider2D : public Component {
     friend class Physics2D;
     friend class Rigidbody2D;
 
-    Physics2D* physics_ = nullptr;
-    Rigidbody2D* body_ = nullptr;
-    b2Body* staticBody_ = nullptr;  // owned, when no body is above
+    // What the physics system reads every step comes first, next to the fields above.
     std::vector<b2Fixture*> fixtures_;
-    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of colliders
-    bool attachPending_ = false;
+    b2Body* staticBody_ = nullptr;  // owned, when no body is above
     // What the fixtures were built with.
     bool appliedTrigger_ = false;
     float appliedDensity_ = 0.f;
     float appliedFriction_ = 0.f;
     float appliedBounciness_ = 0.f;
     std::uint32_t syncedVersion_ = 0;  // of its object, while static
+    bool attachPending_ = false;
+    Physics2D* physics_ = nullptr;
+    Rigidbody2D* body_ = nullptr;
+    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of colliders
 };
 
 }  // namespace engine

@@ -678,15 +678,15 @@ PhysicsDebugView Physics2D::DebugView() {
         if (j->GetBodyB() != ground_)
             view.joints.push_back({b, FromB2(j->GetBodyB()->GetPosition())});
     }
-    contacts_->ForEachTouching([&](b2Contact& c) {
-        if (c.GetManifold()->pointCount == 0)
-            return;
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || c->GetManifold()->pointCount == 0)
+            continue;
         b2WorldManifold m;
-        c.GetWorldManifold(&m);
-        for (int i = 0; i < c.GetManifold()->pointCount; ++i)
+        c->GetWorldManifold(&m);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
             view.contacts.push_back(
                 {FromB2(m.points[i]), FromB2(m.points[i]) + FromB2(m.normal) * 0.25f});
-    });
+    }
     return view;
 }
 

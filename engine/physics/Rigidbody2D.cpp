@@ -36,11 +36,6 @@ void Rigidbody2D::OnDisable() {
         physics_->RemoveBody(*this);
 }
 
-Rigidbody2D::Applied Rigidbody2D::Wanted() const {
-    return {bodyType,    mass,           gravityScale, drag,      angularDrag,
-            useAutoMass, freezeRotation, allowSleep,   continuous};
-}
-
 void Rigidbody2D::ApplyFields() {
     applied_ = Wanted();
     constexpr b2BodyType kTypes[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};

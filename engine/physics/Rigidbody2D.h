@@ -91,7 +91,11 @@ class Rigidbody2D : public Component {
         bool useAutoMass, freezeRotation, allowSleep, continuous;
         bool operator==(const Applied&) const = default;
     };
-    Applied Wanted() const;
+    // Inline: the physics system compares it for every body every step.
+    Applied Wanted() const {
+        return {bodyType,    mass,           gravityScale, drag,      angularDrag,
+                useAutoMass, freezeRotation, allowSleep,   continuous};
+    }
     void ApplyFields();
     void UpdateMass();
 

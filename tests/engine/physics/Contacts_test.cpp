@@ -96,31 +96,39 @@ TEST_F(PhysicsTest, DestroyingAPickupsColliderInItsCallbackPreventsASecondEnter)
     EXPECT_EQ(coin.GetComponent<engine::CircleCollider2D>(), nullptr);
 }
 
-// Deactivating an object in a callback is safe; the other side hears the exit, and nothing more
-// arrives from the inactive object.
+// Deactivating an object in a callback is safe; the other side, told after it, still sees where
+// and how fast they met and hears the exit, and nothing more arrives from the inactive object.
 class Vanish : public engine::Component {
   public:
+    void OnCollisionEnter2D(const engine::Collision2D&) override { GetObject().SetActive(false); }
+};
+
+class Impact : public engine::Component {
+  public:
     void OnCollisionEnter2D(const engine::Collision2D& c) override {
-        normal = c.contacts.empty() ? Vec2{} : c.contacts.front().normal;
-        relativeSpeed = c.relativeVelocity.Length();
-        GetObject().SetActive(false);
+        otherWasGone = !c.object->ActiveInHierarchy();
+        normal = c.Contacts().empty() ? Vec2{} : c.Contacts().front().normal;
+        relativeSpeed = c.RelativeVelocity().Length();
     }
+    bool otherWasGone = false;
     Vec2 normal;
     float relativeSpeed = 0.f;
 };
 
 TEST_F(PhysicsTest, DeactivatingInACallbackDeliversTheExitToTheOtherSide) {
-    auto& ground = Ground({0, 0}, {10, 1});
-    auto& groundLog = ground.GetObject().AddComponent<ContactLog>();
-    auto& ball = Make("Ball", {0, 3});
-    ball.AddComponent<engine::Rigidbody2D>();
-    ball.AddComponent<engine::CircleCollider2D>();
-    auto& vanish = ball.AddComponent<Vanish>();
+    // Box2D puts the polygon first in a polygon-circle contact, so the box is told first.
+    auto& ground = Make("Ground", {0, -5});
+    ground.AddComponent<engine::CircleCollider2D>().radius = 5.f;
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    auto& groundSaw = ground.AddComponent<Impact>();
+    auto& box = Crate("Box", {0, 3});
+    box.GetObject().AddComponent<Vanish>();
     Steps(60);
-    EXPECT_FALSE(ball.ActiveSelf());
-    EXPECT_NEAR(vanish.normal.y, 1.f, 1e-3f) << "points from the ground toward the ball";
-    EXPECT_GT(vanish.relativeSpeed, 3.f);
-    const std::vector<std::string> saw = {"CollisionEnter:Ball", "CollisionExit:Ball"};
+    EXPECT_FALSE(box.GetObject().ActiveSelf());
+    EXPECT_TRUE(groundSaw.otherWasGone);
+    EXPECT_NEAR(groundSaw.normal.y, -1.f, 1e-3f) << "points from the box toward the ground";
+    EXPECT_GT(groundSaw.relativeSpeed, 3.f);
+    const std::vector<std::string> saw = {"CollisionEnter:Box", "CollisionExit:Box"};
     EXPECT_EQ(groundLog.lines, saw);
 }
 

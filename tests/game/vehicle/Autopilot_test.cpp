@@ -19,8 +19,8 @@ class AutopilotTest : public gametest::GameFixture, public ::testing::WithParamI
 TEST_P(AutopilotTest, FinishesTheLevel) {
     const Drive run = GetParam();
     Boot(2, {{"CurrentVehicle", run.vehicle}, {"Mode", 0}, {"LevelNo", run.level}},
-         {{0, "Splash", "scenes/demo.json"},
-          {1, "Menu", "scenes/demo.json"},
+         {{0, "Splash", "scenes/splash.json"},
+          {1, "Menu", "scenes/menu.json"},
           {2, "Level", "scenes/level.json"}});
     Engine().AddSystem(std::make_unique<app::Autopilot>());
     const game::GameManager* manager = game::GameManager::instance.Get();

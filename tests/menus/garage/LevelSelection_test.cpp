@@ -82,11 +82,12 @@ TEST_F(LevelSelectionTest, PressingALevelStoresItAndLoadsTheLevelAfterTheLoading
     EXPECT_EQ(Profile().GetInt("LevelNo"), 7);
     EXPECT_EQ(Profile().GetInt("Mode"), 1);
     EXPECT_TRUE(Shown("Canvas/Loading"));
-    auto& panel = *Get(kPanel).GetComponent<menus::LevelSelection>();
+    // The load, once started, may finish within a few frames and take the panel with it.
+    engine::Weak<menus::LevelSelection> panel = Get(kPanel).GetComponent<menus::LevelSelection>();
     RunFor(2.9);
-    EXPECT_TRUE(panel.IsInvoking("wait123"));
+    EXPECT_TRUE(panel->IsInvoking("wait123"));
     RunFor(0.2);
-    EXPECT_FALSE(panel.IsInvoking("wait123"));
+    EXPECT_TRUE(!panel || !panel->IsInvoking("wait123"));
     RunUntilScene(kLevelScene);
 }
 
