@@ -71,13 +71,13 @@ void Audio::EndFrame(Engine& engine) {
     Sync();
     if (!device_ || !device_->IsLoopback() || paused_)
         return;
-    unmixedFrames_ += engine.GetTime().unscaledDeltaTime * device_->SampleRate();
-    const int frames = static_cast<int>(unmixedFrames_);
-    if (frames <= 0)
-        return;
-    unmixedFrames_ -= frames;
-    scratch_.resize(static_cast<std::size_t>(frames) * 2);
-    device_->Render(scratch_.data(), frames);
+    // Mixing costs as much as the rest of a headless frame; skipping gives the same playback.
+    const double seconds = engine.GetTime().unscaledDeltaTime;
+    for (AudioSource* source : sources_)
+        if (source->voice_)
+            source->voice_->Skip(seconds);
+    for (OneShot& shot : oneShots_)
+        shot.voice->Skip(seconds);
 }
 
 std::unique_ptr<Voice> Audio::CreateVoice(AudioSource& owner) {

@@ -2,7 +2,8 @@
 // The game's sound system on OpenAL Soft: the master volume (the listener gain), pausing all
 // sound while the window is in the background, keeping sources in step with their fields, and
 // the voices that one-shot clips play on. Headless, or on a machine without sound, the same
-// calls run on a silent loopback device, which advances with the frames and which tests mix.
+// calls run on a silent loopback device, which tests mix; there the frames move playback on
+// without mixing what nobody hears.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +42,7 @@ class Audio final : public System {
     // Empty on a real output or without a device.
     std::vector<float> RenderMix(int frames);
 
-    // Brings sources in line with their fields, then advances the loopback mix by the frame.
+    // Brings sources in line with their fields, then moves loopback playback on by the frame.
     void EndFrame(Engine& engine) override;
 
     // One-shots share this many voices; a new one takes the place of the oldest when all play.
@@ -73,8 +74,6 @@ class Audio final : public System {
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
     std::uint64_t oneShotsStarted_ = 0;
-    double unmixedFrames_ = 0.0;  // loopback time owed to the mix, in frames
-    std::vector<float> scratch_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/Voice.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
@@ -81,6 +83,21 @@ void Voice::Apply(float gain, float pitch, bool loop) {
     gain_ = gain;
     pitch_ = pitch;
     loop_ = loop;
+}
+
+void Voice::Skip(double seconds) {
+    if (!clip_ || clip_->Frames() <= 0 || State() != AL_PLAYING)
+        return;
+    ALfloat offset = 0.f;
+    alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
+    const double frames = static_cast<double>(clip_->Frames());
+    double next = offset + seconds * pitch_ * clip_->Frequency();
+    if (next >= frames && !loop_) {
+        alSourceStop(source_);
+        return;
+    }
+    next = std::fmod(next, frames);
+    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<ALfloat>(next));
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class Voice {
     bool Playing() const;
     // Only values that changed since the last call reach OpenAL.
     void Apply(float gain, float pitch, bool loop);
+    // Moves a playing voice on by `seconds` at its pitch without mixing them, as the mixer
+    // would: a looping clip wraps around, any other ends at its last sample.
+    void Skip(double seconds);
 
   private:
     int State() const;

@@ -49,11 +49,12 @@ void UiSystem::SetScreenSize(int width, int height) {
 
 void UiSystem::BeginFrame(Engine& engine) {
     Attach(engine);
-    Layout(engine);
+    laidOut_ = false;
     DispatchPointers();
 }
 
 void UiSystem::Attach(Engine& engine) {
+    engine_ = &engine;
     if (!input_)
         input_ = engine.GetSystem<Input>();
     if (renderer_)
@@ -62,17 +63,26 @@ void UiSystem::Attach(Engine& engine) {
     // Systems live as long as the engine and are never removed, so the overlay never outlives
     // this system while frames are drawn.
     if (renderer_)
-        renderer_->AddOverlay(0, [this, &engine](Renderer& r) { Draw(engine, r); });
+        renderer_->AddOverlay(0, [this](Renderer& r) { Draw(r); });
 }
 
 SDL_Point UiSystem::ScreenSize() const {
     return renderer_ ? renderer_->OutputSize() : SDL_Point{width_, height_};
 }
 
-void UiSystem::Layout(Engine& engine) {
+const std::vector<UiSystem::Element>& UiSystem::Elements() const {
+    if (!laidOut_)
+        Layout();
+    return elements_;
+}
+
+void UiSystem::Layout() const {
     elements_.clear();
+    laidOut_ = true;
+    if (!engine_)
+        return;
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : engine_->FindObjectsOfType<Canvas>()) {
         const Object* parent = canvas->GetObject().Parent();
         if (!parent || !parent->GetComponentInParent<Canvas>())
             roots.push_back(canvas);
@@ -88,7 +98,7 @@ void UiSystem::Layout(Engine& engine) {
     }
 }
 
-void UiSystem::Visit(Object& object, const UiRect& parent, float scale, int height) {
+void UiSystem::Visit(Object& object, const UiRect& parent, float scale, int height) const {
     if (!object.ActiveInHierarchy())
         return;
     UiRect rect = parent;
@@ -105,7 +115,8 @@ void UiSystem::Visit(Object& object, const UiRect& parent, float scale, int heig
 }
 
 Graphic* UiSystem::GraphicAt(Vec2 position) const {
-    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+    const std::vector<Element>& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* graphic = it->graphic.Get();
         if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
             Contains(it->rect, position))
@@ -115,7 +126,7 @@ Graphic* UiSystem::GraphicAt(Vec2 position) const {
 }
 
 std::optional<SDL_FRect> UiSystem::ScreenRect(const Object& object) const {
-    for (const Element& element : elements_) {
+    for (const Element& element : Elements()) {
         const Graphic* graphic = element.graphic.Get();
         if (graphic && &graphic->GetObject() == &object)
             return element.rect;
@@ -168,6 +179,9 @@ void UiSystem::DispatchPointers() {
         Release(it->second, nullptr, {it->first, {}, {}});
         it = pointers_.erase(it);
     }
+    // Hit tests see the layout of the frame's start, before any update moves things.
+    if (!touches.empty())
+        Layout();
     for (const Touch& touch : touches) {
         const PointerEvent event{touch.id, touch.position, touch.deltaPosition};
         switch (touch.phase) {
@@ -216,10 +230,10 @@ void UiSystem::Release(Pointer& pointer, Object* now, const PointerEvent& event)
     MoveOver(pointer, nullptr, event);
 }
 
-void UiSystem::Draw(Engine& engine, Renderer& renderer) {
+void UiSystem::Draw(Renderer& renderer) {
     if (!fonts_)
         fonts_ = std::make_unique<FontLibrary>();
-    Layout(engine);
+    Layout();
     for (const Element& element : elements_) {
         Graphic* graphic = element.graphic.Get();
         if (!graphic || element.rect.w <= 0.f || element.rect.h <= 0.f)

@@ -3,7 +3,8 @@
 // 0) into pointer events for the elements under them, and draws the canvases after the world,
 // lowest sort order first, each in hierarchy order. Add it after the input system, so it sees
 // this frame's touches; it finds the renderer by itself and, with none, lays out for the size
-// given to SetScreenSize.
+// given to SetScreenSize. A frame without touches is laid out only when it is drawn or asked
+// where something is, so long headless runs that draw nothing pay nothing for the UI.
 #include <SDL2/SDL_rect.h>
 
 #include <map>
@@ -37,10 +38,11 @@ class UiSystem final : public System {
     bool IsPointerOverUi() const;
     bool IsPointerOverUi(int pointerId) const;
     // The topmost graphic that takes pointers at `position` (output pixels, y down), as laid
-    // out at the start of this frame; null over no UI.
+    // out at the start of this frame (or, in a frame without touches, when first asked); null
+    // over no UI.
     Graphic* GraphicAt(Vec2 position) const;
-    // Where the object's graphic was laid out at the start of this frame, in output pixels;
-    // empty when it has none on screen.
+    // Where the object's graphic was laid out at the start of this frame (or, in a frame
+    // without touches, when first asked), in output pixels; empty when it has none on screen.
     std::optional<SDL_FRect> ScreenRect(const Object& object) const;
 
     void BeginFrame(Engine& engine) override;
@@ -59,20 +61,25 @@ class UiSystem final : public System {
 
     void Attach(Engine& engine);
     SDL_Point ScreenSize() const;
-    void Layout(Engine& engine);
-    void Visit(Object& object, const UiRect& parent, float scale, int height);
+    void Layout() const;
+    // The layout of this frame, made now if nothing needed it yet.
+    const std::vector<Element>& Elements() const;
+    void Visit(Object& object, const UiRect& parent, float scale, int height) const;
     void DispatchPointers();
     void MoveOver(Pointer& pointer, Object* now, const PointerEvent& event);
     void Release(Pointer& pointer, Object* now, const PointerEvent& event);
     Object* HandlerObjectAt(Vec2 position) const;
-    void Draw(Engine& engine, Renderer& renderer);
+    void Draw(Renderer& renderer);
 
     std::unique_ptr<FontLibrary> fonts_;
+    Engine* engine_ = nullptr;
     Renderer* renderer_ = nullptr;
     Input* input_ = nullptr;
     int width_ = 1280;
     int height_ = 720;
-    std::vector<Element> elements_;
+    // A cache of the frame's layout, filled by const queries too.
+    mutable std::vector<Element> elements_;
+    mutable bool laidOut_ = false;
     std::map<int, Pointer> pointers_;
 };
 

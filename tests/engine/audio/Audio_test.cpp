@@ -251,6 +251,46 @@ TEST_F(AudioTest, PauseHoldsEverythingUntilResumed) {
     EXPECT_EQ(source.PlayingOneShots(), 0);
 }
 
+// Headless frames move playback on without mixing; a sound still ends when its time is up.
+TEST_F(AudioTest, FramesMovePlaybackOnAtThePitchAndLoopsWrap) {
+    struct Case {
+        bool blip;  // the 0.1 s clip, else the 1 s tone
+        bool loop;
+        float pitch;
+        int frames;  // of 1/60 s, after the Play
+        bool playing;
+    };
+    const Case cases[] = {
+        {true, false, 1.f, 5, true},   // 0.083 s into 0.1 s
+        {true, false, 1.f, 7, false},  // 0.117 s
+        {true, false, 2.f, 2, true},   // 0.067 s of clip
+        {true, false, 2.f, 4, false},  // 0.133 s of clip
+        {false, true, 1.f, 70, true},  // wrapped past the end of the 1 s tone
+    };
+    for (const Case& c : cases) {
+        AudioSource& source = MakeSource(c.loop);
+        source.clip = c.blip ? blip_ : tone_;
+        source.pitch = c.pitch;
+        for (int i = 0; i < 5; ++i)
+            engine_->Frame();  // time before the Play does not count toward it
+        source.Play();
+        for (int i = 0; i < c.frames; ++i)
+            engine_->Frame();
+        EXPECT_EQ(source.IsPlaying(), c.playing) << c.pitch << " pitch, " << c.frames << " frames";
+        if (c.loop) {
+            EXPECT_NEAR(LeftFrequency(audio_->RenderMix(kRate / 2), 2048), 440.0, 2.0);
+        }
+        engine_->Destroy(source.GetObject());
+        engine_->Frame();
+    }
+    AudioSource& source = MakeSource();
+    engine_->Frame();
+    source.PlayOneShot(blip_);
+    for (int i = 0; i < 7; ++i)
+        engine_->Frame();
+    EXPECT_EQ(source.PlayingOneShots(), 0) << "one-shots end too";
+}
+
 TEST_F(AudioTest, SceneDataSetsTheFieldsAndPlayOnAwakeStartsTheClip) {
     std::ofstream(dir_ / "hall.json") << R"({"objects": [
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "tone440.wav",

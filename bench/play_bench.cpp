@@ -1,0 +1,208 @@
+// Playing a level: the autopilot on level 1 of mode 0 with vehicle 0.
+// - Simulation speed, headless with nothing drawn (as `torquetrail --headless` runs): game
+//   seconds per wall second of the frame loop from the first frame after the scene is loaded
+//   to the run's outcome. Loading the scene is not counted.
+// - A drawn frame of the level at 1280x720 on the accelerated path (OpenGL on a hidden
+//   offscreen window), updates included, waiting for the GPU to finish it.
+// - Peak resident memory of the real program playing the level, read from the child's rusage.
+//   Linux counts a child's peak from the parent's memory at the moment it was started, so this
+//   runs first, while this process is still small, and refuses to report when it is not.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "app/Components.h"
+#include "app/Paths.h"
+#include "app/Services.h"
+#include "bench/Figures.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "game/RunRecord.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLevelScene = 2;
+// A run the autopilot cannot finish still ends: a minute of game time.
+constexpr int kMaxRunFrames = 3600;
+constexpr int kWarmFrames = 60;
+constexpr int kDrawnFrames = 600;
+constexpr int kRssFrames = 3000;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The program's start-up with the autopilot, up to a loaded level scene.
+std::unique_ptr<engine::Engine> StartLevel(engine::RenderMode mode, bool drawOnlyForScreenshots) {
+    engine::EngineOptions options;
+    options.dataDir = app::DataDir();
+    options.assetDir = app::AssetDir();
+    options.headless = true;
+    options.seed = 1;
+    options.profilePath = engine::ProfileStore::kInMemory;
+    auto engine = std::make_unique<engine::Engine>(
+        engine::ProjectSettings::Load(options.dataDir / "project.json"), std::move(options));
+    app::RegisterComponents(engine->GetRegistry());
+    app::ServiceOptions services;
+    services.render = engine::RendererOptions::FromProject(engine->Project(), true);
+    services.render.mode = mode;
+    services.render.drawOnlyForScreenshots = drawOnlyForScreenshots;
+    engine->AddSystem(std::make_unique<app::Autopilot>());
+    app::AddServices(*engine, std::make_unique<engine::Input>(false), services);
+    engine->Profile().SetInt("Mode", 0);
+    engine->Profile().SetInt("LevelNo", 1);
+    engine->Profile().SetInt("CurrentVehicle", 0);
+    if (engine->LoadSceneNow(kLevelScene))
+        return nullptr;
+    return engine;
+}
+
+void BM_SimSpeedup(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        auto engine = StartLevel(engine::RenderMode::OffscreenSoftware, true);
+        if (!engine) {
+            state.SkipWithError("the level scene did not load");
+            return;
+        }
+        // The record outlives engines; the level's start makes a new one, this clears the last.
+        game::RunRecord::Current() = {};
+        const double gameStart = engine->GetTime().time;
+        const Clock::time_point begin = Clock::now();
+        for (int frame = 0; frame < kMaxRunFrames && game::RunRecord::Current().outcome == "none";
+             ++frame)
+            engine->Frame();
+        const double wall = Seconds(Clock::now() - begin);
+        state.SetIterationTime(wall);
+        gameSeconds += engine->GetTime().time - gameStart;
+        wallSeconds += wall;
+        state.counters["outcome_complete"] = game::RunRecord::Current().outcome == "complete";
+    }
+    state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+}
+
+void BM_FrameAccelerated(benchmark::State& state) {
+    std::unique_ptr<engine::Engine> engine;
+    try {
+        engine = StartLevel(engine::RenderMode::OffscreenAccelerated, false);
+    } catch (const std::exception& e) {
+        // Reported as missing rather than measured on some other path.
+        state.SkipWithError((std::string("accelerated renderer unavailable: ") + e.what()).c_str());
+        return;
+    }
+    if (!engine) {
+        state.SkipWithError("the level scene did not load");
+        return;
+    }
+    auto* renderer = engine->GetSystem<engine::Renderer>();
+    // Textures load and text is laid out in the first frames, as at the level's start.
+    for (int i = 0; i < kWarmFrames; ++i)
+        engine->Frame();
+    renderer->Finish();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        engine->Frame();
+        renderer->Finish();
+        ms.push_back(Seconds(Clock::now() - begin) * 1e3);
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+}
+
+// The game program sits next to this one's folder in the build tree.
+std::filesystem::path ProgramPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" /
+           "torquetrail";
+}
+
+void BM_PeakRss(benchmark::State& state) {
+    const std::string program = ProgramPath().string();
+    const auto dir = std::filesystem::temp_directory_path() / "tt_play_bench";
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args = {program,
+                                     "--headless",
+                                     "--scene",
+                                     "Level",
+                                     "--autopilot",
+                                     "--frames",
+                                     std::to_string(kRssFrames),
+                                     "--profile",
+                                     (dir / "profile.db").string(),
+                                     "--set",
+                                     "LevelNo=1"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string dataHome = "XDG_DATA_HOME=" + dir.string();
+    std::vector<char*> env{const_cast<char*>(dataHome.c_str())};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0)
+            env.push_back(*e);
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    long peakKb = 0;
+    for (auto _ : state) {
+        std::filesystem::remove(dir / "profile.db");
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
+            state.SkipWithError(("cannot start " + program).c_str());
+            break;
+        }
+        rusage self{};
+        getrusage(RUSAGE_SELF, &self);
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not finish its run");
+            break;
+        }
+        if (usage.ru_maxrss <= self.ru_maxrss) {
+            state.SkipWithError("the program's peak is hidden by this process's own");
+            break;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::filesystem::remove_all(dir);
+    state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PeakRss)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimSpeedup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond)->Iterations(kDrawnFrames);
+
+int main(int argc, char** argv) {
+    // The game's own log lines would mix with the figure lines on standard output.
+    engine::LogCapture quiet;
+    return bench::RunFigures(
+        argc, argv,
+        {{"play.sim_speedup", "BM_SimSpeedup/iterations:3/manual_time", "speedup", "x", ">=1000"},
+         {"play.frame_ms", "BM_FrameAccelerated/iterations:600", "median_ms", "ms", "<=3.3"},
+         {"play.peak_rss_mb", "BM_PeakRss/iterations:3", "peak_mb", "MB", "<=80"}});
+}
