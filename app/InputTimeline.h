@@ -33,7 +33,6 @@ class InputTimeline final : public engine::System {
     InputTimeline(const std::filesystem::path& file, engine::Input& input, Locator locate);
 
     void BeginFrame(engine::Engine& engine) override;
-    bool Finished() const { return next_ == events_.size(); }
 
   private:
     enum class Kind { Key, Click, Press, Release };

@@ -20,18 +20,18 @@ struct Pcm16 {
 // Reads the file and converts it to signed 16-bit samples; more than two channels are mixed
 // down to stereo.
 bool DecodeWav(const std::filesystem::path& file, Pcm16& out, std::string& why) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &data, &length)) {
         why = std::string("not a WAV file SDL can read: ") + SDL_GetError();
         return false;
     }
-    out.channels = spec.channels == 1 ? 1 : 2;
-    out.frequency = spec.freq;
+    out.channels = wav.channels == 1 ? 1 : 2;
+    out.frequency = wav.freq;
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                         static_cast<Uint8>(out.channels), spec.freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
+                                         static_cast<Uint8>(out.channels), wav.freq);
     if (needed < 0) {
         why = std::string("cannot convert its samples: ") + SDL_GetError();
         SDL_FreeWAV(data);
