@@ -16,6 +16,8 @@ namespace app {
 void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
                  const ServiceOptions& options) {
     engine.AddSystem(std::move(input));
+    // Before the UI: the open review dialog keeps its taps from the buttons beneath it.
+    services::ReviewDialogOverlay::Install(engine);
     engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));
     auto renderer = std::make_unique<engine::Renderer>(engine, options.render);
     engine::Window* shown = renderer->GetWindow();
@@ -34,7 +36,6 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     }
     engine.AddSystem(std::move(audio));
     engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
-    services::ReviewDialogOverlay::Install(engine);
 }
 
 }  // namespace app

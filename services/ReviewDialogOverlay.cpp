@@ -87,13 +87,20 @@ void ReviewDialogOverlay::BeginFrame(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::Input>();
     if (!input)
         return;
-    if (input->GetKeyDown(engine::Key::Escape)) {
+    HandleInput(*input);
+    // The dialog is modal: nothing under it hears this frame's keys and taps, the closing one
+    // included.
+    input->SwallowFrame();
+}
+
+void ReviewDialogOverlay::HandleInput(const engine::Input& input) {
+    if (input.GetKeyDown(engine::Key::Escape)) {
         Close(0);
         return;
     }
     const SDL_Point size = renderer_->OutputSize();
     const Layout layout = Layout::For(size.x, size.y);
-    for (const engine::Touch& touch : input->Touches()) {
+    for (const engine::Touch& touch : input.Touches()) {
         if (touch.phase != engine::TouchPhase::Began)
             continue;
         for (int k = 0; k < kStars; ++k) {

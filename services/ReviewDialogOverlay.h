@@ -1,8 +1,9 @@
 #pragma once
 // The local review backend's rating dialog, drawn over everything in the window: a title, five
 // stars and a "Not now" button. A tap on a star rates, a tap on the button, outside the panel
-// or the Escape key dismisses; either way the dialog closes and reports it. Add it after the
-// input system and the renderer; without a renderer a dialog closes as soon as it is shown.
+// or the Escape key dismisses; either way the dialog closes and reports it. While it is open
+// nothing else hears keys or taps. Add it right after the input system, before the UI system;
+// without a renderer a dialog closes as soon as it is shown.
 #include <SDL2/SDL_rect.h>
 
 #include <array>
@@ -19,6 +20,7 @@
 
 namespace engine {
 class Engine;
+class Input;
 class Renderer;
 class Texture;
 }  // namespace engine
@@ -50,6 +52,7 @@ class ReviewDialogOverlay final : public engine::System, public sdk::ReviewDialo
     void BeginFrame(engine::Engine& engine) override;
 
   private:
+    void HandleInput(const engine::Input& input);
     void Draw(engine::Renderer& renderer);
     void DrawText(engine::Renderer& renderer, std::shared_ptr<engine::Texture>& cache,
                   const char* text, int pixels, bool bold, engine::Vec2 centre,

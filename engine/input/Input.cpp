@@ -55,17 +55,22 @@ Input::~Input() {
 }
 
 bool Input::GetKey(Key key) const {
-    return held_[Index(key)];
+    return !swallowed_ && held_[Index(key)];
 }
 bool Input::GetKeyDown(Key key) const {
-    return down_[Index(key)];
+    return !swallowed_ && down_[Index(key)];
 }
 bool Input::GetKeyUp(Key key) const {
-    return up_[Index(key)];
+    return !swallowed_ && up_[Index(key)];
+}
+
+const std::vector<Touch>& Input::Touches() const {
+    static const std::vector<Touch> kNone;
+    return swallowed_ ? kNone : touches_;
 }
 
 bool Input::AnyKeyDown() const {
-    return std::any_of(down_.begin(), down_.end(), [](bool d) { return d; });
+    return !swallowed_ && std::any_of(down_.begin(), down_.end(), [](bool d) { return d; });
 }
 
 void Input::Inject(const SDL_Event& event) {
@@ -125,6 +130,7 @@ void Input::SetWindowSize(int width, int height) {
 }
 
 void Input::BeginFrame(Engine& engine) {
+    swallowed_ = false;
     down_.fill(false);
     up_.fill(false);
     AdvanceTouches();

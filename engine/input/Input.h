@@ -37,8 +37,12 @@ class Input final : public System {
     bool GetKey(Key key) const;      // held
     bool GetKeyDown(Key key) const;  // went down this frame
     bool GetKeyUp(Key key) const;    // went up this frame
-    const std::vector<Touch>& Touches() const { return touches_; }
+    const std::vector<Touch>& Touches() const;
     bool AnyKeyDown() const;
+
+    // For a modal layer that has read this frame's input itself: until the next frame, every
+    // other reader sees no keys and no touches (held UI pointers are let go without a click).
+    void SwallowFrame() { swallowed_ = true; }
 
     // Feeds an event as if it came from the window (headless runs, tests, input timelines).
     // Takes effect at the next BeginFrame.
@@ -94,6 +98,7 @@ class Input final : public System {
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     int windowWidth_ = 1280;
     int windowHeight_ = 720;
+    bool swallowed_ = false;
 };
 
 }  // namespace engine

@@ -5,11 +5,23 @@
 #include "ServicesFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "services/rmanger.h"
 
 namespace {
 
 using Layout = services::ReviewDialogOverlay::Layout;
+
+// A game button covering the whole screen, under the dialog.
+class Underneath : public engine::Component, public engine::PointerHandler {
+  public:
+    int downs = 0;
+    void OnPointerDown(const engine::PointerEvent&) override { ++downs; }
+};
 
 struct DialogWorld {
     servicestest::ServicesWorld world = servicestest::MakeWorld();
@@ -25,6 +37,7 @@ struct DialogWorld {
         input = engine.GetSystem<engine::Input>();
         renderer = engine.GetSystem<engine::Renderer>();
         dialog = &services::ReviewDialogOverlay::Install(engine);
+        engine.AddSystem(std::make_unique<engine::UiSystem>());
         prompt = &engine.CreateObject("Rateing").AddComponent<services::rmanger>();
         Frames(3);
     }
@@ -86,6 +99,44 @@ TEST(ReviewDialogOverlay, DismissedByButtonOutsideTapOrEscape) {
         EXPECT_EQ(w.dialog->LastRating(), 0);
         EXPECT_FALSE(w.prompt->_playReviewInfo.has_value());
     }
+}
+
+TEST(ReviewDialogOverlay, TapsAndKeysWhileOpenDoNotReachTheGame) {
+    DialogWorld w;
+    auto& engine = *w.world.engine;
+    auto& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& cover = engine.CreateObject("Cover", &canvas);
+    auto& rect = cover.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.size = {0, 0};
+    cover.AddComponent<engine::Image>();
+    auto& underneath = cover.AddComponent<Underneath>();
+    ASSERT_TRUE(w.dialog->IsOpen());
+
+    // The tap on the panel and the closing tap on a star are the dialog's alone.
+    const Layout layout = w.Shown();
+    const engine::Vec2 panel{layout.panel.x + 8, layout.panel.y + 8};
+    w.input->InjectTouch(0, panel, engine::TouchPhase::Began);
+    w.Frames(1);
+    EXPECT_TRUE(w.input->Touches().empty());
+    w.input->InjectTouch(0, panel, engine::TouchPhase::Ended);
+    w.input->InjectKey(engine::Key::P, true);
+    w.Frames(1);
+    EXPECT_FALSE(w.input->GetKey(engine::Key::P));
+    w.input->InjectKey(engine::Key::P, false);
+    w.input->InjectTouch(0, DialogWorld::Centre(layout.stars[0]), engine::TouchPhase::Began);
+    w.Frames(1);
+    w.input->InjectTouch(0, DialogWorld::Centre(layout.stars[0]), engine::TouchPhase::Ended);
+    w.Frames(1);
+    EXPECT_FALSE(w.dialog->IsOpen());
+    EXPECT_EQ(underneath.downs, 0);
+
+    // Closed, the game hears taps again.
+    w.input->InjectTouch(0, panel, engine::TouchPhase::Began);
+    w.Frames(1);
+    EXPECT_EQ(underneath.downs, 1);
 }
 
 }  // namespace
