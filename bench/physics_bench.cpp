@@ -1,5 +1,9 @@
 // One fixed step of a driving level through the engine (per-step behaviours, world step and
 // contact delivery), against the same world stepped by bare Box2D in the same run.
+// The level: 2,000 m of hilly edge ground, the game's first vehicle (sizes, masses and frictions
+// from its prefab) driving along it on its two hinge motors with its seven-part rider, 60 coin
+// triggers, 20 crates as the game makes them and three more vehicles deactivated. The figures
+// are medians over a minute of driving, so they include the crates the vehicle meets.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -18,6 +22,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -25,8 +30,16 @@ namespace {
 using engine::Vec2;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kWheelSpeed = -900.f;  // degrees per second: toward +x
-constexpr float kWheelTorque = 60.f;
+// The wheels' hinges sit on the wheels with the chassis as the connected body (as in the game's
+// vehicle rig), so the motor turns the chassis against the wheel: positive drives toward +x.
+// 900 degrees per second is about 7 m/s, a steady pace over the hills; with 20 N·m on each wheel
+// the vehicle climbs them without lifting its front wheel or tipping over.
+constexpr float kWheelSpeed = 900.f;
+constexpr float kWheelTorque = 20.f;
+// The vehicle's parts never touch one another: sensors included, they share a negative group.
+constexpr int kVehicleGroup = -1;
+// About the metres of ground the vehicle drives over in the run; the coins lie along it.
+constexpr float kCourse = 400.f;
 
 // Gives both wheel motors their speed and torque every step, as a vehicle controller does.
 class Driver : public engine::Component {
@@ -47,6 +60,14 @@ class Coin : public engine::Component {
   public:
     int touches = 0;
     void OnTriggerEnter2D(engine::Collider2D&) override { ++touches; }
+};
+
+// Tells whether the back wheel is on something, from the trigger ring around it.
+class GroundCheck : public engine::Component {
+  public:
+    bool onGround = false;
+    void OnTriggerStay2D(engine::Collider2D&) override { onGround = true; }
+    void OnTriggerExit2D(engine::Collider2D&) override { onGround = false; }
 };
 
 // Marks the start and the end of the fixed step inside the engine's frame: the first system's
@@ -73,65 +94,108 @@ float GroundHeight(float x) {
     return 2.f * std::sin(x * 0.05f) + 0.5f * std::sin(x * 0.23f);
 }
 
-engine::Object& Part(engine::Engine& e, const char* name, Vec2 at, Vec2 size,
-                     engine::Object* parent) {
-    auto& o = e.CreateObject(name, parent);
-    o.SetPosition(at);
-    o.AddComponent<engine::Rigidbody2D>().mass = 3.f;
-    auto& box = o.AddComponent<engine::BoxCollider2D>();
-    box.size = size;
-    box.collisionGroup = -1;
-    return o;
+engine::Rigidbody2D& Body(engine::Object& o, float mass, float angularDrag) {
+    auto& rb = o.AddComponent<engine::Rigidbody2D>();
+    rb.mass = mass;
+    rb.angularDrag = angularDrag;
+    return rb;
 }
 
-engine::HingeJoint2D& Hinge(engine::Object& on, engine::Object& to, Vec2 worldAnchor) {
+engine::HingeJoint2D& Hinge(engine::Object& on, engine::Object& to) {
     auto& h = on.AddComponent<engine::HingeJoint2D>();
     h.connectedBody = to.GetComponent<engine::Rigidbody2D>();
-    h.anchor = on.InverseTransformPoint(worldAnchor);
     return h;
 }
 
-// Chassis, two motor-driven wheels and a seven-part rider jointed to the chassis.
+// A rider part: a trigger on a light body, hinged within a few degrees of its pose.
+engine::Object& Limb(engine::Engine& e, const char* name, engine::Object& rider, Vec2 at,
+                     float rotation, float mass, Vec2 size, Vec2 offset, engine::Object& to,
+                     float limit) {
+    auto& o = e.CreateObject(name, &rider);
+    o.SetLocalPosition(at);
+    o.SetLocalRotation(rotation);
+    Body(o, mass, 0.5f);
+    auto& box = o.AddComponent<engine::BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = size;
+    box.offset = offset;
+    box.collisionGroup = kVehicleGroup;
+    auto& h = Hinge(o, to);
+    h.useLimits = true;
+    h.lowerAngle = -limit;
+    h.upperAngle = limit;
+    return o;
+}
+
+// The game's first vehicle: chassis, two hinged wheels, the ground ring on the back wheel, the
+// crash sensor over the seat and the seven-part rider, with the masses, sizes and frictions of
+// its prefab.
 engine::Object& Vehicle(engine::Engine& e, float x) {
-    const float y = GroundHeight(x) + 1.5f;
-    auto& root = e.CreateObject("Vehicle");
-    auto& chassis = e.CreateObject("Chassis", &root);
-    chassis.SetPosition({x, y});
-    chassis.AddComponent<engine::Rigidbody2D>().mass = 20.f;
-    auto& body = chassis.AddComponent<engine::BoxCollider2D>();
-    body.size = {2.f, 0.5f};
-    body.collisionGroup = -1;
+    auto& chassis = e.CreateObject("Vehicle");
+    chassis.SetPosition({x, GroundHeight(x) + 1.f});
+    Body(chassis, 10.f, 0.8f);
+    auto& shell = chassis.AddComponent<engine::PolygonCollider2D>();
+    shell.points = {{-1.7f, -0.3f}, {1.6f, -0.3f}, {1.6f, 0.55f}, {-1.7f, 0.55f}};
+    shell.collisionGroup = kVehicleGroup;
     auto& driver = chassis.AddComponent<Driver>();
-    for (float dx : {-0.8f, 0.8f}) {
-        auto& wheel = e.CreateObject("Wheel", &root);
-        wheel.SetPosition({x + dx, y - 0.5f});
-        wheel.AddComponent<engine::Rigidbody2D>().mass = 2.f;
+    for (auto [name, dx] : {std::pair{"BackTire", -1.f}, std::pair{"FrontTire", 1.02f}}) {
+        auto& wheel = e.CreateObject(name, &chassis);
+        wheel.SetLocalPosition({dx, -0.42f});
+        Body(wheel, 1.2f, 0.05f);
         auto& tyre = wheel.AddComponent<engine::CircleCollider2D>();
-        tyre.radius = 0.45f;
-        tyre.friction = 1.f;
-        tyre.collisionGroup = -1;
-        driver.wheels.push_back(&Hinge(chassis, wheel, wheel.Position()));
+        tyre.radius = 0.44f;
+        tyre.friction = 2.5f;
+        tyre.collisionGroup = kVehicleGroup;
+        driver.wheels.push_back(&Hinge(wheel, chassis));
+        if (dx < 0.f) {
+            auto& ring = e.CreateObject("GroundSensor", &wheel);
+            auto& sensor = ring.AddComponent<engine::CircleCollider2D>();
+            sensor.isTrigger = true;
+            sensor.radius = 0.54f;
+            sensor.collisionGroup = kVehicleGroup;
+            ring.AddComponent<GroundCheck>();
+        }
     }
-    auto& torso = Part(e, "Torso", {x, y + 0.9f}, {0.3f, 0.7f}, &root);
-    Hinge(torso, chassis, {x, y + 0.5f});
-    auto& head = Part(e, "Head", {x, y + 1.5f}, {0.3f, 0.3f}, &root);
-    Hinge(head, torso, {x, y + 1.3f});
-    auto& upperArm = Part(e, "UpperArm", {x + 0.3f, y + 1.1f}, {0.4f, 0.12f}, &root);
-    Hinge(upperArm, torso, {x + 0.1f, y + 1.1f});
-    auto& lowerArm = Part(e, "LowerArm", {x + 0.7f, y + 1.1f}, {0.4f, 0.1f}, &root);
-    Hinge(lowerArm, upperArm, {x + 0.5f, y + 1.1f});
-    auto& thigh = Part(e, "Thigh", {x + 0.3f, y + 0.55f}, {0.4f, 0.14f}, &root);
-    Hinge(thigh, torso, {x + 0.1f, y + 0.55f});
-    auto& shin = Part(e, "Shin", {x + 0.55f, y + 0.35f}, {0.12f, 0.4f}, &root);
-    Hinge(shin, thigh, {x + 0.5f, y + 0.55f});
-    auto& foot = Part(e, "Foot", {x + 0.65f, y + 0.12f}, {0.25f, 0.08f}, &root);
-    Hinge(foot, shin, {x + 0.55f, y + 0.15f});
-    return root;
+    auto& crash = e.CreateObject("CrashSensor", &chassis);
+    crash.SetLocalPosition({-0.1f, 1.05f});
+    auto& seat = crash.AddComponent<engine::BoxCollider2D>();
+    seat.isTrigger = true;
+    seat.size = {1.8f, 0.35f};
+    seat.collisionGroup = kVehicleGroup;
+
+    auto& rider = e.CreateObject("Rider", &chassis);
+    rider.SetLocalPosition({-0.3f, 0.2f});
+    auto& torso =
+        Limb(e, "Torso", rider, {0.f, 0.f}, -10.f, 0.5f, {0.34f, 0.7f}, {0.f, 0.33f}, chassis, 4.f);
+    auto& head = e.CreateObject("Head", &rider);
+    head.SetLocalPosition({0.104f, 0.591f});
+    head.SetLocalRotation(-10.f);
+    Body(head, 0.25f, 0.5f);
+    auto& skull = head.AddComponent<engine::CircleCollider2D>();
+    skull.isTrigger = true;
+    skull.radius = 0.2f;
+    skull.offset = {0.f, 0.22f};
+    skull.collisionGroup = kVehicleGroup;
+    auto& neck = Hinge(head, torso);
+    neck.useLimits = true;
+    neck.lowerAngle = -8.f;
+    neck.upperAngle = 8.f;
+    const Vec2 arm{0.14f, 0.3f};
+    const Vec2 leg{0.18f, 0.4f};
+    Limb(e, "FarArm", rider, {0.087f, 0.492f}, 45.f, 0.15f, arm, {0.f, -0.14f}, torso, 6.f);
+    auto& upperArm =
+        Limb(e, "UpperArm", rider, {0.087f, 0.492f}, 60.f, 0.15f, arm, {0.f, -0.14f}, torso, 6.f);
+    Limb(e, "LowerArm", rider, {0.329f, 0.352f}, 95.f, 0.15f, arm, {0.f, -0.14f}, upperArm, 6.f);
+    auto& upperLeg =
+        Limb(e, "UpperLeg", rider, {0.f, 0.f}, 80.f, 0.2f, leg, {0.f, -0.19f}, torso, 4.f);
+    Limb(e, "LowerLeg", rider, {0.374f, -0.066f}, -10.f, 0.2f, leg, {0.f, -0.2f}, upperLeg, 4.f);
+    return chassis;
 }
 
 struct Level {
     std::unique_ptr<engine::Engine> engine;
     engine::Physics2D* physics = nullptr;
+    engine::Object* vehicle = nullptr;
 };
 
 Level BuildLevel() {
@@ -155,31 +219,42 @@ Level BuildLevel() {
     e.AddSystem(std::move(physics));
     e.AddSystem(std::make_unique<StepMark>(false));
 
+    // The levels' ground keeps the default friction.
     auto& ground = e.CreateObject("Ground").AddComponent<engine::EdgeCollider2D>();
-    ground.friction = 1.f;
+    // Solid from above only, like the levels' ground.
+    ground.oneSided = true;
     ground.points.clear();
     for (int i = 0; i < 2000; ++i)
         ground.points.push_back({i * 1.f - 20.f, GroundHeight(i * 1.f - 20.f)});
-    for (int i = 0; i < 60; ++i) {
-        const float x = 8.f + i * 5.f;
-        auto& coin = e.CreateObject("Coin");
-        coin.SetPosition({x, GroundHeight(x) + 1.f});
-        auto& c = coin.AddComponent<engine::CircleCollider2D>();
-        c.isTrigger = true;
-        c.radius = 0.4f;
-        coin.AddComponent<Coin>();
+    // The coins lie along the stretch the vehicle covers in the run, as a level's do: in arcs
+    // of six, 1.3 to 2.1 m over the ground, with the game's small coin trigger.
+    for (int arc = 0; arc < 10; ++arc) {
+        for (int i = 0; i < 6; ++i) {
+            const float x = 20.f + arc * kCourse / 10.f + i * 1.6f;
+            auto& coin = e.CreateObject("Coin");
+            coin.SetPosition({x, GroundHeight(x) + 1.3f + 0.8f * std::sin(3.1416f * i / 5.f)});
+            auto& c = coin.AddComponent<engine::BoxCollider2D>();
+            c.isTrigger = true;
+            c.size = {0.66f, 0.66f};
+            coin.AddComponent<Coin>();
+        }
     }
+    // The game's crate (0.72 m, 0.3 kg), one every 100 m of the whole ground, so the vehicle
+    // meets a few in the run, as it meets one or two in a level, and shoves them ahead of it.
     for (int i = 0; i < 20; ++i) {
-        const float x = 20.f + i * 15.f;
+        const float x = 40.f + i * 100.f;
         auto& crate = e.CreateObject("Crate");
         crate.SetPosition({x, GroundHeight(x) + 0.6f});
-        crate.AddComponent<engine::Rigidbody2D>().mass = 5.f;
-        crate.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
+        crate.SetLocalScale({0.65f, 0.65f});
+        Body(crate, 0.3f, 0.2f);
+        auto& box = crate.AddComponent<engine::BoxCollider2D>();
+        box.size = {1.1f, 1.1f};
+        box.friction = 0.3f;
     }
-    Vehicle(e, 0.f);
+    level.vehicle = &Vehicle(e, 0.f);
     for (int i = 0; i < 3; ++i)
-        Vehicle(e, -10.f - i * 5.f).SetActive(false);
-    // Settle: the clock's first frame is empty, then the crates come to rest.
+        Vehicle(e, -12.f - i * 4.f).SetActive(false);
+    // Settle: the clock's first frame is empty, then the vehicle and the crates come to rest.
     for (int i = 0; i < 60; ++i)
         e.Frame();
     return level;
@@ -194,6 +269,7 @@ struct BareWorld {
 BareWorld Clone(b2World& from) {
     BareWorld bare;
     bare.world = std::make_unique<b2World>(from.GetGravity());
+    bare.world->SetContinuousPhysics(from.GetContinuousPhysics());
     std::map<const b2Body*, b2Body*> bodies;
     for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
         b2BodyDef def;
@@ -236,6 +312,9 @@ BareWorld Clone(b2World& from) {
         def.enableMotor = r->IsMotorEnabled();
         def.motorSpeed = r->GetMotorSpeed();
         def.maxMotorTorque = r->GetMaxMotorTorque();
+        def.enableLimit = r->IsLimitEnabled();
+        def.lowerAngle = r->GetLowerLimit();
+        def.upperAngle = r->GetUpperLimit();
         def.collideConnected = r->GetCollideConnected();
         auto* copy = static_cast<b2RevoluteJoint*>(bare.world->CreateJoint(&def));
         if (r->IsMotorEnabled())
@@ -274,7 +353,7 @@ void BM_DrivingLevelStep(benchmark::State& state) {
     state.counters["step_us"] = step;
     state.counters["bare_us"] = bareStep;
     state.counters["ratio"] = step / bareStep;
-    state.counters["vehicle_x"] = level.engine->Find("Vehicle/Chassis")->Position().x;
+    state.counters["vehicle_x"] = level.vehicle->Position().x;
 }
 
 }  // namespace

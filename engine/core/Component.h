@@ -39,6 +39,23 @@ class Component : public Trackable {
     template <class T>
     T* GetComponent() const;
 
+    // The callbacks the engine and the physics call over and over. The base versions are empty
+    // and note that they ran, so callers stop calling what a component's type leaves empty; an
+    // override must therefore not call the base version.
+    enum Callback : std::uint8_t {
+        kFixedUpdate,
+        kUpdate,
+        kLateUpdate,
+        kTriggerEnter,
+        kTriggerStay,
+        kTriggerExit,
+        kCollisionEnter,
+        kCollisionStay,
+        kCollisionExit,
+    };
+    // True once this component's type is known to leave `callback` empty.
+    bool LeavesEmpty(Callback callback) const { return (emptyCallbacks_ >> callback) & 1u; }
+
     // --- deferred routines: stopped when this component is destroyed or its object deactivated
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
@@ -52,20 +69,22 @@ class Component : public Trackable {
     bool IsInvoking(std::string_view operation) const;
 
     // --- contact callbacks, delivered by the physics system after each step
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { MarkEmpty(kTriggerEnter); }
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) { MarkEmpty(kTriggerStay); }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { MarkEmpty(kTriggerExit); }
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {
+        MarkEmpty(kCollisionEnter);
+    }
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) { MarkEmpty(kCollisionStay); }
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { MarkEmpty(kCollisionExit); }
 
   protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { MarkEmpty(kFixedUpdate); }
+    virtual void Update() { MarkEmpty(kUpdate); }
+    virtual void LateUpdate() { MarkEmpty(kLateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -75,6 +94,11 @@ class Component : public Trackable {
     friend class Registry;
     friend class SceneBuilder;
 
+    // The per-step and per-frame lists, in the order of the Callback values.
+    static constexpr int kDispatchLists = 3;
+
+    void MarkEmpty(Callback callback) { emptyCallbacks_ |= std::uint16_t(1u << callback); }
+
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -83,7 +107,8 @@ class Component : public Trackable {
     bool live_ = false;
     std::size_t startIndex_ = SIZE_MAX;  // place in the engine's list of starts to come
     bool destroyPending_ = false;
-    std::size_t dispatchIndex_ = SIZE_MAX;
+    std::uint16_t emptyCallbacks_ = 0;
+    std::size_t dispatchIndex_[kDispatchLists] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 }  // namespace engine

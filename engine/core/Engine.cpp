@@ -240,27 +240,51 @@ void Engine::FlushStarts() {
 }
 
 void Engine::AddToDispatch(Component& c) {
-    if (c.dispatchIndex_ != SIZE_MAX)
-        return;
-    c.dispatchIndex_ = dispatch_.size();
-    dispatch_.push_back(&c);
+    for (int k = 0; k < Component::kDispatchLists; ++k) {
+        if (c.dispatchIndex_[k] != SIZE_MAX || c.LeavesEmpty(Component::Callback(k)))
+            continue;
+        c.dispatchIndex_[k] = dispatch_[k].size();
+        dispatch_[k].push_back(&c);
+    }
 }
 
 void Engine::RemoveFromDispatch(Component& c) {
-    if (c.dispatchIndex_ == SIZE_MAX)
+    for (int k = 0; k < Component::kDispatchLists; ++k)
+        RemoveFromDispatch(c, k);
+}
+
+void Engine::RemoveFromDispatch(Component& c, int list) {
+    if (c.dispatchIndex_[list] == SIZE_MAX)
         return;
-    dispatch_[c.dispatchIndex_] = nullptr;
-    c.dispatchIndex_ = SIZE_MAX;
-    ++dispatchHoles_;
+    dispatch_[list][c.dispatchIndex_[list]] = nullptr;
+    c.dispatchIndex_[list] = SIZE_MAX;
+    ++dispatchHoles_[list];
 }
 
 void Engine::CompactDispatch() {
-    if (dispatchHoles_ == 0)
-        return;
-    std::erase(dispatch_, nullptr);
-    for (std::size_t i = 0; i < dispatch_.size(); ++i)
-        dispatch_[i]->dispatchIndex_ = i;
-    dispatchHoles_ = 0;
+    for (int k = 0; k < Component::kDispatchLists; ++k) {
+        if (dispatchHoles_[k] == 0)
+            continue;
+        std::vector<Component*>& list = dispatch_[k];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->dispatchIndex_[k] = i;
+        dispatchHoles_[k] = 0;
+    }
+}
+
+template <class Call>
+void Engine::Dispatch(Component::Callback callback, Call call) {
+    // By index and up to the size at the start: callbacks may add and remove components.
+    std::vector<Component*>& list = dispatch_[callback];
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c)
+            continue;
+        call(*c);
+        if (c->LeavesEmpty(callback))
+            RemoveFromDispatch(*c, callback);
+    }
 }
 
 void Engine::TearDown(Component& c) {
@@ -455,9 +479,7 @@ void Engine::Frame() {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         FlushStarts();
-        for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-            if (Component* c = dispatch_[i])
-                c->FixedUpdate();
+        Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_)
             s->FixedStep(*this);
         fixedAccumulator_ -= time_.fixedDeltaTime;
@@ -470,14 +492,10 @@ void Engine::Frame() {
     time_.deltaTime = frameDelta;
 
     FlushStarts();
-    for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-        if (Component* c = dispatch_[i])
-            c->Update();
+    Dispatch(Component::kUpdate, [](Component& c) { c.Update(); });
     scheduler_.Run(time_);
     FlushStarts();
-    for (std::size_t i = 0, n = dispatch_.size(); i < n; ++i)
-        if (Component* c = dispatch_[i])
-            c->LateUpdate();
+    Dispatch(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 
     for (auto& s : systems_)
         s->Render(*this);

@@ -125,7 +125,12 @@ class Engine {
     void FlushStarts();
     void AddToDispatch(Component& c);
     void RemoveFromDispatch(Component& c);
+    void RemoveFromDispatch(Component& c, int list);
     void CompactDispatch();
+    // Calls `callback` on every component in its list, dropping those whose type leaves it
+    // empty.
+    template <class Call>
+    void Dispatch(Component::Callback callback, Call call);
     void ProcessDestroys();
     void DestroyNow(Object& object);
     void TearDown(Component& c);
@@ -149,8 +154,10 @@ class Engine {
     std::vector<std::unique_ptr<System>> systems_;
 
     std::vector<std::unique_ptr<Object>> world_;
-    std::vector<Component*> dispatch_;
-    std::size_t dispatchHoles_ = 0;
+    // One list per callback in Component::kDispatchLists: only the components that may do
+    // something in it.
+    std::vector<Component*> dispatch_[Component::kDispatchLists];
+    std::size_t dispatchHoles_[Component::kDispatchLists] = {};
     std::vector<Component*> pendingStart_;
     std::vector<Weak<Object>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;

@@ -13,6 +13,8 @@ struct ColliderShape {
     std::vector<Vec2> points;
     // Circle radius, or the rounding of a polygon's corners and a chain's thickness.
     float radius = 0.f;
+    // Chain: solid from both sides, else only from the left of the points' direction.
+    bool twoSided = true;
 };
 
 }  // namespace engine

@@ -210,6 +210,10 @@ void ContactTracker::Fill() {
 
 void ContactTracker::DeliverTo(Kind kind, bool trigger, Collider2D& self, Collider2D& other,
                                const Collision2D& collision) {
+    static constexpr Component::Callback kCallbacks[2][3] = {
+        {Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit},
+        {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit}};
+    const Component::Callback callback = kCallbacks[trigger][static_cast<int>(kind)];
     Object* targets[2] = {&self.GetObject(), nullptr};
     if (Rigidbody2D* body = self.AttachedRigidbody(); body && &body->GetObject() != targets[0])
         targets[1] = &body->GetObject();
@@ -219,7 +223,7 @@ void ContactTracker::DeliverTo(Kind kind, bool trigger, Collider2D& self, Collid
         // By index: callbacks may add components.
         for (std::size_t i = 0; i < target->Components().size(); ++i) {
             Component& c = *target->Components()[i];
-            if (!c.IsActiveAndEnabled() || c.IsDestroyed())
+            if (!c.IsActiveAndEnabled() || c.IsDestroyed() || c.LeavesEmpty(callback))
                 continue;
             switch (kind) {
                 case Kind::Enter:

@@ -68,6 +68,7 @@ Physics2D::Physics2D(PhysicsSettings settings)
       world_(std::make_unique<b2World>(ToB2(settings.gravity))),
       contacts_(std::make_unique<ContactTracker>()) {
     world_->SetContactListener(contacts_.get());
+    world_->SetContinuousPhysics(settings.continuousPhysics);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
 }
@@ -256,10 +257,13 @@ void Physics2D::Attach(Collider2D& c) {
                 Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": the points are too close");
                 continue;
             }
-            // Box2D chains are solid from one side only (to the right of their direction), so
-            // the edge is built both ways round to be solid from either side.
+            // Box2D chains are solid from one side only (to the right of their direction): the
+            // reversed line is solid on the left of ours, and both together on either side.
             const std::vector<b2Vec2> backward(forward.rbegin(), forward.rend());
-            for (const auto* line : {&backward, &forward}) {
+            std::vector<const std::vector<b2Vec2>*> lines{&backward};
+            if (s.twoSided)
+                lines.push_back(&forward);
+            for (const auto* line : lines) {
                 const std::vector<b2Vec2>& v = *line;
                 const std::size_t n = v.size();
                 b2ChainShape chain;

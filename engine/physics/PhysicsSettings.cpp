@@ -14,6 +14,9 @@ PhysicsSettings PhysicsSettings::FromProject(const ProjectSettings& project) {
         ctx.Fail("/physics", "expected an object, got " + JsonTypeName(j));
     if (j.contains("gravity"))
         FieldCodec<Vec2>::Read(j["gravity"], s.gravity, ctx, "/physics/gravity");
+    if (j.contains("continuousPhysics"))
+        FieldCodec<bool>::Read(j["continuousPhysics"], s.continuousPhysics, ctx,
+                               "/physics/continuousPhysics");
     const std::pair<const char*, int*> iterations[] = {
         {"velocityIterations", &s.velocityIterations},
         {"positionIterations", &s.positionIterations}};

@@ -81,6 +81,43 @@ TEST(Lifecycle, UpdatesFollowTheFixedStepAndStopWhenDisabled) {
     EXPECT_EQ(t.updates, 6);
 }
 
+// Components that leave an update empty drop out of its calls; the others keep theirs, in the
+// order they came, through being switched off and on.
+TEST(Lifecycle, UpdatesReachEveryComponentThatHasThemInOrder) {
+    struct Late : engine::Component {
+        std::string name;
+        std::vector<std::string>* order = nullptr;
+        void LateUpdate() override { order->push_back(name); }
+    };
+    auto e = MakeEngine(0.02);
+    std::vector<std::string> order;
+    Object& o = e->CreateObject("O");
+    auto& quiet = o.AddComponent<Recorder>();
+    auto& first = o.AddComponent<Ticker>();
+    o.AddComponent<Late>().name = "a";
+    o.AddComponent<Recorder>();
+    auto& second = o.AddComponent<Late>();
+    second.name = "b";
+    for (auto* late : o.GetComponents<Late>())
+        late->order = &order;
+    e->Frame();
+    e->Frame();
+    EXPECT_TRUE(quiet.LeavesEmpty(engine::Component::kUpdate));
+    EXPECT_FALSE(first.LeavesEmpty(engine::Component::kUpdate));
+    EXPECT_TRUE(second.LeavesEmpty(engine::Component::kFixedUpdate));
+    quiet.SetEnabled(false);
+    quiet.SetEnabled(true);
+    second.SetEnabled(false);
+    second.SetEnabled(true);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    e->Frame();
+    EXPECT_EQ(first.fixedUpdates, 2);
+    EXPECT_EQ(first.updates, 3);
+    EXPECT_EQ(first.lateUpdates, 3);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a", "b", "a", "b"}));
+}
+
 TEST(Lifecycle, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     auto e = MakeEngine(0.02);
     auto& t = e->CreateObject("T").AddComponent<Ticker>();

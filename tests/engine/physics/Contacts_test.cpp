@@ -1,3 +1,5 @@
+#include <string>
+
 #include "PhysicsFixture.h"
 
 namespace physicstest {
@@ -134,22 +136,31 @@ TEST_F(PhysicsTest, DeactivatingInACallbackDeliversTheExitToTheOtherSide) {
 
 // The edge is solid from both sides and smooth: a ball dropped on it rests on top, one thrown
 // up from below bounces off its underside.
-TEST_F(PhysicsTest, EdgeColliderIsSolidFromAboveAndBelow) {
+TEST_F(PhysicsTest, EdgeColliderIsSolidFromAboveAndBelowUnlessOneSided) {
     physics_->SetGravity({0, 0});
-    auto& edge = Make("Track", {0, 0}).AddComponent<engine::EdgeCollider2D>();
-    edge.points = {{-10, 0}, {-3, 0.2f}, {0, 0}, {3, 0.2f}, {10, 0}};
-    for (float dir : {-1.f, 1.f}) {
-        SCOPED_TRACE(dir < 0 ? "from above" : "from below");
-        auto& ball = Make("Ball", {1, -dir * 2});
-        auto& rb = ball.AddComponent<engine::Rigidbody2D>();
-        ball.AddComponent<engine::CircleCollider2D>().radius = 0.25f;
-        rb.SetVelocity({0, dir * 8});
-        Steps(60);
-        if (dir < 0)
-            EXPECT_GT(ball.Position().y, 0.2f) << "rests on top";
-        else
-            EXPECT_LT(ball.Position().y, -0.04f) << "stopped below";
-        engine_->Destroy(ball);
+    for (bool oneSided : {false, true}) {
+        auto& track = Make("Track", {0, 0});
+        auto& edge = track.AddComponent<engine::EdgeCollider2D>();
+        edge.points = {{-10, 0}, {-3, 0.2f}, {0, 0}, {3, 0.2f}, {10, 0}};
+        edge.oneSided = oneSided;
+        for (float dir : {-1.f, 1.f}) {
+            SCOPED_TRACE(std::string(oneSided ? "one-sided, " : "two-sided, ") +
+                         (dir < 0 ? "from above" : "from below"));
+            auto& ball = Make("Ball", {1, -dir * 2});
+            auto& rb = ball.AddComponent<engine::Rigidbody2D>();
+            ball.AddComponent<engine::CircleCollider2D>().radius = 0.25f;
+            rb.SetVelocity({0, dir * 8});
+            Steps(60);
+            if (dir < 0)
+                EXPECT_GT(ball.Position().y, 0.2f) << "rests on top";
+            else if (oneSided)
+                EXPECT_GT(ball.Position().y, 2.f) << "passed through the underside";
+            else
+                EXPECT_LT(ball.Position().y, -0.04f) << "stopped below";
+            engine_->Destroy(ball);
+            Steps(1);
+        }
+        engine_->Destroy(track);
         Steps(1);
     }
 }

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <box2d/box2d.h>
+
 #include "engine/core/Log.h"
 
 namespace physicstest {
@@ -35,6 +37,25 @@ TEST_F(PhysicsTest, BadPhysicsDataNamesFileAndPlace) {
         ADD_FAILURE() << "accepted 0 iterations";
     } catch (const engine::DataError& e) {
         EXPECT_EQ(e.Pointer(), "/physics/velocityIterations");
+    }
+}
+
+// The sweep against fast bodies tunnelling is on unless the project file turns it off.
+TEST(PhysicsSettingsTest, ProjectFileSwitchesContinuousPhysics) {
+    const auto world = [](const engine::Json& physics) {
+        const engine::Json project = {{"scenes", {{{"name", "A"}, {"file", "a.json"}}}},
+                                      {"physics", physics}};
+        return engine::Physics2D(engine::ProjectSettings::FromJson(project, "p"))
+            .World()
+            .GetContinuousPhysics();
+    };
+    EXPECT_TRUE(world(engine::Json::object()));
+    EXPECT_FALSE(world({{"continuousPhysics", false}}));
+    try {
+        world({{"continuousPhysics", "off"}});
+        ADD_FAILURE() << "accepted a text";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.Pointer(), "/physics/continuousPhysics");
     }
 }
 
