@@ -56,6 +56,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("bike", &GameManager::bike);
     t.Field("playerpos", &GameManager::playerpos);
     t.Field("levels", &GameManager::levels);
+    t.Field("course", &GameManager::course);
     t.Field("levelsreward", &GameManager::levelsreward);
     t.Field("vehicleObj", &GameManager::vehicleObj);
     t.Field("spr", &GameManager::spr);
@@ -134,6 +135,7 @@ void GameManager::StartLevel() {
         if (auto* level = EntryAt(levels, currentLevel))
             level->SetActive(true);
     }
+    SetShown(course.Get(), currentLevel >= kLevelsPerMode);
     if (auto* vehicle = EntryAt(vehicles, currentVehicle))
         vehicle->SetActive(true);
 

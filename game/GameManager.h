@@ -41,6 +41,8 @@ class GameManager : public engine::Component {
     std::vector<engine::Weak<MotorController>> bike;
     std::vector<engine::Weak<engine::Object>> playerpos;
     std::vector<engine::Weak<engine::Object>> levels;
+    // The ground of modes 1 and 2; out of the world while a mode-0 level is played.
+    engine::Weak<engine::Object> course;
     int levelreward = 0;
     std::vector<int> levelsreward;
     engine::Weak<engine::Object> vehicleObj;

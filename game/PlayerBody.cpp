@@ -55,10 +55,15 @@ void PlayerBody::BrokenBike(engine::Object& _transform) {
     for (const auto* joint : joints)
         if (*joint)
             (*joint)->SetEnabled(false);
+    // While riding, the rider's parts share the vehicle's group so the physics never pairs them
+    // with each other or the vehicle; thrown off, they tumble against everything.
     for (const auto* joint : joints)
         if (*joint)
-            if (auto* part = (*joint)->GetObject().GetComponent<engine::Collider2D>())
+            if (auto* part = (*joint)->GetObject().GetComponent<engine::Collider2D>()) {
                 part->isTrigger = false;
+                part->collisionGroup = 0;
+                part->Reshape();
+            }
     if (Bike)
         Bike->SetActive(false);
 

@@ -6,7 +6,10 @@ import os
 import sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-STEP = 1.0  # metres between terrain samples
+STEP = 0.25  # metres between samples of the terrain curve
+# Largest gap between the drawn and driven ground line and the curve. Samples closer to the line
+# than this are dropped: every edge of the ground line is one more pair for each wheel to test.
+GROUND_TOLERANCE = 0.02
 
 START_Y = 1.9  # start point height above the pad
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data
@@ -39,6 +42,27 @@ def catmull(points, step=STEP):
             out.append((x, y))
     out.append(points[-1])
     return out
+
+
+def simplify(points, tol=GROUND_TOLERANCE):
+    """Drops the points of a polyline that lie within `tol` of the line through their neighbours."""
+    keep = [False] * len(points)
+    keep[0] = keep[-1] = True
+    spans = [(0, len(points) - 1)]
+    while spans:
+        a, b = spans.pop()
+        (x0, y0), (x1, y1) = points[a], points[b]
+        length = math.hypot(x1 - x0, y1 - y0)
+        worst, at = 0.0, -1
+        for i in range(a + 1, b):
+            px, py = points[i]
+            d = abs((y1 - y0) * (px - x0) - (x1 - x0) * (py - y0)) / length
+            if d > worst:
+                worst, at = d, i
+        if worst > tol:
+            keep[at] = True
+            spans += [(a, at), (at, b)]
+    return [p for p, k in zip(points, keep) if k]
 
 
 def height_at(surface, x):
@@ -99,7 +123,7 @@ COURSE = dict(
 
 
 def terrain_object(desc):
-    surface = catmull(desc["points"])
+    surface = simplify(catmull(desc["points"]))
     local = [[r(x), r(y)] for x, y in surface]
     return surface, {
         "name": "Ground", "tag": "ground",
@@ -107,7 +131,7 @@ def terrain_object(desc):
             {"type": "TerrainStrip", "surface": local, "bottom": -30, "topColor": desc["top"],
              "bottomColor": desc["bottom"], "edgeColor": desc["edge"], "edgeWidth": 0.3,
              "sortingLayer": "Default", "orderInLayer": 0},
-            {"type": "EdgeCollider2D", "points": local},
+            {"type": "EdgeCollider2D", "points": local, "oneSided": True},
         ]}
 
 
@@ -464,6 +488,7 @@ def game_manager():
         "bike": [f"Vehicles/Vehicle{i}" for i in range(4)],
         "playerpos": [flat_entry("Start", i) for i in range(45)],
         "levels": [f"Levels/Level{i}" for i in range(15)],
+        "course": "Course",
         "levelsreward": rewards(),
         "vehicleObj": "Vehicles/Vehicle0",
         "spr": [f"sprites/backgrounds/{p}.png" for p in PICTURES],

@@ -58,6 +58,9 @@ TEST_F(LevelScene, VehicleRestsOnTheGroundUnderScenery) {
         EXPECT_NEAR(rest.y, start.y, 1.5f) << "mode " << p.mode << " level " << p.level;
         EXPECT_GE(Engine().FindObjectsOfType<game::BackgroundParallax>().size(), 3u)
             << "mode " << p.mode << " level " << p.level;
+        // Only the ground being driven is in the world.
+        ASSERT_TRUE(Manager().course);
+        EXPECT_EQ(Manager().course->ActiveSelf(), p.mode != 0) << "mode " << p.mode;
     }
 }
 

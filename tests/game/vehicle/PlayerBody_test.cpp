@@ -51,7 +51,10 @@ TEST_F(PlayerBodyTest, FirstCrashWrecksOnceThrowsTheRiderAndFailsTheRun) {
                         &rider.leg1, &rider.leg2}) {
         ASSERT_TRUE(*joint);
         EXPECT_FALSE((*joint)->Enabled()) << (*joint)->GetObject().Name();
-        EXPECT_FALSE((*joint)->GetObject().GetComponent<engine::Collider2D>()->isTrigger);
+        const auto* part = (*joint)->GetObject().GetComponent<engine::Collider2D>();
+        EXPECT_FALSE(part->isTrigger);
+        // Off the vehicle, the parts tumble against each other too.
+        EXPECT_EQ(part->collisionGroup, 0) << (*joint)->GetObject().Name();
     }
     EXPECT_TRUE(Manager().gameover);
     EXPECT_TRUE(Manager().isGameOver);
