@@ -14,6 +14,9 @@ class Asset {
   public:
     virtual ~Asset() = default;
     const std::string& AssetPath() const { return path_; }
+    // Told when the asset is about to be used (a scene just built shows it), so it can get
+    // ready off the frame thread; most assets are ready once loaded and do nothing.
+    virtual void Prepare() {}
 
   private:
     friend class Assets;
@@ -48,6 +51,11 @@ class Assets {
     const std::filesystem::path& AssetDir() const { return assetDir_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void Clear() { cache_.clear(); }
+    // Prepares every loaded asset of this path, whatever its type.
+    void Prepare(const std::string& path);
+    // Lets go of every asset that nothing but this cache holds any more, and of what those
+    // held in turn (a sprite's texture); a later Load reads it again.
+    void ReleaseUnused();
 
   private:
     std::shared_ptr<Asset> LoadAs(std::type_index type, const std::string& path, std::string* why);

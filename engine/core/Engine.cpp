@@ -448,6 +448,8 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     activeSceneName_ = entry.name;
     const std::vector<Object*> roots = builder.Roots();
     Attach(builder.TakeObjects(), roots, entry.index);
+    // What only the old scene used goes with it; what both use was held by the new one first.
+    assets_.ReleaseUnused();
     for (auto& s : systems_)
         s->SceneLoaded(*this);
     profile_->Checkpoint();

@@ -11,6 +11,17 @@ bool IsObjectKey(const std::string& key) {
     return key == "name" || key == "tag" || key == "active" || key == "position" ||
            key == "rotation" || key == "scale" || key == "components" || key == "children";
 }
+// Enabled on an object that is active with all its parents (nothing is attached yet, so the
+// object's own hierarchy flag is not known).
+bool StartsShown(const Component& component) {
+    if (!component.Enabled())
+        return false;
+    for (const Object* o = &component.GetObject(); o; o = o->Parent())
+        if (!o->ActiveSelf())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::string file)
@@ -194,6 +205,10 @@ void SceneBuilder::ApplyFields() {
             if (!field)
                 ctx.Fail(p.at + "/" + key, p.type->Name() + " has no field \"" + key + "\"");
             field->read(*p.component, value, ctx, p.at + "/" + key);
+            // A single asset of a component that is on from the start is what the first
+            // frames show; a list holds choices, most of which wait a long time or forever.
+            if (value.is_string() && StartsShown(*p.component))
+                engine_.GetAssets().Prepare(value.get<std::string>());
         }
     }
     pending_.clear();

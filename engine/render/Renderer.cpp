@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -14,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -30,27 +30,6 @@ const Json& RenderSection(const ProjectSettings& project) {
 
 float Fraction(const Json& j, std::size_t i, float fallback) {
     return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<float>() : fallback;
-}
-
-// Every pixel fully opaque; a pass over the pixels once, when the texture is made.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask)
-        return surface->format->palette == nullptr || !SDL_HasColorKey(surface);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w && opaque; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
-                        surface->format->BytesPerPixel);
-            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
-        }
-    }
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    return opaque;
 }
 
 }  // namespace
@@ -92,6 +71,7 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
 }
 
 Renderer::~Renderer() {
+    atlas_.Clear();
     SDL_DestroyRenderer(renderer_);
     life_->alive = false;
     if (surface_)
@@ -142,8 +122,10 @@ void Renderer::CreateOutput(const RendererOptions& options) {
         throw std::runtime_error("cannot create the renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (BackendName().rfind("opengl", 0) == 0)
+    if (BackendName().rfind("opengl", 0) == 0) {
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 std::string Renderer::BackendName() const {
@@ -170,15 +152,23 @@ std::string Renderer::AssetPathOf(const std::filesystem::path& file) const {
 }
 
 void Renderer::RegisterLoaders() {
+    // Initialised here, on one thread, before pictures are decoded on several.
+    IMG_Init(IMG_INIT_PNG);
     Assets& assets = engine_.GetAssets();
     assets.AddLoader<Texture>([this](const std::filesystem::path& file, std::string& why) {
-        SDL_Surface* image = IMG_Load(file.string().c_str());
-        if (!image) {
-            why = IMG_GetError();
-            return std::shared_ptr<Texture>();
+        if (const std::optional<SDL_Point> size = PictureSize(file)) {
+            auto texture = std::make_shared<Texture>(
+                NewTextureTarget(), size->x, size->y,
+                [file](std::string& problem) { return DecodePicture(file, problem); });
+            Track(texture);
+            return texture;
         }
-        auto texture = CreateTexture(image, &why);
-        SDL_FreeSurface(image);
+        // Other formats tell their size only by decoding.
+        SDL_Surface* picture = DecodePicture(file, why);
+        if (!picture)
+            return std::shared_ptr<Texture>();
+        auto texture = CreateTexture(picture, &why);
+        SDL_FreeSurface(picture);
         return texture;
     });
     assets.AddLoader<Sprite>([this](const std::filesystem::path& file, std::string& why) {
@@ -206,6 +196,10 @@ std::shared_ptr<Sprite> Renderer::LoadSprite(const std::filesystem::path& file, 
         if (std::filesystem::exists(manifestFile)) {
             try {
                 manifest_ = ReadJsonFile(manifestFile, "manifest.json");
+                if (!manifest_->is_object()) {
+                    manifest_ = Json::object();
+                    throw DataError("manifest.json", "", "expected an object");
+                }
             } catch (const DataError& e) {
                 Log::ErrorLine("Sprites are placed without their manifest: ", e.what());
             }
@@ -213,9 +207,15 @@ std::shared_ptr<Sprite> Renderer::LoadSprite(const std::filesystem::path& file, 
     }
     const SDL_Rect rect{0, 0, texture->Width(), texture->Height()};
     Vec2 pivot{0.5f, 0.5f};
-    float pixelsPerUnit = manifest_->value("pixelsPerMetre", 100.f);
+    const Json& manifest = *manifest_;
+    float pixelsPerUnit =
+        manifest.contains("pixelsPerMetre") && manifest["pixelsPerMetre"].is_number()
+            ? manifest["pixelsPerMetre"].get<float>()
+            : 100.f;
     std::array<int, 4> slice{};
-    const Json& files = manifest_->contains("files") ? (*manifest_)["files"] : Json::object();
+    // A temporary on either side of the choice would make `files` a copy of the whole list.
+    static const Json kNoFiles = Json::object();
+    const Json& files = manifest.contains("files") ? manifest["files"] : kNoFiles;
     if (files.is_object() && files.contains(path) && files[path].is_object()) {
         const Json& entry = files[path];
         if (entry.contains("pivot"))
@@ -233,25 +233,26 @@ std::shared_ptr<Sprite> Renderer::LoadSprite(const std::filesystem::path& file, 
     return sprite;
 }
 
-std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::string* why) {
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!handle) {
-        if (why)
-            *why = SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(handle,
-                            Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_Surface* pixels = nullptr;
-    if (raster_ && !(pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0))) {
-        if (why)
-            *why = SDL_GetError();
-        SDL_DestroyTexture(handle);
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(handle, life_, IsOpaque(surface), pixels);
+TextureTarget Renderer::NewTextureTarget() const {
+    return {renderer_, life_, raster_ != nullptr,
+            Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+            !drawOnlyForScreenshots_};
+}
+
+void Renderer::Track(const std::shared_ptr<Texture>& texture) {
     std::erase_if(textures_, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
     textures_.push_back(texture);
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, std::string* why) {
+    auto texture = std::make_shared<Texture>(NewTextureTarget(), surface->w, surface->h, nullptr);
+    std::string problem;
+    if (!texture->Fill(*surface, problem)) {
+        if (why)
+            *why = problem;
+        return nullptr;
+    }
+    Track(texture);
     return texture;
 }
 
@@ -267,8 +268,12 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
         raster_->FillRect(rect, c);
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    const SDL_Vertex corners[4] = {{{rect.x, rect.y}, c, {0.f, 0.f}},
+                                   {{rect.x + rect.w, rect.y}, c, {0.f, 0.f}},
+                                   {{rect.x, rect.y + rect.h}, c, {0.f, 0.f}},
+                                   {{rect.x + rect.w, rect.y + rect.h}, c, {0.f, 0.f}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    Queue(nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, 4, kIndices, 6);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
@@ -277,18 +282,8 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
     const SDL_Color c = ToSdlColor(tint);
     if (degrees == 0.0 && raster_ && CopyInSoftware(texture, source, dest, c, flipX, flipY))
         return;
-    if (degrees == 0.0 && !flipX && !flipY && !raster_) {
-        SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture.Handle(), c.a);
-        // Blending an opaque picture changes nothing but costs a full read of the target.
-        SDL_SetTextureBlendMode(texture.Handle(), texture.Opaque() && c.a == 255
-                                                      ? SDL_BLENDMODE_NONE
-                                                      : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, texture.Handle(), source, &dest);
-        return;
-    }
-    // Turned or mirrored images go as a textured quad: SDL's software renderer makes scratch
-    // surfaces for every turned copy, which costs far more than drawing two triangles.
+    // Everything else goes as a textured quad: in software our raster draws turned and
+    // mirrored pictures directly, and on the GPU quads of one atlas page go out together.
     const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     const SDL_Rect& src = source ? *source : whole;
     const float w = static_cast<float>(texture.Width());
@@ -316,25 +311,56 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
     const SDL_Vertex quad[4] = {corner(0, 0, u0, v0), corner(dest.w, 0, u1, v0),
                                 corner(0, dest.h, u0, v1), corner(dest.w, dest.h, u1, v1)};
     static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    DrawGeometry(&texture, quad, 4, kIndices, 6);
+    if (raster_) {
+        DrawGeometry(&texture, quad, 4, kIndices, 6);
+        return;
+    }
+    // Blending an opaque picture changes nothing but costs a full read of the target.
+    Queue(&texture, texture.Opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, quad,
+          4, kIndices, 6);
 }
 
 void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
     if (vertexCount <= 0)
         return;
-    SDL_Texture* handle = texture ? texture->Handle() : nullptr;
-    if (texture) {
-        SDL_SetTextureColorMod(handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(handle, 255);
-        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    }
     if (raster_) {
         raster_->DrawTriangles(texture ? texture->Pixels() : nullptr, vertices, indices,
                                indices ? indexCount : vertexCount);
         return;
     }
-    SDL_RenderGeometry(renderer_, handle, vertices, vertexCount, indices, indexCount);
+    Queue(texture, SDL_BLENDMODE_BLEND, vertices, vertexCount, indices, indexCount);
+}
+
+void Renderer::Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                     int vertexCount, const int* indices, int indexCount) {
+    if (!texture) {
+        batch_.Add(renderer_, nullptr, blend, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Coordinates past the picture's edge clamp to it on its own texture, but in a page they
+    // would reach the neighbours.
+    const bool inside = std::all_of(vertices, vertices + vertexCount, [](const SDL_Vertex& v) {
+        return v.tex_coord.x >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y >= 0.f &&
+               v.tex_coord.y <= 1.f;
+    });
+    const SDL_ScaleMode scaleMode =
+        Quality().linearFiltering ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const TextureAtlas::Place* place =
+        inside ? atlas_.Find(renderer_, *texture, scaleMode) : nullptr;
+    if (place) {
+        // Pages hold pictures with and without alpha; blending opaque texels is exact.
+        batch_.Add(renderer_, place->page, SDL_BLENDMODE_BLEND, vertices, vertexCount, indices,
+                   indexCount, &place->area);
+        return;
+    }
+    if (SDL_Texture* handle = texture->Handle())
+        batch_.Add(renderer_, handle, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void Renderer::FlushBatch() const {
+    if (!raster_)
+        batch_.Flush(renderer_);
 }
 
 bool Renderer::CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
@@ -447,10 +473,12 @@ void Renderer::PopClip() {
 
 void Renderer::ApplyClip() {
     const SDL_Rect* clip = clips_.empty() ? nullptr : &clips_.back();
-    if (raster_)
+    if (raster_) {
         raster_->SetClip(clip);
-    else
-        SDL_RenderSetClipRect(renderer_, clip);
+        return;
+    }
+    FlushBatch();
+    SDL_RenderSetClipRect(renderer_, clip);
 }
 
 // --- frame composition -----------------------------------------------------------------------
@@ -600,6 +628,7 @@ void Renderer::DrawFrame() {
         std::sort(renderers_.begin(), renderers_.end(), before);
     for (const Camera* camera : cameras)
         DrawWorld(*camera);
+    StartDrawing();
 
     // On a copy: an overlay may add or remove overlays while drawing.
     overlayList_ = overlays_;
@@ -608,7 +637,9 @@ void Renderer::DrawFrame() {
         clips_.clear();
         ApplyClip();
     }
+    FlushBatch();
     scaledCopies_.EndFrame();
+    atlas_.EndFrame();
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
@@ -624,6 +655,16 @@ void Renderer::DrawWorld(const Camera& camera) {
         r->Draw(*this, view);
     }
     currentView_ = nullptr;
+}
+
+void Renderer::StartDrawing() {
+    FlushBatch();
+    if (!glFlush_)
+        return;
+    // A software GL draws on its own threads once told to start: they work on the world
+    // while the overlays are being queued.
+    SDL_RenderFlush(renderer_);
+    glFlush_();
 }
 
 void Renderer::WritePendingScreenshots() {
@@ -652,6 +693,7 @@ bool Renderer::CaptureScreenshot(const std::string& fileName, std::string* why) 
 }
 
 bool Renderer::SavePng(const std::string& file, std::string* why) const {
+    FlushBatch();
     std::string problem;
     if (WritePng(renderer_, file, problem))
         return true;
@@ -663,6 +705,7 @@ bool Renderer::SavePng(const std::string& file, std::string* why) const {
 Color Renderer::ReadPixel(int x, int y) const {
     const SDL_Rect one{x, y, 1, 1};
     std::uint8_t rgba[4] = {0, 0, 0, 0};
+    FlushBatch();
     if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
         return Color::Clear();
     return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};
@@ -681,10 +724,11 @@ void Renderer::ApplyQuality(int level) {
     std::erase_if(textures_, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
     for (const auto& weak : textures_)
         if (auto texture = weak.lock())
-            SDL_SetTextureScaleMode(texture->Handle(), mode);
+            texture->SetScaleMode(mode);
 }
 
 void Renderer::Finish() {
+    FlushBatch();
     if (!glFinish_)
         return;
     SDL_RenderFlush(renderer_);

@@ -6,7 +6,9 @@
 // takes any screenshot asked for, and presents.
 //
 // The draw calls below work in output pixels, origin top-left, y down; overlays and world
-// renderers use them while the frame is being drawn.
+// renderers use them while the frame is being drawn. Drawn through SDL (a window, the GL
+// offscreen output) they are queued and go out in batches; reading the output (ReadPixel,
+// SavePng, Finish) sends what is queued first.
 #include <SDL2/SDL_render.h>
 
 #include <filesystem>
@@ -20,11 +22,13 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/GeometryBatch.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -150,9 +154,20 @@ class Renderer final : public System {
     // to keep a scaled copy of and must go as triangles.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
                         SDL_Color tint, bool flipX, bool flipY);
+    // Outputs drawn through SDL: queues triangles with the rest of the batch.
+    void Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+               int vertexCount, const int* indices, int indexCount);
+    // Sends the queued triangles to SDL (nothing to do for our own raster).
+    void FlushBatch() const;
+    // Sends what is queued on to the GPU and lets it start drawing.
+    void StartDrawing();
     void WritePendingScreenshots();
     void ResolveLayer(WorldRenderer& renderer) const;
     std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, std::string& why);
+    // What a texture made now needs to make its SDL side.
+    TextureTarget NewTextureTarget() const;
+    // Keeps a texture's scale mode in step with the quality level while it lives.
+    void Track(const std::shared_ptr<Texture>& texture);
     std::string AssetPathOf(const std::filesystem::path& file) const;
 
     Engine& engine_;
@@ -180,6 +195,11 @@ class Renderer final : public System {
     const RenderView* currentView_ = nullptr;
     std::vector<std::string> pendingShots_;
     void (*glFinish_)() = nullptr;
+    void (*glFlush_)() = nullptr;
+    // Outputs drawn through SDL: draws wait here to go out together, small pictures drawn from
+    // shared atlas pages.
+    mutable GeometryBatch batch_;
+    TextureAtlas atlas_;
     std::uint64_t nextSequence_ = 0;
     std::optional<Json> manifest_;  // the asset folder's manifest.json, once read
     // Reused every frame instead of allocated anew.

@@ -77,8 +77,9 @@ SDL_Color ColorAt(const Attributes& at) {
 }
 
 // One row of a triangle. kUniform: one colour over the whole triangle; kPlain: and it is white,
-// so texels are drawn as they are.
-template <bool kTextured, bool kUniform, bool kPlain>
+// so texels are drawn as they are; kOpaque: untextured with full alpha at every corner, so the
+// colour replaces what is there.
+template <bool kTextured, bool kUniform, bool kPlain, bool kOpaque = false>
 void Span(Uint32* out, int count, Attributes at, const Attributes& step, const SDL_Surface* image) {
     const float maxU = kTextured ? static_cast<float>(image->w - 1) : 0.f;
     const float maxV = kTextured ? static_cast<float>(image->h - 1) : 0.f;
@@ -91,14 +92,19 @@ void Span(Uint32* out, int count, Attributes at, const Attributes& step, const S
             const int v = static_cast<int>(std::clamp(at.v, 0.f, maxV));
             const Uint32 texel = Row(*image, v)[u];
             if constexpr (kPlain) {
-                out[i] = Over(out[i], texel, texel >> 24);
+                // Most texels of a sprite are fully clear or fully opaque.
+                const Uint32 alpha = texel >> 24;
+                if (alpha == 255)
+                    out[i] = texel & 0xFFFFFFu;
+                else if (alpha != 0)
+                    out[i] = Over(out[i], texel, alpha);
             } else {
                 const Uint32 alpha = Mul255(texel >> 24, color.a);
                 out[i] = Over(out[i], Tinted(texel, color), alpha);
             }
         } else {
-            out[i] = Over(out[i], Uint32{color.r} << 16 | Uint32{color.g} << 8 | Uint32{color.b},
-                          color.a);
+            const Uint32 rgb = Uint32{color.r} << 16 | Uint32{color.g} << 8 | Uint32{color.b};
+            out[i] = kOpaque ? rgb : Over(out[i], rgb, color.a);
         }
     }
 }
@@ -110,6 +116,12 @@ __m128i Mul255x8(__m128i x, __m128i y) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
+// Two pixels in 16-bit lanes blended with weights `w` (0..256) and `rest` (256 - w).
+__m128i OverWeighted(__m128i target, __m128i source, __m128i w, __m128i rest) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, w), _mm_mullo_epi16(target, rest)),
+                          8);
+}
+
 // Two pixels in 16-bit lanes, blended like Over.
 template <bool kWhite, bool kSolid>
 __m128i OverX2(__m128i target, __m128i source, __m128i tint) {
@@ -119,10 +131,9 @@ __m128i OverX2(__m128i target, __m128i source, __m128i tint) {
     if constexpr (!kWhite)
         source = Mul255x8(source, tint);
     const __m128i w = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), w);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, w), _mm_mullo_epi16(target, rest)),
-                          8);
+    return OverWeighted(target, source, w, _mm_sub_epi16(_mm_set1_epi16(256), w));
 }
+
 #endif
 
 // Copies one row 1:1. kWhite: no colour tint; kSolid: no alpha tint.
@@ -135,20 +146,35 @@ void CopyRow(Uint32* out, const Uint32* in, int count, SDL_Color tint) {
     const __m128i tints =
         _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    // Opaque texels under a see-through white tint all take the tint's alpha as their weight.
+    const __m128i tintWeight = _mm_set1_epi16(static_cast<short>(tint.a + (tint.a >> 7)));
+    const __m128i tintRest = _mm_sub_epi16(_mm_set1_epi16(256), tintWeight);
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Inside most pictures whole runs are fully opaque or fully clear; clear stays clear
+        // whatever the tint.
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & 0x8888) == 0x8888)
+            continue;
+        const bool opaque =
+            (_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
         if constexpr (kWhite && kSolid) {
-            // Inside most pictures whole runs are fully opaque or fully clear.
-            const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888;
-            const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & 0x8888;
-            if (opaque == 0x8888) {
+            if (opaque) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(s, rgb));
                 continue;
             }
-            if (clear == 0x8888)
-                continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        if constexpr (kWhite && !kSolid) {
+            if (opaque) {
+                const __m128i low = OverWeighted(_mm_unpacklo_epi8(d, zero),
+                                                 _mm_unpacklo_epi8(s, zero), tintWeight, tintRest);
+                const __m128i high = OverWeighted(_mm_unpackhi_epi8(d, zero),
+                                                  _mm_unpackhi_epi8(s, zero), tintWeight, tintRest);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                 _mm_and_si128(_mm_packus_epi16(low, high), rgb));
+                continue;
+            }
+        }
         const __m128i low =
             OverX2<kWhite, kSolid>(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), tints);
         const __m128i high =
@@ -262,10 +288,14 @@ void SoftwareRaster::DrawTriangle(const SDL_Surface* image, const SDL_Vertex& a,
                          std::memcmp(&a.color, &c.color, sizeof a.color) == 0;
     const bool plain =
         uniform && a.color.r == 255 && a.color.g == 255 && a.color.b == 255 && a.color.a == 255;
+    const bool opaque = a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
     const auto span = image ? (plain     ? Span<true, true, true>
                                : uniform ? Span<true, true, false>
                                          : Span<true, false, false>)
-                            : (uniform ? Span<false, true, false> : Span<false, false, false>);
+                      : uniform
+                          ? (opaque ? Span<false, true, false, true> : Span<false, true, false>)
+                      : opaque ? Span<false, false, false, true>
+                               : Span<false, false, false>;
 
     // Edges run top to bottom, so a neighbouring triangle finds the same x on a shared edge
     // and no pixel along it is drawn twice or missed.

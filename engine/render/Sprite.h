@@ -29,6 +29,7 @@ class Sprite final : public Asset {
     // Nine-slice insets in pixels: left, top, right, bottom (all zero when not sliced).
     const std::array<int, 4>& Slice() const { return slice_; }
     void SetSlice(std::array<int, 4> slice) { slice_ = slice; }
+    void Prepare() override { texture_->Prepare(); }
 
   private:
     std::shared_ptr<Texture> texture_;

@@ -1,22 +1,160 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
+namespace {
 
-Texture::Texture(SDL_Texture* texture, std::shared_ptr<RendererLife> life, bool opaque,
-                 SDL_Surface* pixels)
-    : texture_(texture), life_(std::move(life)), opaque_(opaque), pixels_(pixels) {
+// Every pixel fully opaque; one pass over the pixels, when the picture arrives.
+bool IsOpaque(const SDL_Surface& picture) {
+    auto* surface = const_cast<SDL_Surface*>(&picture);
+    if (!surface->format->Amask)
+        return surface->format->palette == nullptr || !SDL_HasColorKey(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+SDL_Surface* ToArgb(const SDL_Surface& picture, std::string& why) {
+    SDL_Surface* argb =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb)
+        why = SDL_GetError();
+    return argb;
+}
+
+}  // namespace
+
+Texture::Texture(TextureTarget target, int width, int height, Decoder decode)
+    : target_(std::move(target)), width_(width), height_(height), decode_(std::move(decode)) {
     static std::atomic<std::uint64_t> nextSerial{1};
     serial_ = nextSerial++;
-    SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
 }
 
 Texture::~Texture() {
+    if (ahead_.valid())
+        SDL_FreeSurface(ahead_.get().picture);
     SDL_FreeSurface(pixels_);
     // SDL frees a renderer's textures with it; freeing one again would touch freed memory.
-    if (life_->alive)
+    if (texture_ && target_.life->alive)
         SDL_DestroyTexture(texture_);
+}
+
+bool Texture::Fill(const SDL_Surface& picture, std::string& why) {
+    decode_ = nullptr;
+    opaque_ = IsOpaque(picture);
+    if (target_.software) {
+        pixels_ = ToArgb(picture, why);
+        return pixels_ != nullptr;
+    }
+    MakeHandle(picture);
+    if (!texture_)
+        why = SDL_GetError();
+    return texture_ != nullptr;
+}
+
+Texture::DecodeResult Texture::DecodeFor(const Decoder& decode, bool software) {
+    DecodeResult result;
+    result.picture = decode(result.why);
+    if (!result.picture)
+        return result;
+    result.opaque = IsOpaque(*result.picture);
+    if (software && result.picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = ToArgb(*result.picture, result.why);
+        SDL_FreeSurface(result.picture);
+        result.picture = argb;
+    }
+    return result;
+}
+
+void Texture::Decode() const {
+    if (!decode_)
+        return;
+    const Decoder decode = std::exchange(decode_, nullptr);
+    DecodeResult decoded = ahead_.valid() ? ahead_.get() : DecodeFor(decode, target_.software);
+    SDL_Surface* picture = decoded.picture;
+    if (picture && (picture->w != width_ || picture->h != height_)) {
+        decoded.why = "the picture is " + std::to_string(picture->w) + "x" +
+                      std::to_string(picture->h) + " pixels, its header said " +
+                      std::to_string(width_) + "x" + std::to_string(height_);
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+    }
+    opaque_ = decoded.opaque;
+    if (picture && target_.software) {
+        pixels_ = picture;
+        return;
+    }
+    if (picture) {
+        MakeHandle(*picture);
+        SDL_FreeSurface(picture);
+        // With the renderer gone there is nothing to make, and nothing wrong with the picture.
+        if (texture_ || !target_.life->alive)
+            return;
+        decoded.why = SDL_GetError();
+    }
+    Log::ErrorLine("Cannot decode picture '", AssetPath(), "': ", decoded.why, "; it is not drawn");
+}
+
+void Texture::Prepare() {
+    if (!decode_ || ahead_.valid() || !target_.decodeAhead)
+        return;
+    try {
+        ahead_ = std::async(std::launch::async, &Texture::DecodeFor, decode_, target_.software);
+    } catch (const std::system_error&) {
+        // No thread to spare: the picture is decoded when first used, as without Prepare.
+    }
+}
+
+void Texture::MakeHandle(const SDL_Surface& picture) const {
+    if (!target_.life->alive)
+        return;
+    texture_ = SDL_CreateTextureFromSurface(target_.renderer, const_cast<SDL_Surface*>(&picture));
+    if (texture_)
+        SDL_SetTextureScaleMode(texture_, target_.scaleMode);
+}
+
+SDL_Texture* Texture::Handle() const {
+    Decode();
+    if (!target_.life->alive)
+        return nullptr;
+    // In software only a caller outside the drawing (a test, a tool) wants the SDL side.
+    if (!texture_ && pixels_)
+        MakeHandle(*pixels_);
+    return texture_;
+}
+
+bool Texture::Opaque() const {
+    Decode();
+    return opaque_;
+}
+
+const SDL_Surface* Texture::Pixels() const {
+    Decode();
+    return pixels_;
+}
+
+void Texture::SetScaleMode(SDL_ScaleMode mode) {
+    target_.scaleMode = mode;
+    if (texture_ && target_.life->alive)
+        SDL_SetTextureScaleMode(texture_, mode);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/render/RenderTypes.h"
 
@@ -22,7 +23,7 @@ void RenderTest::TearDown() {
     std::filesystem::remove_all(assetDir_);
 }
 
-void RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots) {
+bool RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots, engine::RenderMode mode) {
     const engine::Json project = {
         {"scenes", {{{"name", "Sprites"}, {"file", "scenes/sprites.json"}}}},
         {"sortingLayers", {"Background", "Default", "snow", "Foreground", "UI"}},
@@ -39,9 +40,18 @@ void RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots) {
     engine::RegisterRenderTypes(engine_->GetRegistry());
     auto renderOptions = engine::RendererOptions::FromProject(settings, true);
     renderOptions.drawOnlyForScreenshots = drawOnlyForScreenshots;
-    auto renderer = std::make_unique<engine::Renderer>(*engine_, renderOptions);
+    renderOptions.mode = mode;
+    std::unique_ptr<engine::Renderer> renderer;
+    try {
+        renderer = std::make_unique<engine::Renderer>(*engine_, renderOptions);
+    } catch (const std::runtime_error&) {
+        if (mode == engine::RenderMode::OffscreenSoftware)
+            throw;
+        return false;
+    }
     renderer_ = renderer.get();
     engine_->AddSystem(std::move(renderer));
+    return true;
 }
 
 engine::Camera& RenderTest::AddCamera(engine::Vec2 position, float halfHeight,

@@ -22,8 +22,10 @@ class RenderTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the engine (after the test has written its assets).
-    void Start(int qualityLevel = 1, bool drawOnlyForScreenshots = false);
+    // Builds the engine (after the test has written its assets). False when the output
+    // cannot be made (no GL for the accelerated mode).
+    bool Start(int qualityLevel = 1, bool drawOnlyForScreenshots = false,
+               engine::RenderMode mode = engine::RenderMode::OffscreenSoftware);
     engine::Engine& E() { return *engine_; }
     engine::Renderer& R() { return *renderer_; }
     // An orthographic camera at `position` seeing `halfHeight` units up from the middle.

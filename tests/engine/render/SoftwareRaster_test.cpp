@@ -69,13 +69,16 @@ TEST(SoftwareRaster, HugeTrianglesStayInsideClipAndImage) {
         }
 }
 
-// Rows whose width is not a multiple of four take both the wide and the single-pixel path;
-// both must blend alike.
+// Rows whose width is not a multiple of four take both the wide and the single-pixel path,
+// and the wide path has shortcuts for runs of four opaque or four clear texels; all must blend
+// alike.
 TEST(SoftwareRaster, TintedCopyBlendsEveryPixelAlike) {
-    auto target = MakeSurface(9, 3, SDL_PIXELFORMAT_RGB888);
-    auto image = MakeSurface(7, 1, SDL_PIXELFORMAT_ARGB8888);
-    for (int x = 0; x < 7; ++x)
-        At(image.get(), x, 0) = x == 3 ? 0x00FFFFFF : 0xFFFFFFFF;  // one clear texel
+    constexpr int kTexels = 13;  // an opaque run, a clear run, a mixed run and one more
+    const auto clear = [](int x) { return (x >= 4 && x < 8) || x == 9; };
+    auto target = MakeSurface(kTexels + 2, 3, SDL_PIXELFORMAT_RGB888);
+    auto image = MakeSurface(kTexels, 1, SDL_PIXELFORMAT_ARGB8888);
+    for (int x = 0; x < kTexels; ++x)
+        At(image.get(), x, 0) = clear(x) ? 0x00FFFFFF : 0xFFFFFFFF;
     engine::SoftwareRaster raster(target.get());
     const struct {
         SDL_Color tint;
@@ -88,12 +91,12 @@ TEST(SoftwareRaster, TintedCopyBlendsEveryPixelAlike) {
     };
     for (const auto& c : cases) {
         raster.Clear({0, 0, 0, 255});
-        raster.Copy(*image, {0, 0, 7, 1}, 1, 1, c.tint, false);
-        for (int x = 1; x < 8; ++x)
-            EXPECT_EQ(At(target.get(), x, 1) & 0xFFFFFF, x == 4 ? 0u : c.expected)
+        raster.Copy(*image, {0, 0, kTexels, 1}, 1, 1, c.tint, false);
+        for (int x = 1; x <= kTexels; ++x)
+            EXPECT_EQ(At(target.get(), x, 1) & 0xFFFFFF, clear(x - 1) ? 0u : c.expected)
                 << "pixel " << x << " tint alpha " << int{c.tint.a};
         EXPECT_EQ(At(target.get(), 0, 1) & 0xFFFFFF, 0u);
-        EXPECT_EQ(At(target.get(), 8, 1) & 0xFFFFFF, 0u);
+        EXPECT_EQ(At(target.get(), kTexels + 1, 1) & 0xFFFFFF, 0u);
     }
 }
 

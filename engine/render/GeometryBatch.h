@@ -1,0 +1,30 @@
+#pragma once
+// Triangles waiting to go to the GPU with one texture and one blend mode. Every SDL draw call
+// costs the GL driver far more than the few triangles of a sprite, so neighbouring draws that
+// share a texture (an atlas page) and a blend mode go out as one call.
+#include <SDL2/SDL_render.h>
+
+#include <vector>
+
+namespace engine {
+
+class GeometryBatch {
+  public:
+    // Queues triangles (`indices` null: every three vertices make one), first drawing what is
+    // queued when it uses another texture or blend mode. `texture` null: vertex colours only.
+    // `area`, when given, is where the picture sits in `texture` (in fractions of it), and the
+    // vertices' texture coordinates are fractions of that area.
+    void Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+             const SDL_FRect* area = nullptr);
+    // Draws what is queued (before a clip change, a read of the output, the end of a frame).
+    void Flush(SDL_Renderer* renderer);
+
+  private:
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
