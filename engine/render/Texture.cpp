@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -116,11 +116,8 @@ void Texture::Decode() const {
 void Texture::Prepare() {
     if (!decode_ || ahead_.valid() || !target_.decodeAhead)
         return;
-    try {
-        ahead_ = std::async(std::launch::async, &Texture::DecodeFor, decode_, target_.software);
-    } catch (const std::system_error&) {
-        // No thread to spare: the picture is decoded when first used, as without Prepare.
-    }
+    ahead_ = WorkerPool::Shared().Submit(
+        [decode = decode_, software = target_.software] { return DecodeFor(decode, software); });
 }
 
 void Texture::MakeHandle(const SDL_Surface& picture) const {

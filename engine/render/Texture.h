@@ -63,7 +63,7 @@ class Texture final : public Asset {
     // Whether the picture has been decoded (or given) yet.
     bool Decoded() const { return !decode_; }
     void SetScaleMode(SDL_ScaleMode mode);
-    // Starts decoding the picture on another thread; the first use waits for it.
+    // Starts decoding the picture on the shared worker threads; the first use waits for it.
     void Prepare() override;
     // Unique for the life of the program, unlike the address a later texture may reuse.
     std::uint64_t Serial() const { return serial_; }
