@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,7 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     engine::Window* shown = renderer->GetWindow();
     engine.AddSystem(std::move(renderer));
     engine.AddSystem(std::make_unique<engine::UiSystem>());
+    engine.AddSystem(std::make_unique<PhysicsDebugOverlay>());
     auto audio = std::make_unique<engine::Audio>(engine);
     if (shown) {
         // Sound stops while the player is in another window.

@@ -15,7 +15,21 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Space, P, Escape, F11, Return, LeftAlt, RightAlt, Count };
+enum class Key {
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    P,
+    Escape,
+    F11,
+    Return,
+    LeftAlt,
+    RightAlt,
+    F3,
+    Count
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

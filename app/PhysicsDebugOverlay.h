@@ -1,0 +1,28 @@
+#pragma once
+// F3 shows the physics world over the scene: every collider's outline (static grey, moving
+// green, sleeping blue, triggers yellow), the joints and the touching contacts with their
+// normals. It is drawn through the main camera, under the UI, so the HUD stays readable.
+#include <optional>
+
+#include "engine/core/System.h"
+
+namespace engine {
+class Engine;
+class Renderer;
+}  // namespace engine
+
+namespace app {
+
+class PhysicsDebugOverlay final : public engine::System {
+  public:
+    void BeginFrame(engine::Engine& engine) override;
+    bool Shown() const { return overlay_.has_value(); }
+
+  private:
+    void Draw(engine::Engine& engine, engine::Renderer& renderer);
+
+    engine::Renderer* renderer_ = nullptr;
+    std::optional<int> overlay_;
+};
+
+}  // namespace app
