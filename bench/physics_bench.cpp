@@ -239,17 +239,18 @@ Level BuildLevel() {
             coin.AddComponent<Coin>();
         }
     }
-    // The game's crate (0.72 m, 0.3 kg), one every 100 m of the whole ground, so the vehicle
-    // meets a few in the run, as it meets one or two in a level, and shoves them ahead of it.
+    // The game's crate (0.24 m, 5 kg, corners cut), one every 100 m of the whole ground, so the
+    // vehicle meets a few in the run, as it meets one or two in a level, and climbs over them.
     for (int i = 0; i < 20; ++i) {
         const float x = 40.f + i * 100.f;
         auto& crate = e.CreateObject("Crate");
-        crate.SetPosition({x, GroundHeight(x) + 0.6f});
-        crate.SetLocalScale({0.65f, 0.65f});
-        Body(crate, 0.3f, 0.2f);
-        auto& box = crate.AddComponent<engine::BoxCollider2D>();
-        box.size = {1.1f, 1.1f};
-        box.friction = 0.3f;
+        crate.SetPosition({x, GroundHeight(x) + 0.2f});
+        crate.SetLocalScale({0.22f, 0.22f});
+        Body(crate, 5.f, 0.2f);
+        auto& shape = crate.AddComponent<engine::PolygonCollider2D>();
+        shape.points = {{-0.357f, -0.55f}, {0.357f, -0.55f}, {0.55f, -0.357f}, {0.55f, 0.357f},
+                        {0.357f, 0.55f},   {-0.357f, 0.55f}, {-0.55f, 0.357f}, {-0.55f, -0.357f}};
+        shape.friction = 1.5f;
     }
     level.vehicle = &Vehicle(e, 0.f);
     for (int i = 0; i < 3; ++i)

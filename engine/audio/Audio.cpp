@@ -63,6 +63,11 @@ std::vector<float> Audio::RenderMix(int frames) {
     if (paused_)
         return mix;
     Sync();
+    for (AudioSource* source : sources_)
+        if (source->voice_)
+            source->voice_->Flush();
+    for (OneShot& shot : oneShots_)
+        shot.voice->Flush();
     device_->Render(mix.data(), frames);
     return mix;
 }

@@ -29,6 +29,7 @@ Voice::~Voice() {
 void Voice::Play(const std::shared_ptr<AudioClip>& clip) {
     if (!valid_ || !clip)
         return;
+    skipped_.reset();
     device_->MakeCurrent();
     alSourceStop(source_);
     if (clip != clip_) {
@@ -39,6 +40,7 @@ void Voice::Play(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void Voice::Stop() {
+    skipped_.reset();
     if (!valid_)
         return;
     device_->MakeCurrent();
@@ -48,6 +50,7 @@ void Voice::Stop() {
 void Voice::Pause() {
     if (!valid_)
         return;
+    Flush();
     device_->MakeCurrent();
     alSourcePause(source_);
 }
@@ -64,6 +67,8 @@ bool Voice::Playing() const {
 int Voice::State() const {
     if (!valid_)
         return AL_STOPPED;
+    if (skipped_)
+        return AL_PLAYING;
     device_->MakeCurrent();
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -86,18 +91,30 @@ void Voice::Apply(float gain, float pitch, bool loop) {
 }
 
 void Voice::Skip(double seconds) {
-    if (!clip_ || clip_->Frames() <= 0 || State() != AL_PLAYING)
+    if (!clip_ || clip_->Frames() <= 0)
         return;
-    ALfloat offset = 0.f;
-    alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
+    if (!skipped_) {
+        if (State() != AL_PLAYING)
+            return;
+        ALfloat offset = 0.f;
+        alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
+        skipped_ = offset;
+    }
     const double frames = static_cast<double>(clip_->Frames());
-    double next = offset + seconds * pitch_ * clip_->Frequency();
+    const double next = *skipped_ + seconds * pitch_ * clip_->Frequency();
     if (next >= frames && !loop_) {
-        alSourceStop(source_);
+        Stop();
         return;
     }
-    next = std::fmod(next, frames);
-    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<ALfloat>(next));
+    skipped_ = std::fmod(next, frames);
+}
+
+void Voice::Flush() {
+    if (!skipped_)
+        return;
+    device_->MakeCurrent();
+    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<ALfloat>(*skipped_));
+    skipped_.reset();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -29,8 +30,11 @@ class Voice {
     // Only values that changed since the last call reach OpenAL.
     void Apply(float gain, float pitch, bool loop);
     // Moves a playing voice on by `seconds` at its pitch without mixing them, as the mixer
-    // would: a looping clip wraps around, any other ends at its last sample.
+    // would: a looping clip wraps around, any other ends at its last sample. The place is kept
+    // here until Flush, so a frame of skipping costs no OpenAL call.
     void Skip(double seconds);
+    // Hands a place kept by Skip to OpenAL; call before mixing.
+    void Flush();
 
   private:
     int State() const;
@@ -43,6 +47,9 @@ class Voice {
     float gain_ = 1.f;
     float pitch_ = 1.f;
     bool loop_ = false;
+    // Sample frames into the clip while Skip keeps the place. Nothing mixes then, so the
+    // source is playing and OpenAL's own offset is stale.
+    std::optional<double> skipped_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ STEP = 0.25  # metres between samples of the terrain curve
 GROUND_TOLERANCE = 0.02
 
 START_Y = 1.9  # start point height above the pad
+CRATE_Y = 0.2  # crate centre above the ground: half its height and a short drop to settle
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data
 COURSE_ORIGIN = (0.0, -100.0)
 
@@ -193,10 +194,10 @@ def level_prefab(name, desc, origin, camera_from=CAM0):
                         "position": [r(x), r(height_at(surface, x) + 1.2)]})
     for i, x in enumerate(desc["crates"]):
         pickups.append({"name": f"Crate{i}", "prefab": "prefabs/pickups/crate.json",
-                        "position": [r(x), r(height_at(surface, x) + 0.6)]})
+                        "position": [r(x), r(height_at(surface, x) + CRATE_Y)]})
     for i, x in enumerate(desc["tnt"]):
         pickups.append({"name": f"Tnt{i}", "prefab": "prefabs/pickups/tntcrate.json",
-                        "position": [r(x), r(height_at(surface, x) + 0.56)]})
+                        "position": [r(x), r(height_at(surface, x) + CRATE_Y)]})
     children.append({"name": "Pickups", "children": pickups})
     mx, _, flag_x = desc["marker"]
     children.append({"name": "Checkpoint", "prefab": "prefabs/pickups/markerflag.json",

@@ -291,6 +291,18 @@ TEST_F(AudioTest, FramesMovePlaybackOnAtThePitchAndLoopsWrap) {
     EXPECT_EQ(source.PlayingOneShots(), 0) << "one-shots end too";
 }
 
+TEST_F(AudioTest, MixingGoesOnFromWherePlaybackWasMovedTo) {
+    AudioSource& source = MakeSource(false);
+    source.clip = blip_;
+    engine_->Frame();
+    source.Play();
+    for (int i = 0; i < 5; ++i)
+        engine_->Frame();  // 0.083 s of the 0.1 s blip gone
+    const auto mix = audio_->RenderMix(kRate / 20);
+    EXPECT_GT(LeftRms(std::vector<float>(mix.begin(), mix.begin() + kRate / 100 * 2), 0), 0.05);
+    EXPECT_LT(LeftRms(mix, kRate / 40), 1e-4) << "the blip ends 0.017 s into the mix";
+}
+
 TEST_F(AudioTest, SceneDataSetsTheFieldsAndPlayOnAwakeStartsTheClip) {
     std::ofstream(dir_ / "hall.json") << R"({"objects": [
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "tone440.wav",
