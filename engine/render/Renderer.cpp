@@ -92,15 +92,28 @@ void Renderer::CreateOutput(const RendererOptions& options) {
         case RenderMode::OffscreenAccelerated:
             // Only this driver offers GL without a display; the user's setting is put back.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            try {
-                window_ = std::make_unique<Window>(options.title, options.width, options.height,
-                                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            } catch (...) {
-                SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-                throw;
+            {
+                // Nothing here tests depth: without a depth buffer a software GL has none to
+                // clear and carry through its tiles. Put back to SDL's default for any other
+                // window. GL attributes can only be set while video is up.
+                const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+                SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+                auto restore = [video] {
+                    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+                    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+                    if (video)
+                        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                };
+                try {
+                    window_ = std::make_unique<Window>(options.title, options.width, options.height,
+                                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                } catch (...) {
+                    restore();
+                    throw;
+                }
+                renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
+                restore();
             }
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-            renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
             break;
         case RenderMode::Window:
             window_ = std::make_unique<Window>(options.title, options.width, options.height);
@@ -329,7 +342,12 @@ void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, 
                                indices ? indexCount : vertexCount);
         return;
     }
-    Queue(texture, SDL_BLENDMODE_BLEND, vertices, vertexCount, indices, indexCount);
+    // As with pictures, blending what is opaque throughout only costs a read of the target.
+    const bool opaque = (!texture || texture->Opaque()) &&
+                        std::all_of(vertices, vertices + vertexCount,
+                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    Queue(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, vertices, vertexCount,
+          indices, indexCount);
 }
 
 void Renderer::Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
@@ -649,11 +667,31 @@ void Renderer::DrawWorld(const Camera& camera) {
     const int backgroundLayers = Quality().backgroundLayers;
     // On a copy: a renderer's Draw may enable or disable others.
     drawList_ = renderers_;
-    for (WorldRenderer* r : drawList_) {
+    // Rows an opaque renderer covers hide what comes before it there, so each renderer is cut
+    // off at the highest such row of those drawn after it.
+    hiddenFrom_.resize(drawList_.size());
+    int hidden = view.height;
+    for (std::size_t i = drawList_.size(); i-- > 0;) {
+        hiddenFrom_[i] = hidden;
+        if (drawList_[i]->backgroundLayer < backgroundLayers)
+            hidden = std::min(hidden, drawList_[i]->OpaqueFromRow(view));
+    }
+    int clipped = view.height;
+    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+        WorldRenderer* r = drawList_[i];
         if (r->backgroundLayer >= backgroundLayers)
             continue;
+        if (hiddenFrom_[i] != clipped) {
+            if (clipped < view.height)
+                PopClip();
+            clipped = hiddenFrom_[i];
+            if (clipped < view.height)
+                PushClip({0, 0, view.width, clipped});
+        }
         r->Draw(*this, view);
     }
+    if (clipped < view.height)
+        PopClip();
     currentView_ = nullptr;
 }
 

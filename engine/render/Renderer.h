@@ -204,6 +204,7 @@ class Renderer final : public System {
     std::optional<Json> manifest_;  // the asset folder's manifest.json, once read
     // Reused every frame instead of allocated anew.
     std::vector<WorldRenderer*> drawList_;
+    std::vector<int> hiddenFrom_;  // per drawList_ entry: the row it is cut off at
     std::vector<Overlay> overlayList_;
     std::vector<SDL_Vertex> lineVertices_;
     std::vector<int> lineIndices_;

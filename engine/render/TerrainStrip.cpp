@@ -86,4 +86,40 @@ void TerrainStrip::Draw(Renderer& renderer, const RenderView& view) {
                               edgeWidth * view.pixelsPerUnit, edgeColor);
 }
 
+int TerrainStrip::OpaqueFromRow(const RenderView& view) const {
+    const Texture* texture = fill ? fill->GetTexture().get() : nullptr;
+    if (surface.size() < 2 || topColor.a < 1.f || bottomColor.a < 1.f ||
+        (texture && !texture->Opaque()))
+        return view.height;
+    const Object& object = GetObject();
+    // The columns under the line are solid when each has upright sides and they follow one
+    // another left to right; then everything below the lowest point of the line is covered.
+    float left = 0.f, right = 0.f, lowestLine = 0.f, highestBottom = 0.f;
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < surface.size(); ++i) {
+        const SDL_FPoint a = view.ToScreen(object.TransformPoint(surface[i]));
+        const SDL_FPoint b = view.ToScreen(object.TransformPoint(surface[i + 1]));
+        if (b.x < 0.f || a.x > static_cast<float>(view.width))
+            continue;
+        const SDL_FPoint aBottom = view.ToScreen(object.TransformPoint({surface[i].x, bottom}));
+        const SDL_FPoint bBottom = view.ToScreen(object.TransformPoint({surface[i + 1].x, bottom}));
+        constexpr float kUpright = 0.01f;
+        if (!(b.x > a.x) || std::fabs(aBottom.x - a.x) > kUpright ||
+            std::fabs(bBottom.x - b.x) > kUpright || (any && a.x != right))
+            return view.height;
+        if (!any)
+            left = a.x;
+        right = b.x;
+        lowestLine = any ? std::max({lowestLine, a.y, b.y}) : std::max(a.y, b.y);
+        highestBottom =
+            any ? std::min({highestBottom, aBottom.y, bBottom.y}) : std::min(aBottom.y, bBottom.y);
+        any = true;
+    }
+    if (!any || left > 0.f || right < static_cast<float>(view.width) ||
+        highestBottom < static_cast<float>(view.height) || !(lowestLine < highestBottom))
+        return view.height;
+    // A row a pixel clear of the line, whatever the rasteriser makes of the edge.
+    return std::clamp(static_cast<int>(std::ceil(lowestLine)) + 1, 0, view.height);
+}
+
 }  // namespace engine

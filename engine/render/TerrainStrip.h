@@ -36,6 +36,7 @@ class TerrainStrip : public WorldRenderer {
     }
 
     void Draw(Renderer& renderer, const RenderView& view) override;
+    int OpaqueFromRow(const RenderView& view) const override;
     // Triangles of the ground fill as last drawn.
     int FillTriangleCount() const { return static_cast<int>(indices_.size() / 3); }
 

@@ -31,6 +31,10 @@ class WorldRenderer : public Component {
 
     // Draws through `view`, with the renderer's pixel calls.
     virtual void Draw(Renderer& renderer, const RenderView& view) = 0;
+    // The first output row from which this, drawn through `view`, covers every pixel down to
+    // the bottom of the output across its whole width with opaque colour; `view.height` when
+    // it covers no such band. What is drawn before it there is hidden and left out.
+    virtual int OpaqueFromRow(const RenderView& view) const { return view.height; }
 
     // Set by the renderer when listed; the sorting key it draws by.
     int SortingLayerIndex() const { return layerIndex_; }

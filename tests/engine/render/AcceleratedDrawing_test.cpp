@@ -11,10 +11,6 @@ namespace {
 
 using engine::Color;
 
-const Color kRed{1, 0, 0, 1};
-const Color kGreen{0, 1, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kWhite = Color::White();
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // On the GPU a picture drawn in two frames moves into a shared atlas page; what is drawn from
@@ -59,6 +55,29 @@ TEST_F(RenderTest, AcceleratedSpritesLookTheSameOnceTheyShareAnAtlasPage) {
             EXPECT_TRUE(Near(R().ReadPixel(c.x, c.y), c.expected))
                 << "frame " << frame << " at " << c.x << "," << c.y;
     }
+}
+
+// Geometry opaque throughout goes without blending; anything see-through must still blend.
+TEST_F(RenderTest, AcceleratedGeometryBlendsOnlyWhereItIsSeeThrough) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    if (!Start(0, false, engine::RenderMode::OffscreenAccelerated))
+        GTEST_SKIP() << "no accelerated renderer here";
+    R().FillRect({0, 0, kWidth, kHeight}, kRed);
+    auto quad = [&](float x, SDL_Color top, SDL_Color bottom) {
+        const SDL_Vertex corners[4] = {{{x, 0}, top, {0, 0}},
+                                       {{x + 40, 0}, top, {0, 0}},
+                                       {{x, 40}, bottom, {0, 0}},
+                                       {{x + 40, 40}, bottom, {0, 0}}};
+        static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+        R().DrawGeometry(nullptr, corners, 4, kIndices, 6);
+    };
+    quad(0, {0, 0, 255, 255}, {0, 0, 255, 255});
+    quad(100, {0, 0, 255, 255}, {0, 0, 255, 0});
+    EXPECT_TRUE(Near(R().ReadPixel(20, 20), kBlue)) << "opaque";
+    EXPECT_TRUE(Near(R().ReadPixel(120, 2), kBlue, 0.08f)) << "opaque end of a fading quad";
+    EXPECT_TRUE(Near(R().ReadPixel(120, 39), kRed, 0.08f)) << "the clear end shows what is beneath";
 }
 
 }  // namespace

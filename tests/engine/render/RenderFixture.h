@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,12 @@ namespace rendertest {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
+
+inline const engine::Color kRed{1, 0, 0, 1};
+inline const engine::Color kGreen{0, 1, 0, 1};
+inline const engine::Color kBlue{0, 0, 1, 1};
+inline const engine::Color kBlack = engine::Color::Black();
+inline const engine::Color kWhite = engine::Color::White();
 
 class RenderTest : public ::testing::Test {
   protected:

@@ -11,11 +11,6 @@ namespace {
 
 using engine::Color;
 
-const Color kRed{1, 0, 0, 1};
-const Color kBlue{0, 0, 1, 1};
-const Color kGreen{0, 1, 0, 1};
-const Color kBlack = Color::Black();
-
 // The camera sees 0.9 units up from the middle of 180 pixels: 100 pixels a unit, and world
 // (0, 0) at pixel (160, 90).
 TEST_F(RenderTest, SpritesLandWhereTheirPivotScaleAndLayerSay) {
