@@ -1,11 +1,28 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// The same arithmetic as Vec2::Rotated, so cached and fresh turns give the same bits.
+template <class Turn>
+Vec2 Turned(Vec2 v, Turn& turn, float degrees) {
+    const auto bits = std::bit_cast<std::uint32_t>(degrees);
+    if (bits != turn.degreesBits) {
+        const float r = degrees * kDegToRad;
+        turn = {bits, std::cos(r), std::sin(r)};
+    }
+    return {turn.c * v.x - turn.s * v.y, turn.s * v.x + turn.c * v.y};
+}
+
+}  // namespace
 
 Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
@@ -61,13 +78,13 @@ void Object::SetLocalScale(Vec2 s) {
 Vec2 Object::TransformPoint(Vec2 local) const {
     Vec2 p = local;
     for (const Object* o = this; o; o = o->parent_)
-        p = o->localPosition_ + p.Scaled(o->localScale_).Rotated(o->localRotation_);
+        p = o->localPosition_ + Turned(p.Scaled(o->localScale_), o->toParent_, o->localRotation_);
     return p;
 }
 
 Vec2 Object::InverseTransformPoint(Vec2 world) const {
     const Vec2 local = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vec2 unrotated = (local - localPosition_).Rotated(-localRotation_);
+    const Vec2 unrotated = Turned(local - localPosition_, fromParent_, -localRotation_);
     return {localScale_.x != 0.f ? unrotated.x / localScale_.x : 0.f,
             localScale_.y != 0.f ? unrotated.y / localScale_.y : 0.f};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An object of a scene: name, tag, active flag, a transform in a parent/child hierarchy, and
 // the components that give it behaviour.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,15 @@ class Object final : public Trackable {
     void DetachFromParent();
     void Touched();
 
+    // Cosine and sine for turning by some number of degrees, kept for as long as they are asked
+    // for the same degrees: world/local conversions climb the parent chain many times a step,
+    // and most parents keep their rotation from one step to the next.
+    struct Turn {
+        std::uint32_t degreesBits = 0;  // of +0 degrees
+        float c = 1.f;
+        float s = 0.f;
+    };
+
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -108,6 +118,8 @@ class Object final : public Trackable {
     float localRotation_ = 0.f;
     Vec2 localScale_{1.f, 1.f};
     std::uint32_t transformVersion_ = 0;
+    mutable Turn toParent_;    // by localRotation_
+    mutable Turn fromParent_;  // by -localRotation_
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

@@ -187,3 +187,23 @@ TEST(Lifecycle, WorldTransformComposesThroughParents) {
     EXPECT_NEAR(child.Position().y, 4.f, 1e-5);
     EXPECT_NEAR(child.Rotation(), 90.f, 1e-5);
 }
+
+TEST(Lifecycle, WorldTransformFollowsAParentTurningStepAfterStep) {
+    auto e = MakeEngine();
+    Object& parent = e->CreateObject("P");
+    Object& child = e->CreateObject("C", &parent);
+    parent.SetLocalPosition({3, -1});
+    parent.SetLocalScale({2, 0.5f});
+    child.SetLocalPosition({1.25f, 0.75f});
+    // Repeats and signed zeros included: a turn worked out once must not outlive its angle.
+    for (float degrees : {30.f, 30.f, -45.f, 0.f, -0.f, 200.f, 200.f, 30.f}) {
+        parent.SetLocalRotation(degrees);
+        // The same bits as turning the point directly, so headless runs stay repeatable.
+        const engine::Vec2 expected =
+            parent.LocalPosition() + child.LocalPosition().Scaled({2, 0.5f}).Rotated(degrees);
+        EXPECT_EQ(child.Position(), expected) << degrees;
+        const engine::Vec2 back = parent.InverseTransformPoint(expected);
+        EXPECT_NEAR(back.x, 1.25f, 1e-5) << degrees;
+        EXPECT_NEAR(back.y, 0.75f, 1e-5) << degrees;
+    }
+}
