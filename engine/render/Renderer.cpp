@@ -32,6 +32,24 @@ float Fraction(const Json& j, std::size_t i, float fallback) {
     return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<float>() : fallback;
 }
 
+// `dest` with its edges rounded to whole pixels, not its size, so pieces laid side by side
+// meet without gaps; null far off the output, where a whole-pixel position cannot hold it.
+std::optional<SDL_Rect> PixelEdges(const SDL_FRect& dest) {
+    constexpr float kReach = 1e7f;
+    if (!(std::fabs(dest.x) < kReach && std::fabs(dest.y) < kReach && dest.w < kReach &&
+          dest.h < kReach))
+        return std::nullopt;
+    const int x = static_cast<int>(std::lround(dest.x));
+    const int y = static_cast<int>(std::lround(dest.y));
+    return SDL_Rect{x, y, static_cast<int>(std::lround(dest.x + dest.w)) - x,
+                    static_cast<int>(std::lround(dest.y + dest.h)) - y};
+}
+
+// A scaled copy much larger than the output (a close zoom) costs more than sampling directly.
+bool WorthCopying(int width, int height, SDL_Point output) {
+    return static_cast<double>(width) * height <= 4.0 * output.x * output.y;
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -72,6 +90,7 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
 
 Renderer::~Renderer() {
     atlas_.Clear();
+    scaledCopies_.Clear();
     SDL_DestroyRenderer(renderer_);
     life_->alive = false;
     if (surface_)
@@ -293,7 +312,8 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
                            Color tint, double degrees, const SDL_FPoint* center, bool flipX,
                            bool flipY) {
     const SDL_Color c = ToSdlColor(tint);
-    if (degrees == 0.0 && raster_ && CopyInSoftware(texture, source, dest, c, flipX, flipY))
+    if (degrees == 0.0 && (raster_ ? CopyInSoftware(texture, source, dest, c, flipX, flipY)
+                                   : CopyOnGpu(texture, source, dest, c, flipX, flipY)))
         return;
     // Everything else goes as a textured quad: in software our raster draws turned and
     // mirrored pictures directly, and on the GPU quads of one atlas page go out together.
@@ -389,30 +409,62 @@ bool Renderer::CopyInSoftware(const Texture& texture, const SDL_Rect* source, co
     if (!pixels || !SDL_IntersectRect(source ? source : &whole, &whole, &part))
         return true;
     // Far off the output the quad path clamps what a whole-pixel position cannot hold.
-    constexpr float kReach = 1e7f;
-    if (!(std::fabs(dest.x) < kReach && std::fabs(dest.y) < kReach && dest.w < kReach &&
-          dest.h < kReach))
+    const std::optional<SDL_Rect> edges = PixelEdges(dest);
+    if (!edges)
         return false;
-    // Edges rounded, not sizes, so pieces laid side by side meet without gaps.
-    const int x = static_cast<int>(std::lround(dest.x));
-    const int y = static_cast<int>(std::lround(dest.y));
-    const int width = static_cast<int>(std::lround(dest.x + dest.w)) - x;
-    const int height = static_cast<int>(std::lround(dest.y + dest.h)) - y;
+    const auto [x, y, width, height] = *edges;
     if (width <= 0 || height <= 0)
         return true;
     if (width == part.w && height == part.h && !flipX && !flipY) {
         raster_->Copy(*pixels, part, x, y, tint, texture.Opaque());
         return true;
     }
-    // A copy much larger than the output (a close zoom) costs more than sampling directly.
-    const SDL_Point size = OutputSize();
-    if (static_cast<double>(width) * height > 4.0 * size.x * size.y)
+    if (!WorthCopying(width, height, OutputSize()))
         return false;
     const SDL_Surface* copy =
         scaledCopies_.Get(texture, part, width, height, flipX, flipY, Quality().linearFiltering);
     if (!copy)
         return false;
     raster_->Copy(*copy, {0, 0, width, height}, x, y, tint, texture.Opaque());
+    return true;
+}
+
+bool Renderer::CopyOnGpu(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                         SDL_Color tint, bool flipX, bool flipY) {
+    // Small pictures are cheap to filter and are drawn from the atlas pages; unfiltered
+    // sampling costs no more than a copy.
+    constexpr double kLargePixels = 256.0 * 256.0;
+    if (!Quality().linearFiltering || static_cast<double>(dest.w) * dest.h < kLargePixels)
+        return false;
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    SDL_Rect part;
+    const std::optional<SDL_Rect> edges = PixelEdges(dest);
+    if (!SDL_IntersectRect(source ? source : &whole, &whole, &part) || !edges)
+        return false;
+    // Sized by the rounded size, which stays put while the position moves; the edges may then
+    // differ by a pixel, a repeated column or row.
+    const int width = static_cast<int>(std::lround(dest.w));
+    const int height = static_cast<int>(std::lround(dest.h));
+    if (width <= 0 || height <= 0 || (width == part.w && height == part.h) ||
+        !WorthCopying(width, height, OutputSize()))
+        return false;
+    SDL_Texture* copy = scaledCopies_.OnGpu(renderer_, texture, part, width, height);
+    if (!copy)
+        return false;
+    const float x0 = static_cast<float>(edges->x);
+    const float y0 = static_cast<float>(edges->y);
+    const float x1 = x0 + static_cast<float>(edges->w);
+    const float y1 = y0 + static_cast<float>(edges->h);
+    const float u0 = flipX ? 1.f : 0.f;
+    const float v0 = flipY ? 1.f : 0.f;
+    const SDL_Vertex quad[4] = {{{x0, y0}, tint, {u0, v0}},
+                                {{x1, y0}, tint, {1.f - u0, v0}},
+                                {{x0, y1}, tint, {u0, 1.f - v0}},
+                                {{x1, y1}, tint, {1.f - u0, 1.f - v0}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    batch_.Add(renderer_, copy,
+               texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, quad,
+               4, kIndices, 6);
     return true;
 }
 

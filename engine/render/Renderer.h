@@ -154,6 +154,10 @@ class Renderer final : public System {
     // to keep a scaled copy of and must go as triangles.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
                         SDL_Color tint, bool flipX, bool flipY);
+    // The GPU path of DrawTexture for large magnified or shrunk images: drawn 1:1 from a
+    // scaled copy; false when it draws as usual.
+    bool CopyOnGpu(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
+                   SDL_Color tint, bool flipX, bool flipY);
     // Outputs drawn through SDL: queues triangles with the rest of the batch.
     void Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
                int vertexCount, const int* indices, int indexCount);
@@ -178,7 +182,7 @@ class Renderer final : public System {
     SDL_Renderer* renderer_ = nullptr;
     // Offscreen software output: drawn by our own raster, SDL only reads the pixels back.
     std::unique_ptr<SoftwareRaster> raster_;
-    ScaledCopies scaledCopies_;
+    ScaledCopies scaledCopies_;  // software, or on the GPU when filtering
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::vector<std::weak_ptr<Texture>> textures_;
     std::vector<QualityLevel> quality_;

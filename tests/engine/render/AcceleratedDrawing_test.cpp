@@ -2,6 +2,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <string>
+
 #include "RenderFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,6 +57,51 @@ TEST_F(RenderTest, AcceleratedSpritesLookTheSameOnceTheyShareAnAtlasPage) {
             EXPECT_TRUE(Near(R().ReadPixel(c.x, c.y), c.expected))
                 << "frame " << frame << " at " << c.x << "," << c.y;
     }
+}
+
+// A large magnified picture is drawn on the GPU from a copy scaled once; it must show the same
+// picture in the same place frame after frame as it moves by parts of a pixel, mirrored and
+// tinted as asked.
+TEST_F(RenderTest, AcceleratedLargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
+    WriteImage("big.png", 128, 128, [](int x, int y) {
+        return y < 64 ? (x < 64 ? kRed : kGreen) : (x < 64 ? kBlue : kWhite);
+    });
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    if (!Start(2, false, engine::RenderMode::OffscreenAccelerated))
+        GTEST_SKIP() << "no accelerated renderer here";
+    // 200 pixels a unit: the picture covers 256x256 pixels, x 32..288 around the middle.
+    AddCamera({0, 0}, 0.45f, kGrey);
+    auto& object = E().CreateObject("Big");
+    auto& big = object.AddComponent<engine::SpriteRenderer>();
+    big.sprite = E().GetAssets().Load<engine::Sprite>("big.png");
+    ASSERT_TRUE(big.sprite);
+    const Color halfRed{0.75f, 0.25f, 0.25f, 1};
+    const struct {
+        bool flipX;
+        Color tint;
+        Color topLeft, topRight, bottomLeft;
+    } cases[] = {
+        {false, kWhite, kRed, kGreen, kBlue},
+        {true, kWhite, kGreen, kRed, kWhite},
+        {false, kWhite.WithAlpha(0.5f), halfRed, Color{0.25f, 0.75f, 0.25f, 1},
+         Color{0.25f, 0.25f, 0.75f, 1}},
+    };
+    for (const auto& c : cases)
+        for (float shift : {0.f, 0.0013f, 0.0026f}) {
+            big.flipX = c.flipX;
+            big.color = c.tint;
+            object.SetPosition({shift, 0.f});
+            E().Frame();
+            const std::string where = "flip " + std::to_string(c.flipX) + " shift " +
+                                      std::to_string(shift) + " alpha " + std::to_string(c.tint.a);
+            EXPECT_TRUE(Near(R().ReadPixel(40, 10), c.topLeft)) << where;
+            EXPECT_TRUE(Near(R().ReadPixel(280, 10), c.topRight)) << where;
+            EXPECT_TRUE(Near(R().ReadPixel(40, 170), c.bottomLeft)) << where;
+            EXPECT_TRUE(Near(R().ReadPixel(30, 90), kGrey)) << where;
+            EXPECT_TRUE(Near(R().ReadPixel(291, 90), kGrey)) << where;
+        }
 }
 
 // Geometry opaque throughout goes without blending; anything see-through must still blend.
