@@ -11,23 +11,37 @@
 namespace rendertest {
 namespace {
 
+// The GL renderer's tests: they skip where no accelerated renderer can be made.
+class AcceleratedTest : public RenderTest {
+  protected:
+    bool StartAccelerated(int qualityLevel) {
+        return Start(qualityLevel, false, engine::RenderMode::OffscreenAccelerated);
+    }
+    // Four coloured quarters show any mirroring or offset of a copy.
+    void WriteQuarters(const std::string& name, int size) const {
+        WriteImage(name, size, size, [size](int x, int y) {
+            const int half = size / 2;
+            return y < half ? (x < half ? kRed : kGreen) : (x < half ? kBlue : kWhite);
+        });
+    }
+
+  private:
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps what it allocates for the life of the process; not ours to free.
+    __lsan::ScopedDisabler driverAllocations_;
+#endif
+};
+
 using engine::Color;
 
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // On the GPU a picture drawn in two frames moves into a shared atlas page; what is drawn from
 // the page must be the same picture, the right way up, in the same drawing order.
-TEST_F(RenderTest, AcceleratedSpritesLookTheSameOnceTheyShareAnAtlasPage) {
-    // Four coloured quarters show any mirroring or offset of the copy.
-    WriteImage("quarters.png", 32, 32, [](int x, int y) {
-        return y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite);
-    });
+TEST_F(AcceleratedTest, SpritesLookTheSameOnceTheyShareAnAtlasPage) {
+    WriteQuarters("quarters.png", 32);
     WriteImage("dot.png", 8, 8, [](int, int) { return kGreen; });
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver keeps what it allocates for the life of the process; not ours to free.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    if (!Start(0, false, engine::RenderMode::OffscreenAccelerated))
+    if (!StartAccelerated(0))
         GTEST_SKIP() << "no accelerated renderer here";
     AddCamera({0, 0}, 0.9f, kGrey);
     const auto quarters = E().GetAssets().Load<engine::Sprite>("quarters.png");
@@ -62,14 +76,9 @@ TEST_F(RenderTest, AcceleratedSpritesLookTheSameOnceTheyShareAnAtlasPage) {
 // A large magnified picture is drawn on the GPU from a copy scaled once; it must show the same
 // picture in the same place frame after frame as it moves by parts of a pixel, mirrored and
 // tinted as asked.
-TEST_F(RenderTest, AcceleratedLargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
-    WriteImage("big.png", 128, 128, [](int x, int y) {
-        return y < 64 ? (x < 64 ? kRed : kGreen) : (x < 64 ? kBlue : kWhite);
-    });
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    if (!Start(2, false, engine::RenderMode::OffscreenAccelerated))
+TEST_F(AcceleratedTest, LargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
+    WriteQuarters("big.png", 128);
+    if (!StartAccelerated(2))
         GTEST_SKIP() << "no accelerated renderer here";
     // 200 pixels a unit: the picture covers 256x256 pixels, x 32..288 around the middle.
     AddCamera({0, 0}, 0.45f, kGrey);
@@ -105,11 +114,8 @@ TEST_F(RenderTest, AcceleratedLargeMagnifiedPicturesLookTheSameFromAScaledCopy) 
 }
 
 // Geometry opaque throughout goes without blending; anything see-through must still blend.
-TEST_F(RenderTest, AcceleratedGeometryBlendsOnlyWhereItIsSeeThrough) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    if (!Start(0, false, engine::RenderMode::OffscreenAccelerated))
+TEST_F(AcceleratedTest, GeometryBlendsOnlyWhereItIsSeeThrough) {
+    if (!StartAccelerated(0))
         GTEST_SKIP() << "no accelerated renderer here";
     R().FillRect({0, 0, kWidth, kHeight}, kRed);
     auto quad = [&](float x, SDL_Color top, SDL_Color bottom) {
