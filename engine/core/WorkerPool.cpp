@@ -7,7 +7,7 @@ namespace engine {
 WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0) {
         const unsigned cores = std::thread::hardware_concurrency();
-        threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+        threads = std::clamp(cores, 1u, 8u);
     }
     for (unsigned i = 0; i < threads; ++i)
         threads_.emplace_back([this] { Work(); });

@@ -49,8 +49,9 @@ Texture::Texture(TextureTarget target, int width, int height, Decoder decode)
 }
 
 Texture::~Texture() {
-    if (ahead_.valid())
-        SDL_FreeSurface(ahead_.get().picture);
+    // A decoding no worker has begun is simply dropped; one under way is waited for.
+    if (ahead_ && ahead_->claimed.exchange(true))
+        SDL_FreeSurface(ahead_->done.get().picture);
     SDL_FreeSurface(pixels_);
     // SDL frees a renderer's textures with it; freeing one again would touch freed memory.
     if (texture_ && target_.life->alive)
@@ -88,7 +89,9 @@ void Texture::Decode() const {
     if (!decode_)
         return;
     const Decoder decode = std::exchange(decode_, nullptr);
-    DecodeResult decoded = ahead_.valid() ? ahead_.get() : DecodeFor(decode, target_.software);
+    const bool byWorker = ahead_ && ahead_->claimed.exchange(true);
+    DecodeResult decoded = byWorker ? ahead_->done.get() : DecodeFor(decode, target_.software);
+    ahead_.reset();
     SDL_Surface* picture = decoded.picture;
     if (picture && (picture->w != width_ || picture->h != height_)) {
         decoded.why = "the picture is " + std::to_string(picture->w) + "x" +
@@ -114,10 +117,13 @@ void Texture::Decode() const {
 }
 
 void Texture::Prepare() {
-    if (!decode_ || ahead_.valid() || !target_.decodeAhead)
+    if (!decode_ || ahead_ || !target_.decodeAhead)
         return;
-    ahead_ = WorkerPool::Shared().Submit(
-        [decode = decode_, software = target_.software] { return DecodeFor(decode, software); });
+    ahead_ = std::make_shared<Ahead>();
+    WorkerPool::Shared().Submit([ahead = ahead_, decode = decode_, software = target_.software] {
+        if (!ahead->claimed.exchange(true))
+            ahead->result.set_value(DecodeFor(decode, software));
+    });
 }
 
 void Texture::MakeHandle(const SDL_Surface& picture) const {

@@ -9,6 +9,7 @@
 // only when someone asks for it.
 #include <SDL2/SDL_render.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -63,7 +64,8 @@ class Texture final : public Asset {
     // Whether the picture has been decoded (or given) yet.
     bool Decoded() const { return !decode_; }
     void SetScaleMode(SDL_ScaleMode mode);
-    // Starts decoding the picture on the shared worker threads; the first use waits for it.
+    // Starts decoding the picture on the shared worker threads; a first use before a worker
+    // has begun decodes it itself, a later one waits for the worker.
     void Prepare() override;
     // Unique for the life of the program, unlike the address a later texture may reuse.
     std::uint64_t Serial() const { return serial_; }
@@ -88,7 +90,14 @@ class Texture final : public Asset {
     int height_;
     std::uint64_t serial_;
     mutable Decoder decode_;
-    mutable std::future<DecodeResult> ahead_;  // a decoding started by Prepare
+    // A decoding handed to the workers by Prepare. Whoever claims it first does it: a worker,
+    // or the first use, which then does not wait behind other pictures in the queue.
+    struct Ahead {
+        std::atomic<bool> claimed{false};
+        std::promise<DecodeResult> result;  // kept when a worker claimed it
+        std::future<DecodeResult> done = result.get_future();
+    };
+    mutable std::shared_ptr<Ahead> ahead_;
     mutable bool opaque_ = false;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Surface* pixels_ = nullptr;
