@@ -16,7 +16,7 @@ namespace engine {
 
 class WorkerPool {
   public:
-    // `threads` 0: one fewer than the machine's cores, at least one, at most four.
+    // `threads` 0: one per core of the machine, at most eight.
     explicit WorkerPool(unsigned threads = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
