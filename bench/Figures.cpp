@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -41,6 +43,14 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+double Median(std::vector<double> samples) {
+    if (samples.empty())
+        return 0.0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
 
 int RunFigures(int argc, char** argv, const std::vector<Figure>& figures) {
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,9 @@ struct Figure {
     double scale = 1.0;
 };
 
+// The middle value of the samples (the upper one of an even count); 0 with none.
+double Median(std::vector<double> samples);
+
 // Runs the registered benchmarks with their console output on stderr, then prints one line
 // per figure on stdout. Returns 1 when a figure's benchmark did not run.
 int RunFigures(int argc, char** argv, const std::vector<Figure>& figures);

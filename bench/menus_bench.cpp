@@ -3,7 +3,6 @@
 // one start on a fresh engine; the figures are the medians.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -52,14 +51,6 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> samples) {
-    if (samples.empty())
-        return 0.0;
-    auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
 void BM_StartToFirstSplashFrame(benchmark::State& state) {
     std::vector<double> samples;
     for (auto _ : state) {
@@ -74,7 +65,7 @@ void BM_StartToFirstSplashFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
         samples.push_back(ms);
     }
-    state.counters["median_ms"] = Median(samples);
+    state.counters["median_ms"] = bench::Median(samples);
 }
 
 void BM_SplashToFirstMenuFrame(benchmark::State& state) {
@@ -105,7 +96,7 @@ void BM_SplashToFirstMenuFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
         samples.push_back(ms);
     }
-    state.counters["median_ms"] = Median(samples);
+    state.counters["median_ms"] = bench::Median(samples);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -324,11 +323,6 @@ BareWorld Clone(b2World& from) {
     return bare;
 }
 
-double Median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 // Each iteration takes one step in each world, alternating, so both see the same machine state.
 void BM_DrivingLevelStep(benchmark::State& state) {
     Level level = BuildLevel();
@@ -349,8 +343,8 @@ void BM_DrivingLevelStep(benchmark::State& state) {
         const auto t1 = Clock::now();
         theirs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    const double step = Median(ours);
-    const double bareStep = Median(theirs);
+    const double step = bench::Median(ours);
+    const double bareStep = bench::Median(theirs);
     state.counters["step_us"] = step;
     state.counters["bare_us"] = bareStep;
     state.counters["ratio"] = step / bareStep;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -125,8 +126,7 @@ void BM_FrameAccelerated(benchmark::State& state) {
         renderer->Finish();
         ms.push_back(Seconds(Clock::now() - begin) * 1e3);
     }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = bench::Median(std::move(ms));
 }
 
 // The game program sits next to this one's folder in the build tree.

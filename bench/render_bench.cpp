@@ -3,13 +3,13 @@
 // on the accelerated renderer (OpenGL on a hidden offscreen window), waiting for the GPU.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -187,8 +187,7 @@ void RunFrames(benchmark::State& state, Level& level) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = bench::Median(std::move(ms));
 }
 
 }  // namespace
