@@ -106,19 +106,28 @@ engine::HingeJoint2D& Hinge(engine::Object& on, engine::Object& to) {
     return h;
 }
 
-// A rider part: a trigger on a light body, hinged within a few degrees of its pose.
+// The mass spread a rider part's shape gives its body: the game switches the shapes off while
+// the rider rides and turns them on at a wreck, so the bodies carry it themselves.
+void Spread(engine::Rigidbody2D& rb, Vec2 center, float inertia) {
+    rb.useAutoCenterOfMass = false;
+    rb.centerOfMass = center;
+    rb.inertia = inertia;
+}
+
+// A rider part: a light body hinged within a few degrees of its pose, with its box switched off.
 engine::Object& Limb(engine::Engine& e, const char* name, engine::Object& rider, Vec2 at,
                      float rotation, float mass, Vec2 size, Vec2 offset, engine::Object& to,
                      float limit) {
     auto& o = e.CreateObject(name, &rider);
     o.SetLocalPosition(at);
     o.SetLocalRotation(rotation);
-    Body(o, mass, 0.5f);
+    Spread(Body(o, mass, 0.5f), offset, mass * (size.x * size.x + size.y * size.y) / 12.f);
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
     box.size = size;
     box.offset = offset;
     box.collisionGroup = kVehicleGroup;
+    box.SetEnabled(false);
     auto& h = Hinge(o, to);
     h.useLimits = true;
     h.lowerAngle = -limit;
@@ -169,12 +178,13 @@ engine::Object& Vehicle(engine::Engine& e, float x) {
     auto& head = e.CreateObject("Head", &rider);
     head.SetLocalPosition({0.104f, 0.591f});
     head.SetLocalRotation(-10.f);
-    Body(head, 0.25f, 0.5f);
+    Spread(Body(head, 0.25f, 0.5f), {0.f, 0.22f}, 0.5f * 0.25f * 0.2f * 0.2f);
     auto& skull = head.AddComponent<engine::CircleCollider2D>();
     skull.isTrigger = true;
     skull.radius = 0.2f;
     skull.offset = {0.f, 0.22f};
     skull.collisionGroup = kVehicleGroup;
+    skull.SetEnabled(false);
     auto& neck = Hinge(head, torso);
     neck.useLimits = true;
     neck.lowerAngle = -8.f;

@@ -55,13 +55,15 @@ void PlayerBody::BrokenBike(engine::Object& _transform) {
     for (const auto* joint : joints)
         if (*joint)
             (*joint)->SetEnabled(false);
-    // While riding, the rider's parts share the vehicle's group so the physics never pairs them
-    // with each other or the vehicle; thrown off, they tumble against everything.
+    // While riding, the rider's parts touch nothing: their shapes are switched off (their bodies
+    // carry the mass spread the shapes give) or share the vehicle's group, so the physics never
+    // pairs them with each other or the vehicle. Thrown off, they tumble against everything.
     for (const auto* joint : joints)
         if (*joint)
             if (auto* part = (*joint)->GetObject().GetComponent<engine::Collider2D>()) {
                 part->isTrigger = false;
                 part->collisionGroup = 0;
+                part->SetEnabled(true);
                 part->Reshape();
             }
     if (Bike)

@@ -21,6 +21,9 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
     t.Field("freezeRotation", &Rigidbody2D::freezeRotation);
     t.Field("allowSleep", &Rigidbody2D::allowSleep);
     t.Field("continuous", &Rigidbody2D::continuous);
+    t.Field("useAutoCenterOfMass", &Rigidbody2D::useAutoCenterOfMass);
+    t.Field("centerOfMass", &Rigidbody2D::centerOfMass);
+    t.Field("inertia", &Rigidbody2D::inertia);
     t.Operation("WakeUp", &Rigidbody2D::WakeUp);
     t.Operation("Sleep", &Rigidbody2D::Sleep);
 }
@@ -62,8 +65,10 @@ void Rigidbody2D::UpdateMass() {
         centralInertia = md.mass > 0.f ? centralInertia * (wanted / md.mass) : 0.f;
         md.mass = wanted;
     }
-    if (hasCenterOfMass_)
-        md.center = ToB2(centerOfMass_);
+    if (!useAutoCenterOfMass)
+        md.center = ToB2(centerOfMass);
+    if (inertia > 0.f)
+        centralInertia = inertia;
     md.I = centralInertia > 0.f ? centralInertia + md.mass * b2Dot(md.center, md.center) : 0.f;
     body_->SetMassData(&md);
 }
@@ -103,17 +108,9 @@ float Rigidbody2D::Rotation() const {
 }
 
 Vec2 Rigidbody2D::WorldCenterOfMass() const {
-    return body_ ? FromB2(body_->GetWorldCenter()) : GetObject().TransformPoint(centerOfMass_);
-}
-
-Vec2 Rigidbody2D::CenterOfMass() const {
-    return body_ ? FromB2(body_->GetLocalCenter()) : centerOfMass_;
-}
-
-void Rigidbody2D::SetCenterOfMass(Vec2 local) {
-    hasCenterOfMass_ = true;
-    centerOfMass_ = local;
-    UpdateMass();
+    if (body_)
+        return FromB2(body_->GetWorldCenter());
+    return GetObject().TransformPoint(useAutoCenterOfMass ? Vec2{} : centerOfMass);
 }
 
 float Rigidbody2D::SimulatedMass() const {

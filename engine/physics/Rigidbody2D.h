@@ -35,6 +35,13 @@ class Rigidbody2D : public Component {
     bool allowSleep = true;
     // Continuous collision against other dynamic bodies, for small fast bodies.
     bool continuous = false;
+    // How the mass is spread, for a body whose colliders are not in the world from the start (a
+    // rider's parts, whose shapes join at a wreck): the centre of mass in the body's frame, used
+    // when useAutoCenterOfMass is off, and the rotational inertia about it in kg·m². Left as they
+    // are, both come from the colliders, the inertia scaled to the mass.
+    bool useAutoCenterOfMass = true;
+    Vec2 centerOfMass;
+    float inertia = 0.f;
 
     static void Describe(TypeBuilder<Rigidbody2D>& t);
 
@@ -50,9 +57,6 @@ class Rigidbody2D : public Component {
     Vec2 Position() const;
     float Rotation() const;
     Vec2 WorldCenterOfMass() const;
-    // Centre of mass in the body's local frame; setting it overrides what the colliders give.
-    Vec2 CenterOfMass() const;
-    void SetCenterOfMass(Vec2 local);
     // Mass actually simulated (the `mass` field, or what the colliders give with useAutoMass).
     float SimulatedMass() const;
     // Rotational inertia about the centre of mass, kg·m².
@@ -88,13 +92,16 @@ class Rigidbody2D : public Component {
     struct Applied {
         RigidbodyType2D bodyType;
         float mass, gravityScale, drag, angularDrag;
-        bool useAutoMass, freezeRotation, allowSleep, continuous;
+        bool useAutoMass, freezeRotation, allowSleep, continuous, useAutoCenterOfMass;
+        Vec2 centerOfMass;
+        float inertia;
         bool operator==(const Applied&) const = default;
     };
     // Inline: the physics system compares it for every body every step.
     Applied Wanted() const {
-        return {bodyType,    mass,           gravityScale, drag,      angularDrag,
-                useAutoMass, freezeRotation, allowSleep,   continuous};
+        return {bodyType,     mass,           gravityScale, drag,       angularDrag,
+                useAutoMass,  freezeRotation, allowSleep,   continuous, useAutoCenterOfMass,
+                centerOfMass, inertia};
     }
     void ApplyFields();
     void UpdateMass();
@@ -109,8 +116,6 @@ class Rigidbody2D : public Component {
     // Kept while the body is out of the world, and handed to it when it comes back.
     Vec2 velocity_;
     float angularVelocity_ = 0.f;
-    bool hasCenterOfMass_ = false;
-    Vec2 centerOfMass_;
     bool moveRotationPending_ = false;
     float moveRotation_ = 0.f;
     bool movePositionPending_ = false;

@@ -110,5 +110,36 @@ TEST_F(PhysicsTest, ChildColliderJoinsTheParentBody) {
     EXPECT_TRUE(box.IsSimulated());
 }
 
+// A body can carry the mass spread of a shape that is not in the world yet, and keeps it when
+// the shape comes in.
+TEST_F(PhysicsTest, MassSpreadSetOnTheBodyHoldsWithOrWithoutItsShape) {
+    const auto limb = [&](const char* name, float x) -> engine::Rigidbody2D& {
+        auto& o = Make(name, {x, 5});
+        auto& rb = o.AddComponent<engine::Rigidbody2D>();
+        rb.mass = 0.5f;
+        auto& box = o.AddComponent<engine::BoxCollider2D>();
+        box.size = {0.3f, 0.7f};
+        box.offset = {0.f, 0.33f};
+        return rb;
+    };
+    const auto& shaped = limb("Shaped", 0.f);
+    auto& rb = limb("Bare", 5.f);
+    auto& shape = *rb.GetObject().GetComponent<engine::BoxCollider2D>();
+    shape.SetEnabled(false);
+    rb.useAutoCenterOfMass = false;
+    rb.centerOfMass = {0.f, 0.33f};
+    rb.inertia = 0.5f * (0.3f * 0.3f + 0.7f * 0.7f) / 12.f;
+    Steps(1);
+    for (bool comingIn : {false, true}) {
+        SCOPED_TRACE(comingIn ? "shape in the world" : "shape switched off");
+        EXPECT_EQ(shape.IsSimulated(), comingIn);
+        EXPECT_NEAR(rb.Inertia(), shaped.Inertia(), 1e-6f);
+        EXPECT_NEAR(rb.WorldCenterOfMass().y, shaped.WorldCenterOfMass().y, 1e-5f);
+        EXPECT_NEAR(rb.SimulatedMass(), 0.5f, 1e-6f);
+        shape.SetEnabled(true);
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace physicstest

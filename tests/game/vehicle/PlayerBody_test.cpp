@@ -53,6 +53,7 @@ TEST_F(PlayerBodyTest, FirstCrashWrecksOnceThrowsTheRiderAndFailsTheRun) {
         EXPECT_FALSE((*joint)->Enabled()) << (*joint)->GetObject().Name();
         const auto* part = (*joint)->GetObject().GetComponent<engine::Collider2D>();
         EXPECT_FALSE(part->isTrigger);
+        EXPECT_TRUE(part->IsSimulated()) << "switched off while riding, on once thrown";
         // Off the vehicle, the parts tumble against each other too.
         EXPECT_EQ(part->collisionGroup, 0) << (*joint)->GetObject().Name();
     }
