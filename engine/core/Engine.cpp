@@ -46,6 +46,7 @@ Engine::~Engine() {
             DestroyNow(*o);
     ProcessDestroys();
     world_.clear();
+    foundSystems_.clear();
     systems_.clear();
 }
 

@@ -60,9 +60,18 @@ class Engine {
     void AddSystem(std::unique_ptr<System> system);
     template <class S>
     S* GetSystem() const {
+        // Game code asks several times a frame. Systems are only ever added, so what was found
+        // stays found; a miss is looked up again next time.
+        const std::size_t id = SystemTypeId<S>();
+        if (id < foundSystems_.size() && foundSystems_[id])
+            return static_cast<S*>(foundSystems_[id]);
         for (const auto& s : systems_)
-            if (auto* typed = dynamic_cast<S*>(s.get()))
+            if (auto* typed = dynamic_cast<S*>(s.get())) {
+                if (id >= foundSystems_.size())
+                    foundSystems_.resize(id + 1, nullptr);
+                foundSystems_[id] = typed;
                 return typed;
+            }
         return nullptr;
     }
 
@@ -152,6 +161,8 @@ class Engine {
     double fixedAccumulator_ = 0.0;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<System>> systems_;
+    // By SystemTypeId: the system GetSystem found for that type.
+    mutable std::vector<System*> foundSystems_;
 
     std::vector<std::unique_ptr<Object>> world_;
     // One list per callback in Component::kDispatchLists: only the components that may do

@@ -1,6 +1,9 @@
 #pragma once
 // A service that plugs into the frame: physics, rendering, audio, input. The engine calls these
 // hooks at fixed points of every frame; a system knows the engine, never the other way round.
+#include <atomic>
+#include <cstddef>
+
 namespace engine {
 
 class Engine;
@@ -19,5 +22,16 @@ class System {
     // A new scene became active (its objects are awake).
     virtual void SceneLoaded(Engine&) {}
 };
+
+// A small number for each system type that is looked up, so that engines can remember lookups.
+inline std::size_t NextSystemTypeId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+template <class S>
+std::size_t SystemTypeId() {
+    static const std::size_t id = NextSystemTypeId();
+    return id;
+}
 
 }  // namespace engine

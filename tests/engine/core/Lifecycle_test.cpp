@@ -207,3 +207,26 @@ TEST(Lifecycle, WorldTransformFollowsAParentTurningStepAfterStep) {
         EXPECT_NEAR(back.y, 0.75f, 1e-5) << degrees;
     }
 }
+
+// Systems are found by their type or a base type, each engine its own, and a system added
+// after a lookup missed is found by the next one.
+TEST(Lifecycle, SystemsAreFoundByTypeInTheirOwnEngine) {
+    struct Clocked : engine::System {};
+    struct Drawn : engine::System {};
+    struct Shaded : Drawn {};
+    auto first = MakeEngine();
+    auto second = MakeEngine();
+    EXPECT_EQ(first->GetSystem<Drawn>(), nullptr);
+    auto shaded = std::make_unique<Shaded>();
+    Shaded* ours = shaded.get();
+    first->AddSystem(std::make_unique<Clocked>());
+    first->AddSystem(std::move(shaded));
+    second->AddSystem(std::make_unique<Drawn>());
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(first->GetSystem<Drawn>(), ours);
+        EXPECT_EQ(first->GetSystem<Shaded>(), ours);
+        EXPECT_NE(second->GetSystem<Drawn>(), nullptr);
+        EXPECT_NE(second->GetSystem<Drawn>(), ours);
+        EXPECT_EQ(second->GetSystem<Shaded>(), nullptr);
+    }
+}
