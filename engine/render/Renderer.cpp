@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -91,6 +92,7 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
 Renderer::~Renderer() {
     atlas_.Clear();
     scaledCopies_.Clear();
+    backdrop_.Clear();
     SDL_DestroyRenderer(renderer_);
     life_->alive = false;
     if (surface_)
@@ -295,6 +297,8 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, std::str
 // --- drawing ---------------------------------------------------------------------------------
 
 void Renderer::FillRect(const SDL_FRect& rect, Color color) {
+    if (holding_)
+        ReleaseHeld();
     const SDL_Color c = ToSdlColor(color);
     if (raster_) {
         raster_->FillRect(rect, c);
@@ -311,14 +315,19 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
 void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
                            Color tint, double degrees, const SDL_FPoint* center, bool flipX,
                            bool flipY) {
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    const SDL_Rect& src = source ? *source : whole;
+    const SDL_FPoint pivot = center ? *center : SDL_FPoint{dest.w * 0.5f, dest.h * 0.5f};
+    if (holding_) {
+        backdrop_.Hold({&texture, texture.Serial(), src, dest, tint, degrees, pivot, flipX, flipY});
+        return;
+    }
     const SDL_Color c = ToSdlColor(tint);
     if (degrees == 0.0 && (raster_ ? CopyInSoftware(texture, source, dest, c, flipX, flipY)
                                    : CopyOnGpu(texture, source, dest, c, flipX, flipY)))
         return;
     // Everything else goes as a textured quad: in software our raster draws turned and
     // mirrored pictures directly, and on the GPU quads of one atlas page go out together.
-    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
-    const SDL_Rect& src = source ? *source : whole;
     const float w = static_cast<float>(texture.Width());
     const float h = static_cast<float>(texture.Height());
     float u0 = src.x / w;
@@ -329,7 +338,6 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
         std::swap(u0, u1);
     if (flipY)
         std::swap(v0, v1);
-    const SDL_FPoint pivot = center ? *center : SDL_FPoint{dest.w * 0.5f, dest.h * 0.5f};
     const float radians = static_cast<float>(degrees) * kDegToRad;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -355,6 +363,8 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
 
 void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
+    if (holding_)
+        ReleaseHeld();
     if (vertexCount <= 0)
         return;
     if (raster_) {
@@ -453,18 +463,68 @@ bool Renderer::CopyOnGpu(const Texture& texture, const SDL_Rect* source, const S
         return false;
     const float x0 = static_cast<float>(edges->x);
     const float y0 = static_cast<float>(edges->y);
-    const float x1 = x0 + static_cast<float>(edges->w);
-    const float y1 = y0 + static_cast<float>(edges->h);
-    const float u0 = flipX ? 1.f : 0.f;
-    const float v0 = flipY ? 1.f : 0.f;
-    const SDL_Vertex quad[4] = {{{x0, y0}, tint, {u0, v0}},
-                                {{x1, y0}, tint, {1.f - u0, v0}},
-                                {{x0, y1}, tint, {u0, 1.f - v0}},
-                                {{x1, y1}, tint, {1.f - u0, 1.f - v0}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    batch_.Add(renderer_, copy,
-               texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, quad,
-               4, kIndices, 6);
+    const float w = static_cast<float>(edges->w);
+    const float h = static_cast<float>(edges->h);
+    // Copy coordinates (0..1 over `part`) to output pixels, mirrored as asked.
+    auto corner = [&](float u, float v) {
+        return SDL_Vertex{
+            {x0 + (flipX ? 1.f - u : u) * w, y0 + (flipY ? 1.f - v : v) * h}, tint, {u, v}};
+    };
+    // Quads to blend, and quads solid throughout (tint included) that need no blending.
+    for (CellQuads& quads : cellQuads_) {
+        quads.vertices.clear();
+        quads.indices.clear();
+    }
+    auto quad = [&](CellQuads& quads, float u0, float v0, float u1, float v1) {
+        const int first = static_cast<int>(quads.vertices.size());
+        quads.vertices.insert(quads.vertices.end(),
+                              {corner(u0, v0), corner(u1, v0), corner(u0, v1), corner(u1, v1)});
+        quads.indices.insert(quads.indices.end(),
+                             {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    };
+    CellQuads& blended = cellQuads_[0];
+    CellQuads& solid = cellQuads_[1];
+    const AlphaCells& cells = texture.Cells();
+    // Clear cells are left out where the copy magnifies: each copy pixel then reads within a
+    // texel or two of its place in the picture, inside the cells' margin.
+    const bool trim = !cells.Opaque() && width >= part.w && height >= part.h &&
+                      cells.Columns() * AlphaCells::kSize >= texture.Width() &&
+                      cells.Rows() * AlphaCells::kSize >= texture.Height();
+    if (!trim) {
+        quad(cells.Opaque() && tint.a == 255 ? solid : blended, 0.f, 0.f, 1.f, 1.f);
+    } else {
+        const int columnFrom = part.x / AlphaCells::kSize;
+        const int columnTo = (part.x + part.w - 1) / AlphaCells::kSize;
+        auto u = [&](int column) {
+            const int x = std::clamp(column * AlphaCells::kSize, part.x, part.x + part.w);
+            return static_cast<float>(x - part.x) / static_cast<float>(part.w);
+        };
+        auto v = [&](int row) {
+            const int y = std::clamp(row * AlphaCells::kSize, part.y, part.y + part.h);
+            return static_cast<float>(y - part.y) / static_cast<float>(part.h);
+        };
+        for (int row = part.y / AlphaCells::kSize; row <= (part.y + part.h - 1) / AlphaCells::kSize;
+             ++row)
+            for (int column = columnFrom; column <= columnTo;) {
+                if (!cells.Visible(column, row)) {
+                    ++column;
+                    continue;
+                }
+                // A run of visible cells that all blend, or are all solid, goes as one quad.
+                const bool runSolid = tint.a == 255 && cells.Solid(column, row);
+                const int runFrom = column;
+                while (column <= columnTo && cells.Visible(column, row) &&
+                       (tint.a == 255 && cells.Solid(column, row)) == runSolid)
+                    ++column;
+                quad(runSolid ? solid : blended, u(runFrom), v(row), u(column), v(row + 1));
+            }
+    }
+    // The two sets cover different pixels, so either may go first.
+    for (const auto& [quads, blend] :
+         {std::pair{&blended, SDL_BLENDMODE_BLEND}, std::pair{&solid, SDL_BLENDMODE_NONE}})
+        batch_.Add(renderer_, copy, blend, quads->vertices.data(),
+                   static_cast<int>(quads->vertices.size()), quads->indices.data(),
+                   static_cast<int>(quads->indices.size()));
     return true;
 }
 
@@ -528,6 +588,8 @@ void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Co
 }
 
 void Renderer::PushClip(const SDL_Rect& rect) {
+    if (holding_)
+        ReleaseHeld();
     SDL_Rect clip = rect;
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &rect, &clip))
         clip = {clips_.back().x, clips_.back().y, 0, 0};
@@ -536,6 +598,8 @@ void Renderer::PushClip(const SDL_Rect& rect) {
 }
 
 void Renderer::PopClip() {
+    if (holding_)
+        ReleaseHeld();
     if (!clips_.empty())
         clips_.pop_back();
     ApplyClip();
@@ -697,7 +761,7 @@ void Renderer::DrawFrame() {
     if (!std::is_sorted(renderers_.begin(), renderers_.end(), before))
         std::sort(renderers_.begin(), renderers_.end(), before);
     for (const Camera* camera : cameras)
-        DrawWorld(*camera);
+        DrawWorld(*camera, camera == cameras.front() ? &c : nullptr);
     StartDrawing();
 
     // On a copy: an overlay may add or remove overlays while drawing.
@@ -712,7 +776,7 @@ void Renderer::DrawFrame() {
     atlas_.EndFrame();
 }
 
-void Renderer::DrawWorld(const Camera& camera) {
+void Renderer::DrawWorld(const Camera& camera, const SDL_Color* cleared) {
     const SDL_Point size = OutputSize();
     const RenderView view = camera.ViewFor(size.x, size.y);
     currentView_ = &view;
@@ -729,7 +793,10 @@ void Renderer::DrawWorld(const Camera& camera) {
             hidden = std::min(hidden, drawList_[i]->OpaqueFromRow(view));
     }
     int clipped = view.height;
-    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+    std::size_t first = 0;
+    if (cleared && !raster_)
+        first = DrawBackdrop(view, *cleared);
+    for (std::size_t i = first; i < drawList_.size(); ++i) {
         WorldRenderer* r = drawList_[i];
         if (r->backgroundLayer >= backgroundLayers)
             continue;
@@ -745,6 +812,86 @@ void Renderer::DrawWorld(const Camera& camera) {
     if (clipped < view.height)
         PopClip();
     currentView_ = nullptr;
+}
+
+std::size_t Renderer::DrawBackdrop(const RenderView& view, SDL_Color cleared) {
+    std::size_t end = 0;
+    while (end < drawList_.size() && drawList_[end]->backgroundLayer >= 0)
+        ++end;
+    if (end == 0) {
+        backdrop_.Clear();
+        return 0;
+    }
+    // Rows hidden from the last layer are hidden from every one before it, or covered there
+    // by a later layer of the stack: the whole stack is cut off where the last one is.
+    const int clip = hiddenFrom_[end - 1];
+    if (clip < view.height)
+        PushClip({0, 0, view.width, clip});
+    backdrop_.Begin();
+    holding_ = true;
+    const int backgroundLayers = Quality().backgroundLayers;
+    for (std::size_t i = 0; i < end; ++i)
+        if (drawList_[i]->backgroundLayer < backgroundLayers)
+            drawList_[i]->Draw(*this, view);
+    if (holding_) {
+        holding_ = false;
+        DrawHeld(view, cleared);
+    }
+    if (clip < view.height)
+        PopClip();
+    return end;
+}
+
+void Renderer::DrawHeld(const RenderView& view, SDL_Color cleared) {
+    if (backdrop_.Held().empty()) {
+        backdrop_.Clear();
+        return;
+    }
+    const SDL_Point size{view.width, view.height};
+    SDL_Texture* composed = nullptr;
+    if (backdrop_.Settle({cleared, size, qualityLevel_}))
+        composed = backdrop_.Composed() ? backdrop_.Composed() : Compose(size, cleared);
+    if (!composed) {
+        ReplayHeld();
+        return;
+    }
+    const float w = static_cast<float>(size.x);
+    const float h = static_cast<float>(size.y);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex quad[4] = {{{0.f, 0.f}, white, {0.f, 0.f}},
+                                {{w, 0.f}, white, {1.f, 0.f}},
+                                {{0.f, h}, white, {0.f, 1.f}},
+                                {{w, h}, white, {1.f, 1.f}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    batch_.Add(renderer_, composed, SDL_BLENDMODE_NONE, quad, 4, kIndices, 6);
+}
+
+SDL_Texture* Renderer::Compose(SDL_Point size, SDL_Color cleared) {
+    SDL_Texture* target = backdrop_.ComposeInto(renderer_, size);
+    FlushBatch();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        backdrop_.DropCopy();
+        return nullptr;
+    }
+    // The clear colour is part of the copy, so the copy is opaque throughout.
+    SDL_SetRenderDrawColor(renderer_, cleared.r, cleared.g, cleared.b, 255);
+    SDL_RenderClear(renderer_);
+    ReplayHeld();
+    FlushBatch();
+    SDL_SetRenderTarget(renderer_, previous);
+    return target;
+}
+
+void Renderer::ReplayHeld() {
+    for (const BackdropCache::Picture& p : backdrop_.Held())
+        DrawTexture(*p.texture, &p.source, p.dest, p.tint, p.degrees, &p.center, p.flipX, p.flipY);
+}
+
+void Renderer::ReleaseHeld() {
+    holding_ = false;
+    ReplayHeld();
+    backdrop_.Clear();
 }
 
 void Renderer::StartDrawing() {

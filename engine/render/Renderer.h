@@ -22,6 +22,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/BackdropCache.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderView.h"
@@ -149,7 +150,19 @@ class Renderer final : public System {
     void ApplyClip();
     void AttachToInput();
     void SyncInputSize();
-    void DrawWorld(const Camera& camera);
+    // `cleared`: the colour the output was cleared to just before, for the camera drawn first.
+    void DrawWorld(const Camera& camera, const SDL_Color* cleared);
+    // On the GPU, the background layers the camera drawn first starts with: held back while
+    // they draw and then drawn from, or composed into, the backdrop cache. Returns how many
+    // entries of drawList_ it took.
+    std::size_t DrawBackdrop(const RenderView& view, SDL_Color cleared);
+    // Draws the held pictures as they are, or the copy of them composed now or before.
+    void DrawHeld(const RenderView& view, SDL_Color cleared);
+    SDL_Texture* Compose(SDL_Point size, SDL_Color cleared);
+    void ReplayHeld();
+    // A draw other than a picture came while holding pictures back: what was held is drawn
+    // now, in order, and the rest of the stack as it comes.
+    void ReleaseHeld();
     // The software path of DrawTexture for unturned images; false when the image is too big
     // to keep a scaled copy of and must go as triangles.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
@@ -183,6 +196,8 @@ class Renderer final : public System {
     // Offscreen software output: drawn by our own raster, SDL only reads the pixels back.
     std::unique_ptr<SoftwareRaster> raster_;
     ScaledCopies scaledCopies_;  // software, or on the GPU when filtering
+    BackdropCache backdrop_;
+    bool holding_ = false;  // DrawTexture calls go to backdrop_ instead of drawing
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::vector<std::weak_ptr<Texture>> textures_;
     std::vector<QualityLevel> quality_;
@@ -212,6 +227,11 @@ class Renderer final : public System {
     std::vector<Overlay> overlayList_;
     std::vector<SDL_Vertex> lineVertices_;
     std::vector<int> lineIndices_;
+    struct CellQuads {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    CellQuads cellQuads_[2];  // CopyOnGpu's quads to blend and to draw unblended
 };
 
 // SDL's colour for an engine colour.

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -9,28 +8,6 @@
 
 namespace engine {
 namespace {
-
-// Every pixel fully opaque; one pass over the pixels, when the picture arrives.
-bool IsOpaque(const SDL_Surface& picture) {
-    auto* surface = const_cast<SDL_Surface*>(&picture);
-    if (!surface->format->Amask)
-        return surface->format->palette == nullptr || !SDL_HasColorKey(surface);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w && opaque; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
-                        surface->format->BytesPerPixel);
-            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
-        }
-    }
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    return opaque;
-}
 
 SDL_Surface* ToArgb(const SDL_Surface& picture, std::string& why) {
     SDL_Surface* argb =
@@ -60,7 +37,7 @@ Texture::~Texture() {
 
 bool Texture::Fill(const SDL_Surface& picture, std::string& why) {
     decode_ = nullptr;
-    opaque_ = IsOpaque(picture);
+    cells_ = AlphaCells(picture);
     if (target_.software) {
         pixels_ = ToArgb(picture, why);
         return pixels_ != nullptr;
@@ -76,7 +53,7 @@ Texture::DecodeResult Texture::DecodeFor(const Decoder& decode, bool software) {
     result.picture = decode(result.why);
     if (!result.picture)
         return result;
-    result.opaque = IsOpaque(*result.picture);
+    result.cells = AlphaCells(*result.picture);
     if (software && result.picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = ToArgb(*result.picture, result.why);
         SDL_FreeSurface(result.picture);
@@ -99,8 +76,9 @@ void Texture::Decode() const {
                       std::to_string(width_) + "x" + std::to_string(height_);
         SDL_FreeSurface(picture);
         picture = nullptr;
+        decoded.cells = AlphaCells();
     }
-    opaque_ = decoded.opaque;
+    cells_ = std::move(decoded.cells);
     if (picture && target_.software) {
         pixels_ = picture;
         return;
@@ -145,8 +123,12 @@ SDL_Texture* Texture::Handle() const {
 }
 
 bool Texture::Opaque() const {
+    return Cells().Opaque();
+}
+
+const AlphaCells& Texture::Cells() const {
     Decode();
-    return opaque_;
+    return cells_;
 }
 
 const SDL_Surface* Texture::Pixels() const {

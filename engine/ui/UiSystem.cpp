@@ -236,7 +236,9 @@ void UiSystem::Draw(Renderer& renderer) {
     Layout();
     for (const Element& element : elements_) {
         Graphic* graphic = element.graphic.Get();
-        if (!graphic || element.rect.w <= 0.f || element.rect.h <= 0.f)
+        // Clear graphics (areas that only catch pointers) change no pixel.
+        if (!graphic || element.rect.w <= 0.f || element.rect.h <= 0.f ||
+            graphic->DrawnColor().a <= 0.f)
             continue;
         UiDrawContext context{renderer, *fonts_, element.scale};
         graphic->Draw(context, element.rect);

@@ -2,9 +2,15 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -111,6 +117,159 @@ TEST_F(AcceleratedTest, LargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
             EXPECT_TRUE(Near(R().ReadPixel(30, 90), kGrey)) << where;
             EXPECT_TRUE(Near(R().ReadPixel(291, 90), kGrey)) << where;
         }
+}
+
+// Background layers that hold still on the output are drawn from one copy composed of them;
+// every change to the stack must show in the frame it is made, and the frames after it.
+TEST_F(AcceleratedTest, BackgroundLayersShowEveryChangeWhileTheyAreComposed) {
+    // Red above, see-through below: the camera's colour must show through the copy.
+    WriteImage("sky.png", 32, 32, [](int, int y) { return y < 16 ? kRed : kRed.WithAlpha(0); });
+    WriteImage("white.png", 8, 8, [](int, int) { return kWhite; });
+    WriteImage("dot.png", 8, 8, [](int, int) { return kGreen; });
+    if (!StartAccelerated(2))
+        GTEST_SKIP() << "no accelerated renderer here";
+    engine::Camera& camera = AddCamera({0, 0}, 0.9f, kGrey);
+    auto layer = [&](const std::string& name, const char* picture, float scale,
+                     int backgroundLayer) -> engine::SpriteRenderer& {
+        auto& o = E().CreateObject(name);
+        o.SetParent(&camera.GetObject(), false);
+        o.SetLocalScale({scale, scale});
+        auto& s = o.AddComponent<engine::SpriteRenderer>();
+        s.sprite = E().GetAssets().Load<engine::Sprite>(picture);
+        s.sortingLayer = "Background";
+        s.orderInLayer = backgroundLayer == 1 ? 0 : 1;
+        s.backgroundLayer = backgroundLayer;
+        return s;
+    };
+    // 100 pixels a unit. The sky covers x 96..224, y 26..154, red down to row 90; the haze
+    // covers x 128..192, y 58..122; the dot stays in the world at x 256..264, y 86..94.
+    layer("Sky", "sky.png", 4.f, 1);
+    engine::SpriteRenderer& haze = layer("Haze", "white.png", 8.f, 0);
+    haze.color = kWhite.WithAlpha(0.5f);
+    auto& dot = E().CreateObject("Dot");
+    dot.SetPosition({1.f, 0.f});
+    dot.AddComponent<engine::SpriteRenderer>().sprite =
+        E().GetAssets().Load<engine::Sprite>("dot.png");
+
+    const Color pink{1, 0.5f, 0.5f, 1};
+    const Color light{0.75f, 0.75f, 0.75f, 1};
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        struct {
+            int x, y;
+            Color expected;
+        } points[4];
+    } cases[] = {
+        {"none", [] {}, {{160, 70, pink}, {160, 110, light}, {100, 140, kGrey}, {260, 90, kGreen}}},
+        {"the camera moves with its layers",
+         [&] {
+             camera.GetObject().SetPosition({0.5f, 0.f});
+         },
+         {{160, 70, pink}, {160, 110, light}, {210, 90, kGreen}, {260, 90, kGrey}}},
+        {"the haze turns opaque",
+         [&] { haze.color = kWhite; },
+         {{160, 70, kWhite}, {160, 110, kWhite}, {100, 40, kRed}, {100, 140, kGrey}}},
+        {"the haze moves against the camera",
+         [&] {
+             haze.GetObject().SetLocalPosition({0.5f, 0.f});
+         },
+         {{160, 70, kRed}, {200, 70, kWhite}, {200, 110, kWhite}, {160, 110, kGrey}}},
+        {"the camera's colour changes",
+         [&] { camera.backgroundColor = kBlack; },
+         {{160, 110, kBlack}, {10, 10, kBlack}, {160, 70, kRed}, {200, 70, kWhite}}},
+        {"the haze is switched off",
+         [&] { haze.SetEnabled(false); },
+         {{200, 70, kRed}, {200, 110, kBlack}, {100, 40, kRed}, {210, 90, kGreen}}},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        for (int frame = 0; frame < 3; ++frame) {
+            E().Frame();
+            for (const auto& p : c.points)
+                EXPECT_TRUE(Near(R().ReadPixel(p.x, p.y), p.expected))
+                    << c.change << ", frame " << frame << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+// A background layer drawn as geometry between pictures keeps its place in the stack.
+TEST_F(AcceleratedTest, BackgroundGeometryKeepsItsPlaceBetweenPictures) {
+    WriteImage("red.png", 8, 8, [](int, int) { return kRed; });
+    WriteImage("white.png", 8, 8, [](int, int) { return kWhite; });
+    if (!StartAccelerated(2))
+        GTEST_SKIP() << "no accelerated renderer here";
+    AddCamera({0, 0}, 0.9f, kGrey);
+    auto picture = [&](const char* file, int order, Color tint) {
+        auto& o = E().CreateObject(file);
+        o.SetLocalScale({8.f, 8.f});
+        auto& s = o.AddComponent<engine::SpriteRenderer>();
+        s.sprite = E().GetAssets().Load<engine::Sprite>(file);
+        s.orderInLayer = order;
+        s.backgroundLayer = 2 - order;
+        s.color = tint;
+    };
+    picture("red.png", 0, kWhite);
+    auto& shape = E().CreateObject("Square").AddComponent<engine::ShapeRenderer>();
+    shape.points = {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}};
+    shape.color = kBlue;
+    shape.orderInLayer = 1;
+    shape.backgroundLayer = 1;
+    picture("white.png", 2, kWhite.WithAlpha(0.5f));
+    // The pictures cover x 128..192, y 58..122; the square x 140..180, y 70..110.
+    for (int frame = 0; frame < 3; ++frame) {
+        E().Frame();
+        EXPECT_TRUE(Near(R().ReadPixel(160, 90), Color{0.5f, 0.5f, 1, 1})) << "frame " << frame;
+        EXPECT_TRUE(Near(R().ReadPixel(132, 90), Color{1, 0.5f, 0.5f, 1})) << "frame " << frame;
+        EXPECT_TRUE(Near(R().ReadPixel(60, 90), kGrey)) << "frame " << frame;
+    }
+}
+
+// Clear parts of a large magnified picture are left out and solid parts drawn unblended; the
+// output must not show it. The reference picture differs by one step of alpha (none clear, none
+// solid), which no pixel may show by more than a step or two.
+TEST_F(AcceleratedTest, LargePicturesLookTheSameWithTheirClearPartsLeftOut) {
+    // Solid in the middle, half see-through around it, clear in the corners; the disc's edge
+    // starts on the first pixel of a cell, where filtering reaches into its clear neighbour.
+    auto disc = [](int nudge) {
+        return [nudge](int x, int y) {
+            const float r = std::hypot(x + 0.5f - 64.f, y + 0.5f - 64.f);
+            const Color c = x < 64 ? kRed : kBlue;
+            return r < 30.f   ? c.WithAlpha((255 - nudge) / 255.f)
+                   : r < 48.f ? c.WithAlpha(0.5f)
+                              : c.WithAlpha(nudge / 255.f);
+        };
+    };
+    WriteImage("disc.png", 128, 128, disc(0));
+    WriteImage("reference.png", 128, 128, disc(1));
+    if (!StartAccelerated(2))
+        GTEST_SKIP() << "no accelerated renderer here";
+    AddCamera({0, 0}, 0.9f, kGrey);
+    auto& object = E().CreateObject("Disc");
+    object.SetLocalScale({2.f, 2.f});
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    auto frame = [&](const char* picture) {
+        sprite.sprite = E().GetAssets().Load<engine::Sprite>(picture);
+        E().Frame();
+        R().Finish();
+        std::vector<Uint8> pixels(kWidth * kHeight * 4);
+        SDL_RenderReadPixels(R().Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             kWidth * 4);
+        return pixels;
+    };
+    for (const bool flipX : {false, true})
+        for (const float alpha : {1.f, 0.5f})
+            for (const float shift : {0.f, 0.0037f}) {
+                sprite.flipX = flipX;
+                sprite.color = kWhite.WithAlpha(alpha);
+                object.SetPosition({shift, -shift});
+                const std::vector<Uint8> drawn = frame("disc.png");
+                const std::vector<Uint8> reference = frame("reference.png");
+                int worst = 0;
+                for (std::size_t i = 0; i < drawn.size(); ++i)
+                    worst = std::max(worst, std::abs(drawn[i] - reference[i]));
+                EXPECT_LE(worst, 2) << "flip " << flipX << " alpha " << alpha << " shift " << shift;
+            }
 }
 
 // Geometry opaque throughout goes without blending; anything see-through must still blend.
