@@ -270,7 +270,9 @@ void forest(Canvas& pic, Layers& l) {
         ridgeLayer(l.near, {Rolling, 9, 250, 30, 90, 260, 420, 3, 508}, palette::grassDark);
     scatter(l.near, near, 16, 8, 509, [&](Vec2 b, Rng& r) {
         if (r.unit() < 0.55f) {
-            scenery::pineTree(l.near, b, r.range(140, 200), Color::hex(0x256B4C));
+            scenery::pineTree(l.near, b,
+                              scenery::heightWithin(b, r.range(140, 200), scenery::kPineReach),
+                              Color::hex(0x256B4C));
         } else {
             scenery::bush(l.near, b, r.range(40, 60), palette::green.shade(-0.25f), r.next());
         }
@@ -343,14 +345,16 @@ void beach(Canvas& pic, Layers& l) {
     RidgeLine mid = ridgeLayer(l.mid, {Dunes, 6, 330, 50, 120, 380, 620, 2, 704},
                                mix(palette::sand, haze, 0.15f));
     scatter(l.mid, mid, 5, 8, 705, [&](Vec2 b, Rng& r) {
-        scenery::palm(l.mid, b, r.range(140, 190), mix(palette::woodDark, haze, 0.2f),
-                      mix(palette::grassDark, haze, 0.2f), r.range(-0.2f, 0.2f));
+        scenery::palm(l.mid, b, scenery::heightWithin(b, r.range(140, 190), scenery::kPalmReach),
+                      mix(palette::woodDark, haze, 0.2f), mix(palette::grassDark, haze, 0.2f),
+                      r.range(-0.2f, 0.2f));
     });
     RidgeLine near = ridgeLayer(l.near, {Rolling, 8, 250, 30, 80, 300, 460, 2, 706}, palette::sand);
     scatter(l.near, near, 12, 8, 707, [&](Vec2 b, Rng& r) {
         if (r.unit() < 0.3f) {
-            scenery::palm(l.near, b, r.range(180, 230), palette::woodDark, palette::grassDark,
-                          r.range(-0.25f, 0.25f));
+            scenery::palm(l.near, b,
+                          scenery::heightWithin(b, r.range(180, 230), scenery::kPalmReach),
+                          palette::woodDark, palette::grassDark, r.range(-0.25f, 0.25f));
         } else {
             scenery::bush(l.near, b, r.range(30, 46), palette::lime.shade(-0.1f), r.next());
         }

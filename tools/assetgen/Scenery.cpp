@@ -219,6 +219,10 @@ void palm(Canvas& c, Vec2 base, float height, Color trunk, Color leaves, float l
     c.fill(Path::circle(top, height * 0.05f), trunk.shade(-0.2f));
 }
 
+float heightWithin(Vec2 base, float wanted, float reach) {
+    return std::min(wanted, (base.y - 2.0f) / reach);
+}
+
 void rock(Canvas& c, Vec2 base, float size, Color color, std::uint64_t seed) {
     Rng rng(seed);
     std::vector<Vec2> points{{base.x - size, base.y}};

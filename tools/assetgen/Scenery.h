@@ -57,6 +57,12 @@ void roundTree(Canvas& c, Vec2 base, float height, Color trunk, Color leaves);
 void bush(Canvas& c, Vec2 base, float size, Color color, std::uint64_t seed);
 void cactus(Canvas& c, Vec2 base, float height, Color color);
 void palm(Canvas& c, Vec2 base, float height, Color trunk, Color leaves, float lean);
+// How far above its foot a piece reaches, in units of its height: a palm's fronds rise over
+// the top of its trunk, a pine's top tier ends a little above its height.
+constexpr float kPalmReach = 1.3f;
+constexpr float kPineReach = 1.05f;
+// The tallest piece, up to `wanted`, that stays inside the picture with its foot at `base`.
+float heightWithin(Vec2 base, float wanted, float reach);
 void rock(Canvas& c, Vec2 base, float size, Color color, std::uint64_t seed);
 // A building standing on `bottom` with a grid of windows, some lit.
 void building(Canvas& c, float x, float bottom, float width, float height, Color wall, Color window,
