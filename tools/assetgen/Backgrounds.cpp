@@ -1,6 +1,7 @@
 #include "tools/assetgen/Backgrounds.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "tools/assetgen/Palette.h"
@@ -403,6 +404,9 @@ void generateBackground(AssetWriter& writer, int index) {
                                   std::pair{"_near", &layers.near}}) {
         // Only the rows with something in them are kept; the layer stands on its bottom edge.
         Canvas::Bounds content = canvas->contentBounds();
+        if (content.y0 <= 0)
+            throw std::runtime_error(base + suffix +
+                                     ": the art reaches the layer's top edge and is cut off there");
         writer.image(base + suffix + ".png",
                      canvas->cropped({0, content.y0, canvas->width(), canvas->height()}),
                      {{"look", look.name}, {"depth", depth++}, {"tilesHorizontally", true}});
