@@ -1,11 +1,30 @@
 #include "engine/render/GeometryBatch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void GeometryBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                         const SDL_Vertex* vertices, int vertexCount, const int* indices,
                         int indexCount, const SDL_FRect* area) {
     if (vertexCount <= 0)
+        return;
+    kept_.clear();
+    const int count = indices ? indexCount : vertexCount;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int a = indices ? indices[i] : i;
+        const int b = indices ? indices[i + 1] : i + 1;
+        const int c = indices ? indices[i + 2] : i + 2;
+        // An index outside the vertices would read past them when the batch is drawn.
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
+            continue;
+        // Left to the GPU, a triangle that misses the bounds still costs its set-up, and a
+        // draw made only of such triangles would still split the batch.
+        if (Misses(vertices[a].position, vertices[b].position, vertices[c].position))
+            continue;
+        kept_.insert(kept_.end(), {a, b, c});
+    }
+    if (kept_.empty())
         return;
     if (!vertices_.empty() && (texture != texture_ || blend != blend_))
         Flush(renderer);
@@ -21,18 +40,23 @@ void GeometryBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendM
     } else {
         vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     }
-    if (!indices) {
-        for (int i = 0; i + 2 < vertexCount; i += 3)
-            indices_.insert(indices_.end(), {first + i, first + i + 1, first + i + 2});
-        return;
-    }
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        // An index outside the vertices would read past them when the batch is drawn.
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
-            continue;
-        indices_.insert(indices_.end(), {first + a, first + b, first + c});
-    }
+    for (const int k : kept_)
+        indices_.push_back(first + k);
+}
+
+void GeometryBatch::SetBounds(const SDL_Rect& bounds) {
+    bounds_ = SDL_FRect{static_cast<float>(bounds.x), static_cast<float>(bounds.y),
+                        static_cast<float>(std::max(bounds.w, 0)),
+                        static_cast<float>(std::max(bounds.h, 0))};
+}
+
+bool GeometryBatch::Misses(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) const {
+    if (!bounds_)
+        return false;
+    // Wholly to one side of the bounds, it reaches no pixel within them.
+    const SDL_FRect& r = *bounds_;
+    return std::max({a.x, b.x, c.x}) <= r.x || std::min({a.x, b.x, c.x}) >= r.x + r.w ||
+           std::max({a.y, b.y, c.y}) <= r.y || std::min({a.y, b.y, c.y}) >= r.y + r.h;
 }
 
 void GeometryBatch::Flush(SDL_Renderer* renderer) {

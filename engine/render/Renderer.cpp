@@ -613,6 +613,8 @@ void Renderer::ApplyClip() {
     }
     FlushBatch();
     SDL_RenderSetClipRect(renderer_, clip);
+    const SDL_Point size = OutputSize();
+    batch_.SetBounds(clip ? *clip : SDL_Rect{0, 0, size.x, size.y});
 }
 
 // --- frame composition -----------------------------------------------------------------------
@@ -874,12 +876,15 @@ SDL_Texture* Renderer::Compose(SDL_Point size, SDL_Color cleared) {
         backdrop_.DropCopy();
         return nullptr;
     }
-    // The clear colour is part of the copy, so the copy is opaque throughout.
+    // The clear colour is part of the copy, so the copy is opaque throughout. The copy is
+    // kept while the clip changes, so all of it is drawn.
     SDL_SetRenderDrawColor(renderer_, cleared.r, cleared.g, cleared.b, 255);
     SDL_RenderClear(renderer_);
+    batch_.SetBounds({0, 0, size.x, size.y});
     ReplayHeld();
     FlushBatch();
     SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
     return target;
 }
 

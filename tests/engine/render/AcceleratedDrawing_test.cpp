@@ -13,6 +13,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TerrainStrip.h"
 
 namespace rendertest {
 namespace {
@@ -189,6 +190,51 @@ TEST_F(AcceleratedTest, BackgroundLayersShowEveryChangeWhileTheyAreComposed) {
             for (const auto& p : c.points)
                 EXPECT_TRUE(Near(R().ReadPixel(p.x, p.y), p.expected))
                     << c.change << ", frame " << frame << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+// The copy of a background stack is kept while ground in front hides its lower rows; once the
+// ground drops, the rows it hid show the stack, not the camera's colour.
+TEST_F(AcceleratedTest, AComposedBackgroundShowsTheRowsGroundHidWhenItWasComposed) {
+    WriteImage("sky.png", 8, 8, [](int, int) { return kRed; });
+    WriteImage("hill.png", 8, 8, [](int, int) { return kBlue; });
+    if (!StartAccelerated(2))
+        GTEST_SKIP() << "no accelerated renderer here";
+    engine::Camera& camera = AddCamera({0, 0}, 0.9f, kGrey);
+    auto layer = [&](const char* picture, engine::Vec2 at, float scale, int backgroundLayer) {
+        auto& o = E().CreateObject(picture);
+        o.SetParent(&camera.GetObject(), false);
+        o.SetLocalPosition(at);
+        o.SetLocalScale({scale, scale});
+        auto& s = o.AddComponent<engine::SpriteRenderer>();
+        s.sprite = E().GetAssets().Load<engine::Sprite>(picture);
+        s.sortingLayer = "Background";
+        s.orderInLayer = -backgroundLayer;
+        s.backgroundLayer = backgroundLayer;
+    };
+    // 100 pixels a unit: the sky covers the output, the hill x 144..176, y 124..156; the
+    // ground's line is at row 90, then at row 150.
+    layer("sky.png", {0, 0}, 50.f, 1);
+    layer("hill.png", {0, -0.5f}, 4.f, 0);
+    auto& ground = E().CreateObject("Ground").AddComponent<engine::TerrainStrip>();
+    ground.bottom = -2.f;
+    ground.topColor = kGreen;
+    ground.bottomColor = kGreen;
+    ground.edgeWidth = 0.f;
+    const struct {
+        float lineY;
+        int frames;
+        Color at110, at130;
+    } cases[] = {{0.f, 3, kGreen, kGreen}, {-0.6f, 2, kRed, kBlue}};
+    for (const auto& c : cases) {
+        ground.surface = {{-2, c.lineY}, {2, c.lineY}};
+        for (int frame = 0; frame < c.frames; ++frame) {
+            E().Frame();
+            const std::string where = "line at " + std::to_string(c.lineY);
+            EXPECT_TRUE(Near(R().ReadPixel(160, 110), c.at110)) << where << ", frame " << frame;
+            EXPECT_TRUE(Near(R().ReadPixel(160, 130), c.at130)) << where << ", frame " << frame;
+            EXPECT_TRUE(Near(R().ReadPixel(160, 170), kGreen)) << where << ", frame " << frame;
         }
     }
 }

@@ -47,4 +47,44 @@ TEST(GeometryBatch, QueuedDrawsKeepTheirOrderAndABadDrawLosesOnlyItself) {
     SDL_FreeSurface(target);
 }
 
+// Triangles wholly outside the bounds are left out, whatever their draw shares with others;
+// triangles that reach into them are drawn whole. Until bounds are set nothing is left out.
+TEST(GeometryBatch, LeavesOutOnlyTrianglesWhollyOutsideTheBounds) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const SDL_Color red{255, 0, 0, 255};
+    const SDL_Color green{0, 255, 0, 255};
+    const SDL_Color blue{0, 0, 255, 255};
+    const struct {
+        const char* what;
+        bool bounded;
+        Square square;
+        int x, y;
+        Uint32 expected;
+    } cases[] = {
+        {"reaching into the bounds", true, Square(2, 0, 8, 2, red), 6, 1, 0xFF0000u},
+        {"touching their edge from outside", true, Square(4, 2, 8, 4, green), 6, 3, 0u},
+        {"beyond them", true, Square(5, 4, 8, 8, blue), 6, 6, 0u},
+        {"no bounds set", false, Square(5, 4, 8, 8, blue), 6, 6, 0x0000FFu},
+    };
+    for (const auto& c : cases) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        engine::GeometryBatch batch;
+        if (c.bounded)
+            batch.SetBounds({0, 0, 4, 8});
+        const Square inside(0, 6, 2, 8, green);
+        batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
+        batch.Add(renderer, nullptr, SDL_BLENDMODE_BLEND, c.square.corners, 4, kSquare, 6);
+        batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
+        batch.Flush(renderer);
+        SDL_RenderFlush(renderer);
+        EXPECT_EQ(At(target, c.x, c.y), c.expected) << c.what;
+        EXPECT_EQ(At(target, 1, 7), 0x00FF00u) << c.what << ": the draws around it";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 }  // namespace
