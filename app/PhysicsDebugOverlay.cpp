@@ -39,17 +39,16 @@ void PhysicsDebugOverlay::BeginFrame(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::Input>();
     if (!input || !input->GetKeyDown(engine::Key::F3))
         return;
-    if (!renderer_)
-        renderer_ = engine.GetSystem<engine::Renderer>();
-    if (!renderer_)
+    auto* renderer = engine.GetSystem<engine::Renderer>();
+    if (!renderer)
         return;
     if (overlay_) {
-        renderer_->RemoveOverlay(*overlay_);
+        renderer->RemoveOverlay(*overlay_);
         overlay_.reset();
         return;
     }
-    overlay_ = renderer_->AddOverlay(kOverlayOrder,
-                                     [this, &engine](engine::Renderer& r) { Draw(engine, r); });
+    overlay_ = renderer->AddOverlay(kOverlayOrder,
+                                    [this, &engine](engine::Renderer& r) { Draw(engine, r); });
 }
 
 void PhysicsDebugOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) {

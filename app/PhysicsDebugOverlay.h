@@ -21,7 +21,6 @@ class PhysicsDebugOverlay final : public engine::System {
   private:
     void Draw(engine::Engine& engine, engine::Renderer& renderer);
 
-    engine::Renderer* renderer_ = nullptr;
     std::optional<int> overlay_;
 };
 

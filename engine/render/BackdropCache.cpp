@@ -17,8 +17,7 @@ bool Same(const SDL_FRect& a, const SDL_FRect& b) {
 
 bool BackdropCache::Picture::operator==(const Picture& o) const {
     // The serial, not the address: a texture made later may reuse a freed one's address.
-    return serial == o.serial && Same(source, o.source) && Same(dest, o.dest) &&
-           tint.r == o.tint.r && tint.g == o.tint.g && tint.b == o.tint.b && tint.a == o.tint.a &&
+    return serial == o.serial && Same(source, o.source) && Same(dest, o.dest) && tint == o.tint &&
            degrees == o.degrees && center.x == o.center.x && center.y == o.center.y &&
            flipX == o.flipX && flipY == o.flipY;
 }

@@ -51,6 +51,9 @@ bool WorthCopying(int width, int height, SDL_Point output) {
     return static_cast<double>(width) * height <= 4.0 * output.x * output.y;
 }
 
+// The two triangles of a quad whose corners come top-left, top-right, bottom-left, bottom-right.
+constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -297,8 +300,7 @@ std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, std::str
 // --- drawing ---------------------------------------------------------------------------------
 
 void Renderer::FillRect(const SDL_FRect& rect, Color color) {
-    if (holding_)
-        ReleaseHeld();
+    ReleaseHeld();
     const SDL_Color c = ToSdlColor(color);
     if (raster_) {
         raster_->FillRect(rect, c);
@@ -308,8 +310,8 @@ void Renderer::FillRect(const SDL_FRect& rect, Color color) {
                                    {{rect.x + rect.w, rect.y}, c, {0.f, 0.f}},
                                    {{rect.x, rect.y + rect.h}, c, {0.f, 0.f}},
                                    {{rect.x + rect.w, rect.y + rect.h}, c, {0.f, 0.f}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    Queue(nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, 4, kIndices, 6);
+    Queue(nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, corners, 4, kQuadIndices,
+          6);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
@@ -351,20 +353,18 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
     };
     const SDL_Vertex quad[4] = {corner(0, 0, u0, v0), corner(dest.w, 0, u1, v0),
                                 corner(0, dest.h, u0, v1), corner(dest.w, dest.h, u1, v1)};
-    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
     if (raster_) {
-        DrawGeometry(&texture, quad, 4, kIndices, 6);
+        DrawGeometry(&texture, quad, 4, kQuadIndices, 6);
         return;
     }
     // Blending an opaque picture changes nothing but costs a full read of the target.
     Queue(&texture, texture.Opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, quad,
-          4, kIndices, 6);
+          4, kQuadIndices, 6);
 }
 
 void Renderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
-    if (holding_)
-        ReleaseHeld();
+    ReleaseHeld();
     if (vertexCount <= 0)
         return;
     if (raster_) {
@@ -588,8 +588,7 @@ void Renderer::DrawPolyline(const SDL_FPoint* points, int count, float width, Co
 }
 
 void Renderer::PushClip(const SDL_Rect& rect) {
-    if (holding_)
-        ReleaseHeld();
+    ReleaseHeld();
     SDL_Rect clip = rect;
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &rect, &clip))
         clip = {clips_.back().x, clips_.back().y, 0, 0};
@@ -598,8 +597,7 @@ void Renderer::PushClip(const SDL_Rect& rect) {
 }
 
 void Renderer::PopClip() {
-    if (holding_)
-        ReleaseHeld();
+    ReleaseHeld();
     if (!clips_.empty())
         clips_.pop_back();
     ApplyClip();
@@ -864,8 +862,7 @@ void Renderer::DrawHeld(const RenderView& view, SDL_Color cleared) {
                                 {{w, 0.f}, white, {1.f, 0.f}},
                                 {{0.f, h}, white, {0.f, 1.f}},
                                 {{w, h}, white, {1.f, 1.f}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    batch_.Add(renderer_, composed, SDL_BLENDMODE_NONE, quad, 4, kIndices, 6);
+    batch_.Add(renderer_, composed, SDL_BLENDMODE_NONE, quad, 4, kQuadIndices, 6);
 }
 
 SDL_Texture* Renderer::Compose(SDL_Point size, SDL_Color cleared) {
@@ -894,19 +891,25 @@ void Renderer::ReplayHeld() {
 }
 
 void Renderer::ReleaseHeld() {
+    if (!holding_)
+        return;
     holding_ = false;
     ReplayHeld();
     backdrop_.Clear();
 }
 
 void Renderer::StartDrawing() {
-    FlushBatch();
-    if (!glFlush_)
-        return;
     // A software GL draws on its own threads once told to start: they work on the world
     // while the overlays are being queued.
+    SendToGpu(glFlush_);
+}
+
+void Renderer::SendToGpu(void (*glCall)()) {
+    FlushBatch();
+    if (!glCall)
+        return;
     SDL_RenderFlush(renderer_);
-    glFlush_();
+    glCall();
 }
 
 void Renderer::WritePendingScreenshots() {
@@ -970,11 +973,7 @@ void Renderer::ApplyQuality(int level) {
 }
 
 void Renderer::Finish() {
-    FlushBatch();
-    if (!glFinish_)
-        return;
-    SDL_RenderFlush(renderer_);
-    glFinish_();
+    SendToGpu(glFinish_);
 }
 
 }  // namespace engine

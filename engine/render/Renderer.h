@@ -160,8 +160,8 @@ class Renderer final : public System {
     void DrawHeld(const RenderView& view, SDL_Color cleared);
     SDL_Texture* Compose(SDL_Point size, SDL_Color cleared);
     void ReplayHeld();
-    // A draw other than a picture came while holding pictures back: what was held is drawn
-    // now, in order, and the rest of the stack as it comes.
+    // A draw other than a picture came: if pictures are being held back, what was held is
+    // drawn now, in order, and the rest of the stack as it comes.
     void ReleaseHeld();
     // The software path of DrawTexture for unturned images; false when the image is too big
     // to keep a scaled copy of and must go as triangles.
@@ -178,6 +178,8 @@ class Renderer final : public System {
     void FlushBatch() const;
     // Sends what is queued on to the GPU and lets it start drawing.
     void StartDrawing();
+    // Sends the batch through SDL and then makes `glCall` (glFlush, glFinish) when there is one.
+    void SendToGpu(void (*glCall)());
     void WritePendingScreenshots();
     void ResolveLayer(WorldRenderer& renderer) const;
     std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, std::string& why);
