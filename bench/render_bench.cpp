@@ -1,6 +1,8 @@
 // Frame time (updates and drawing) of a level-like frame at 1280x720: 300 sprites, a terrain
 // strip of 400 triangles, 20 texts and snow, on the software renderer drawing into memory and
-// on the accelerated renderer (OpenGL on a hidden offscreen window), waiting for the GPU.
+// on the accelerated renderer (OpenGL on a hidden offscreen window), waiting for the GPU. Two
+// more accelerated frames show what any frame costs there before its content: a bare clear,
+// and a clear with one opaque picture filling the output.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,14 +57,16 @@ class Counter : public engine::Component {
     }
 };
 
+// A picture shaded from `a` at the top to `b` at the bottom: an ellipse on a clear ground, or
+// the whole rectangle when `opaque`.
 std::shared_ptr<engine::Sprite> MakeSprite(engine::Renderer& renderer, int w, int h, Color a,
-                                           Color b) {
+                                           Color b, bool opaque = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w - 0.5f;
             const float dy = (y + 0.5f) / h - 0.5f;
-            const bool inside = dx * dx + dy * dy < 0.25f;
+            const bool inside = opaque || dx * dx + dy * dy < 0.25f;
             const SDL_Color c =
                 engine::ToSdlColor(inside ? Lerp(a, b, (y + 0.5f) / h) : a.WithAlpha(0.f));
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
@@ -81,7 +85,8 @@ struct Level {
     engine::Renderer* renderer = nullptr;
 };
 
-std::unique_ptr<Level> MakeLevel(engine::RenderMode mode) {
+// An engine drawing into a 1280x720 output on `mode`, with the renderer and the UI system.
+std::unique_ptr<Level> MakeOutput(engine::RenderMode mode) {
     const engine::Json project = {
         {"scenes", engine::Json::array()},
         {"sortingLayers", {"Background", "Default", "snow", "Foreground", "UI"}},
@@ -103,6 +108,12 @@ std::unique_ptr<Level> MakeLevel(engine::RenderMode mode) {
     level->renderer = renderer.get();
     e.AddSystem(std::move(renderer));
     e.AddSystem(std::make_unique<engine::UiSystem>());
+    return level;
+}
+
+std::unique_ptr<Level> MakeLevel(engine::RenderMode mode) {
+    auto level = MakeOutput(mode);
+    engine::Engine& e = *level->engine;
     engine::Renderer& r = *level->renderer;
 
     auto& cameraObject = e.CreateObject("Camera");
@@ -174,8 +185,30 @@ std::unique_ptr<Level> MakeLevel(engine::RenderMode mode) {
     return level;
 }
 
+// What any frame costs on this output before its content: a camera's clear alone, or that and
+// one opaque picture filling the output (the least a frame with a backdrop can draw).
+std::unique_ptr<Level> MakeFloor(engine::RenderMode mode, bool withPicture) {
+    auto level = MakeOutput(mode);
+    engine::Engine& e = *level->engine;
+    auto& cameraObject = e.CreateObject("Camera");
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 3.6f;
+    if (withPicture) {
+        // 1280x720 pixels at 100 a unit fill the view of a camera 3.6 units high.
+        const Color sky{0.5f, 0.7f, 0.9f, 1};
+        auto& o = e.CreateObject("Backdrop");
+        o.SetParent(&cameraObject, false);
+        o.AddComponent<engine::SpriteRenderer>().sprite =
+            MakeSprite(*level->renderer, 1280, 720, sky, sky, true);
+    }
+    e.Frame();
+    level->renderer->Finish();
+    return level;
+}
+
 std::unique_ptr<Level> gSoftware;
 std::unique_ptr<Level> gAccelerated;
+std::unique_ptr<Level> gBareAccelerated;
+std::unique_ptr<Level> gFilledAccelerated;
 
 void RunFrames(benchmark::State& state, Level& level) {
     std::vector<double> ms;
@@ -212,12 +245,22 @@ int main(int argc, char** argv) {
                                      [](benchmark::State& s) { RunFrames(s, *gAccelerated); });
         figures.push_back({"render.frame_ms_accelerated", "BM_FrameAccelerated", "median_ms", "ms",
                            "<=3.3", 1.0});
+        // Where the accelerated frame's time starts from here: shown in the table only.
+        gBareAccelerated = MakeFloor(engine::RenderMode::OffscreenAccelerated, false);
+        gFilledAccelerated = MakeFloor(engine::RenderMode::OffscreenAccelerated, true);
+        benchmark::RegisterBenchmark("BM_BareFrameAccelerated",
+                                     [](benchmark::State& s) { RunFrames(s, *gBareAccelerated); });
+        benchmark::RegisterBenchmark("BM_FilledFrameAccelerated", [](benchmark::State& s) {
+            RunFrames(s, *gFilledAccelerated);
+        });
     } catch (const std::exception& e) {
         // Reported as missing rather than measured on some other path.
         std::fprintf(stderr, "accelerated renderer unavailable: %s\n", e.what());
         std::printf("render.frame_ms_accelerated unavailable ms <=3.3\n");
     }
     const int status = bench::RunFigures(argc, argv, figures);
+    gFilledAccelerated.reset();
+    gBareAccelerated.reset();
     gAccelerated.reset();
     gSoftware.reset();
     return status;

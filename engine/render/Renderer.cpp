@@ -796,6 +796,10 @@ void Renderer::DrawWorld(const Camera& camera, const SDL_Color* cleared) {
     std::size_t first = 0;
     if (cleared && !raster_)
         first = DrawBackdrop(view, *cleared);
+    // A backdrop fills the output: a software GL draws it on its own threads while the rest of
+    // the world is being sent.
+    if (first > 0)
+        StartDrawing();
     for (std::size_t i = first; i < drawList_.size(); ++i) {
         WorldRenderer* r = drawList_[i];
         if (r->backgroundLayer >= backgroundLayers)
