@@ -796,10 +796,6 @@ void Renderer::DrawWorld(const Camera& camera, const SDL_Color* cleared) {
     std::size_t first = 0;
     if (cleared && !raster_)
         first = DrawBackdrop(view, *cleared);
-    // A backdrop fills the output: a software GL draws it on its own threads while the rest of
-    // the world is being sent.
-    if (first > 0)
-        StartDrawing();
     for (std::size_t i = first; i < drawList_.size(); ++i) {
         WorldRenderer* r = drawList_[i];
         if (r->backgroundLayer >= backgroundLayers)
@@ -843,6 +839,8 @@ std::size_t Renderer::DrawBackdrop(const RenderView& view, SDL_Color cleared) {
     }
     if (clip < view.height)
         PopClip();
+    // The backdrop fills the output: the GPU starts on it while the rest of the world is sent.
+    StartDrawing();
     return end;
 }
 
@@ -903,8 +901,8 @@ void Renderer::ReleaseHeld() {
 }
 
 void Renderer::StartDrawing() {
-    // A software GL draws on its own threads once told to start: they work on the world
-    // while the overlays are being queued.
+    // A software GL draws on its own threads once told to start: they work on what is queued
+    // while the rest of the frame is being sent.
     SendToGpu(glFlush_);
 }
 
