@@ -28,8 +28,22 @@ class Autopilot final : public engine::System {
         bool operator==(const Controls&) const = default;
     };
 
+    // How a driver rides: how far ahead it reads the spin (seconds), the speeds it keeps
+    // (m/s), and the tilts (degrees) it corrects on the ground and levels out in the air.
+    struct Style {
+        float lookAhead;
+        float cruiseSpeed;
+        float brakeSpeed;
+        float groundNoseUp;
+        float groundNoseDown;
+        float flipRisk;
+        float airLevel;
+    };
+    // Tuned on the mode-0 courses with all four vehicles.
+    static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
+
     // The controls to hold for what the driver sees.
-    static Controls Decide(const View& view);
+    static Controls Decide(const View& view, const Style& style = kVehicleStyle);
 
     void BeginFrame(engine::Engine& engine) override;
 
