@@ -277,7 +277,8 @@ def level(n, last_level_index):
     look = LOOKS[(n - 1) % len(LOOKS)]
     surface, ground_object = ground(c, look)
     bike_at = [START_X, r(height_at(surface, START_X) + BIKE_DROP + 0.45)]
-    objects = [game_menu(last_level_index), *camera(c, surface, look), ground_object, *props(c, surface),
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.wav", "loop": True, "volume": 0.35}])
+    objects = [game_menu(last_level_index), music, *camera(c, surface, look), ground_object, *props(c, surface),
                {"name": "Bike", "prefab": "prefabs/bikeflow/bike1.json", "position": bike_at,
                 "override": {"BikeController": TUNING}}, canvas()]
     print(f"{level_scene(n)}: {c.finish_x - START_X:.0f} m to the finish, {len(c.arches)} arches, "
