@@ -56,7 +56,7 @@ TEST_F(BicycleTest, TheChosenModelSwapsItselfInAndKeepsTheScenesTuning) {
         const BikeController& bike = Bike();
         EXPECT_EQ(bike.myBikeNumber, c.ridden) << "chosen " << c.chosen.value_or(0);
         EXPECT_EQ(Engine().FindObjectsWithTag("bikebody").size(), 1u);
-        EXPECT_EQ(bike.torqgueForce, 35.f) << "the level's tuning, not the model's own";
+        EXPECT_EQ(bike.torqgueForce, 90.f) << "the level's tuning, not the model's own";
         EXPECT_EQ(bike.BackTireTorqueStep, -16.f);
         EXPECT_EQ(Find<engine::FollowCamera>("CameraHolder").Target(), &bike.GetObject());
         EXPECT_EQ(log_.ContainsError("no model 7"), c.chosen == 7);

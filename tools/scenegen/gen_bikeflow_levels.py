@@ -22,7 +22,7 @@ MAX_HILL = 0.12   # hill height over its wavelength: the steepest flank stays a 
 MAX_CLIMB = 0.22  # rise over run of a long climb
 # The ride's tuning, which every model swapped in takes over.
 TUNING = dict(maxBackTireTorque=-2200, maxPiderSpeed=400, BackTireTorqueStep=-16.0, speedStepMinus=100,
-              piderSpeedStepPlus=800, brakeStep=10, torqgueForce=35.0)
+              piderSpeedStepPlus=800, brakeStep=10, torqgueForce=90.0)
 
 LOOKS = [  # background, terrain top, bottom and edge colours
     ("bg0_meadow", "#6b4a2b", "#3f2a17", "#5cae3a"),
