@@ -5,8 +5,10 @@
 #include "RideFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "template/SceneConrtoller.h"
 #include "template/SlowOrSpeedTime.h"
 
@@ -75,9 +77,9 @@ TEST_F(RaceTest, AFinishKeepsOnlyABetterScoreAndTheScreenShowsTheBest) {
         Start("level3", profile);
         Ride(45.0);  // 41 to 50 s: 200 points off
         Race().showGameOver(false);
-        EXPECT_EQ(TextAt("Canvas/ScoreValue"), "1000");
-        EXPECT_EQ(TextAt("Canvas/BestValue"), std::to_string(c.expectedBest));
-        EXPECT_EQ(TextAt("Canvas/TimeValue"), TextAt("Canvas/Clock/Text"));
+        EXPECT_EQ(TextAt("Canvas/FinalScore/Value"), "1000");
+        EXPECT_EQ(TextAt("Canvas/BestScore/Value"), std::to_string(c.expectedBest));
+        EXPECT_EQ(TextAt("Canvas/FinalTime/Value"), TextAt("Canvas/Clock/Text"));
         EXPECT_EQ(Profile().GetInt("scorelevel3"), c.expectedBest);
         EXPECT_EQ(Profile().GetInt("totalScore"), c.expectedTotal) << "best " << c.storedBest;
         EXPECT_TRUE(Shown("Canvas/Next"));
@@ -91,8 +93,8 @@ TEST_F(RaceTest, AFallShowsTheStoredBestAndSavesNothing) {
     Ride(10.0);
     Race().showGameOver(true);
     EXPECT_TRUE(Shown("Canvas/MenuBackground"));
-    EXPECT_EQ(TextAt("Canvas/BestValue"), "900");
-    EXPECT_EQ(TextAt("Canvas/ScoreValue"), "-");
+    EXPECT_EQ(TextAt("Canvas/BestScore/Value"), "900");
+    EXPECT_EQ(TextAt("Canvas/FinalScore/Value"), "-");
     EXPECT_FALSE(Shown("Canvas/Next"));
     EXPECT_EQ(Profile().GetInt("scorelevel4"), 900);
     EXPECT_EQ(Profile().GetInt("totalScore"), 900);
@@ -131,6 +133,23 @@ TEST_F(RaceTest, PauseStopsTimeAndResumingReturnsToFullSpeedEvenFromSlowMotion) 
     for (const char* part :
          {"Canvas/PauseBackground", "Canvas/PauseText", "Canvas/Replay", "Canvas/MainMenu"})
         EXPECT_FALSE(Shown(part)) << part;
+}
+
+TEST_F(RaceTest, ThePauseSwitchAnswersATapOverThePauseScreen) {
+    Start("level5");
+    auto* ui = Engine().GetSystem<engine::UiSystem>();
+    const auto rect = ui->ScreenRect(Get("Canvas/Pause"));
+    ASSERT_TRUE(rect);
+    const engine::Vec2 at{rect->x + rect->w / 2, rect->y + rect->h / 2};
+    auto& input = *Engine().GetSystem<engine::Input>();
+    for (bool paused : {true, false}) {
+        input.InjectTouch(1, at, engine::TouchPhase::Began);
+        RunFrames(1);
+        input.InjectTouch(1, at, engine::TouchPhase::Ended);
+        RunFrames(2);
+        EXPECT_EQ(Race().GamePaused(), paused);
+        EXPECT_EQ(Shown("Canvas/PauseBackground"), paused);
+    }
 }
 
 TEST_F(RaceTest, TheWaysOnLeaveAtFullSpeed) {

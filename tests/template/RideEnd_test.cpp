@@ -112,14 +112,14 @@ TEST_F(RideEndTest, TheFinishFlagEndsTheRideWithTheScoreAndMarksTheLevelFinished
     EXPECT_FALSE(Race().GameOver());
     RunFor(0.2);
     ASSERT_TRUE(Race().GameOver());
-    EXPECT_EQ(Find<engine::Text>("Canvas/ScoreValue").text, "1200");
+    EXPECT_EQ(Find<engine::Text>("Canvas/FinalScore/Value").text, "1200");
     EXPECT_EQ(Profile().GetInt("scorelevel8"), 1200);
     EXPECT_EQ(Profile().GetInt("totalScore"), 3200);
     EXPECT_TRUE(Shown("Canvas/Next"));
     const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current();
     EXPECT_EQ(ride.outcome, "finish");
     EXPECT_EQ(ride.score, 1200);
-    EXPECT_EQ(ride.clock, Find<engine::Text>("Canvas/TimeValue").text);
+    EXPECT_EQ(ride.clock, Find<engine::Text>("Canvas/FinalTime/Value").text);
     EXPECT_EQ(ride.clock, bikeflow::SceneConrtoller::ClockText(ride.seconds));
     EXPECT_NEAR(ride.seconds, 15.0, 0.03);
 }

@@ -219,9 +219,11 @@ def round_button(name, icon, op, offset, active=False, caption=None):
                kids, active=active)
 
 
-def line(name, caption, value_name, value, y):
-    return [obj(name, [rt((220, 50), (-120, y)), text(caption, 32, "#ffe9b0", "MiddleLeft")], active=False),
-            obj(value_name, [rt((220, 50), (130, y)), text(value, 34, "#ffffff", "MiddleRight")])]
+def line(name, caption, value, y):
+    """A line of the game-over screen: its label, which the screen shows, carrying its value."""
+    return obj(name, [rt((470, 50), (0, y)), text(caption, 32, "#ffe9b0", "MiddleLeft")],
+               [obj("Value", [rt((250, 50), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
+                              text(value, 34, "#ffffff", "MiddleRight")])], active=False)
 
 
 def canvas():
@@ -238,15 +240,15 @@ def canvas():
         control("Accelerate", "gas.png", "Accelerate", (1, 0), (-30, 30)),
     ])
     window = lambda name, size: obj(name, [stretch(), image("#000000a0")], [
-        obj("Window", [rt(size, (0, 10)), image("#263238f0", PANEL)])], active=False)
+        obj("Window", [rt(size, (0, 240 - size[1] / 2)), image("#263238f0", PANEL)])], active=False)
     screens = [
-        window("PauseBackground", (560, 340)),
+        window("PauseBackground", (560, 440)),
         window("MenuBackground", (620, 480)),
-        obj("PauseText", [rt((500, 80), (0, 90)), text("Paused", 56)], active=False),
+        obj("PauseText", [rt((500, 80), (0, 130)), text("Paused", 56)], active=False),
         obj("GameOverText", [rt((560, 80), (0, 180)), text("Ride Over", 56)], active=False),
-        *line("FinalScore", "Score", "ScoreValue", "-", 95),
-        *line("FinalTime", "Time", "TimeValue", "", 40),
-        *line("BestScore", "Best", "BestValue", "", -15),
+        line("FinalScore", "Score", "-", 95),
+        line("FinalTime", "Time", "", 40),
+        line("BestScore", "Best", "", -15),
         round_button("MainMenu", "home.png", "goToMainMenu", (-140, -130), caption="Menu"),
         round_button("Replay", "restart.png", "repeat", (0, -130), caption="Again"),
         round_button("Next", "next.png", "nextLevel", (140, -130), caption="Next"),
@@ -255,7 +257,8 @@ def canvas():
             active=False),
     ]
     return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
-               [controls, clock, pause] + screens)
+               # The pause switch stays on top, so that it answers over the pause screen.
+               [controls, clock] + screens + [pause])
 
 
 def game_menu(last_level_index):
@@ -264,8 +267,9 @@ def game_menu(last_level_index):
          "youtube": "Canvas/Youtube", "mainmenu": "Canvas/MainMenu", "replay": "Canvas/Replay",
          "pauseText": "Canvas/PauseText", "gameoverText": "Canvas/GameOverText",
          "pauseBackground": "Canvas/PauseBackground", "pauseResume": "Canvas/Pause",
-         "finalScore": "Canvas/FinalScore", "score": "Canvas/ScoreValue", "finalTime": "Canvas/FinalTime",
-         "theTime": "Canvas/TimeValue", "bestScore": "Canvas/BestScore", "theBestScore": "Canvas/BestValue",
+         "finalScore": "Canvas/FinalScore", "score": "Canvas/FinalScore/Value", "finalTime": "Canvas/FinalTime",
+         "theTime": "Canvas/FinalTime/Value", "bestScore": "Canvas/BestScore",
+         "theBestScore": "Canvas/BestScore/Value",
          "maximumScore": 1200, "scoreKeeper": GM, "next": "Canvas/Next", "maximumLevels": last_level_index},
         {"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False},
         {"type": "ScoreKeeperScript"},
