@@ -176,7 +176,7 @@ def props(c, surface):
             obj("Cloth", [s("sprites/bikeflow/flag_cloth.png", 3),
                           {"type": "Animator", "controller": "prefabs/bikeflow/flag_swing.json"}],
                 position=[0.04, 3.1]),
-        ], position=[-2.5, 0]),
+        ], position=[-1.6, 0]),  # just inside the gantry's left post
     ], position=[r(fx), fy]))
     return out
 
