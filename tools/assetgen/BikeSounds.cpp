@@ -1,6 +1,7 @@
 #include "tools/assetgen/BikeSounds.h"
 
 #include <cmath>
+#include <vector>
 
 #include "tools/assetgen/Synth.h"
 
@@ -31,15 +32,24 @@ Track freewheel() {
 Track riding() {
     Track t(1.0, true);
     Rng rng(0xD1);
+    std::vector<double> noise(static_cast<std::size_t>(t.frames()));
+    for (double& n : noise)
+        n = rng.signedUnit();
+    // The rumble is that second of noise, low-passed round and round: by the second time round
+    // the filter has forgotten where it started, so its end runs on into its start.
+    std::vector<double> rumble(noise.size());
     double low = 0.0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < noise.size(); ++i)
+            rumble[i] = low += 0.04 * (noise[i] - low);
     for (long i = 0; i < t.frames(); ++i) {
         double s = synth::frameToSeconds(i);
-        low += 0.04 * (rng.signedUnit() - low);
-        double rumble = low * (1.0 + 0.4 * std::sin(kTwoPi * 7.0 * s));
+        double ground =
+            rumble[static_cast<std::size_t>(i)] * (1.0 + 0.4 * std::sin(kTwoPi * 7.0 * s));
         double chain = 0.0;
         for (int k = 1; k <= 6; ++k)
             chain += std::sin(kTwoPi * 45.0 * k * s + k) / k;
-        t.add(i, static_cast<float>(2.5 * rumble + 0.12 * chain));
+        t.add(i, static_cast<float>(2.5 * ground + 0.12 * chain));
     }
     return t;
 }
