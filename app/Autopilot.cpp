@@ -62,15 +62,13 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
 }
 
 void Autopilot::Apply(game::MotorInput& input, const Controls& wanted) {
-    if (wanted.gas != held_.gas)
-        wanted.gas ? input.DoAccelerate() : input.StopAccelerate();
-    if (wanted.brake != held_.brake)
-        wanted.brake ? input.DoBrake() : input.StopBrake();
-    if (wanted.leanBack != held_.leanBack)
-        wanted.leanBack ? input.DoBack() : input.StopBack();
-    if (wanted.leanForward != held_.leanForward)
-        wanted.leanForward ? input.DoForWard() : input.StopForWard();
-    held_ = wanted;
+    Hold(
+        input,
+        Pedals<game::MotorInput>{&game::MotorInput::DoAccelerate, &game::MotorInput::StopAccelerate,
+                                 &game::MotorInput::DoBrake, &game::MotorInput::StopBrake,
+                                 &game::MotorInput::DoBack, &game::MotorInput::StopBack,
+                                 &game::MotorInput::DoForWard, &game::MotorInput::StopForWard},
+        held_, wanted);
 }
 
 }  // namespace app

@@ -47,15 +47,14 @@ void BikeAutopilot::BeginFrame(engine::Engine& engine) {
 }
 
 void BikeAutopilot::Apply(bikeflow::BikeController& bike, const Autopilot::Controls& wanted) {
-    if (wanted.gas != held_.gas)
-        wanted.gas ? bike.doAccelerate() : bike.stopAccelerate();
-    if (wanted.brake != held_.brake)
-        wanted.brake ? bike.doBrake() : bike.stopBrake();
-    if (wanted.leanBack != held_.leanBack)
-        wanted.leanBack ? bike.doLeanBack() : bike.stopLeanBack();
-    if (wanted.leanForward != held_.leanForward)
-        wanted.leanForward ? bike.doLeanForward() : bike.stopLeanForward();
-    held_ = wanted;
+    using bikeflow::BikeController;
+    Autopilot::Hold(bike,
+                    Autopilot::Pedals<BikeController>{
+                        &BikeController::doAccelerate, &BikeController::stopAccelerate,
+                        &BikeController::doBrake, &BikeController::stopBrake,
+                        &BikeController::doLeanBack, &BikeController::stopLeanBack,
+                        &BikeController::doLeanForward, &BikeController::stopLeanForward},
+                    held_, wanted);
 }
 
 }  // namespace app

@@ -9,14 +9,10 @@
 #include <memory>
 
 #include "app/BikeAutopilot.h"
-#include "app/Components.h"
-#include "app/Paths.h"
-#include "app/Services.h"
 #include "bench/Figures.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProfileStore.h"
-#include "engine/input/Input.h"
 #include "template/RideRecord.h"
 
 namespace {
@@ -28,20 +24,8 @@ constexpr const char* kLevel = "level10";
 constexpr int kMaxRideFrames = 10800;
 
 std::unique_ptr<engine::Engine> StartRide() {
-    engine::EngineOptions options;
-    options.dataDir = app::DataDir();
-    options.assetDir = app::AssetDir();
-    options.headless = true;
-    options.seed = 1;
-    options.profilePath = engine::ProfileStore::kInMemory;
-    auto world = std::make_unique<engine::Engine>(
-        engine::ProjectSettings::Load(options.dataDir / "project.json"), std::move(options));
-    app::RegisterComponents(world->GetRegistry());
-    app::ServiceOptions services;
-    services.render = engine::RendererOptions::FromProject(world->Project(), true);
-    services.render.drawOnlyForScreenshots = true;
-    world->AddSystem(std::make_unique<app::BikeAutopilot>());
-    app::AddServices(*world, std::make_unique<engine::Input>(false), services);
+    auto world = bench::StartHeadless(engine::RenderMode::OffscreenSoftware, true,
+                                      std::make_unique<app::BikeAutopilot>());
     const engine::SceneEntry* level = world->Project().FindScene(kLevel);
     if (!level || world->LoadSceneNow(level->index))
         return nullptr;

@@ -17,6 +17,9 @@ namespace {
 
 using bikeflow::SceneConrtoller;
 
+constexpr const char* kPauseScreen[] = {"Canvas/PauseBackground", "Canvas/PauseText",
+                                        "Canvas/Replay", "Canvas/MainMenu"};
+
 TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
     EXPECT_EQ(SceneConrtoller::ClockText(0.0), "00:00:00");
     EXPECT_EQ(SceneConrtoller::ClockText(75.3), "01:15:30");
@@ -123,15 +126,13 @@ TEST_F(RaceTest, PauseStopsTimeAndResumingReturnsToFullSpeedEvenFromSlowMotion) 
     pause.SetIsOn(!pause.isOn);
     EXPECT_TRUE(Race().GamePaused());
     EXPECT_EQ(Engine().GetTime().timeScale, 0.f);
-    for (const char* part :
-         {"Canvas/PauseBackground", "Canvas/PauseText", "Canvas/Replay", "Canvas/MainMenu"})
+    for (const char* part : kPauseScreen)
         EXPECT_TRUE(Shown(part)) << part;
     EXPECT_TRUE(log_.Contains("paused"));
     pause.SetIsOn(!pause.isOn);
     EXPECT_FALSE(Race().GamePaused());
     EXPECT_EQ(Engine().GetTime().timeScale, 1.f);
-    for (const char* part :
-         {"Canvas/PauseBackground", "Canvas/PauseText", "Canvas/Replay", "Canvas/MainMenu"})
+    for (const char* part : kPauseScreen)
         EXPECT_FALSE(Shown(part)) << part;
 }
 

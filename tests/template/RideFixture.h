@@ -32,13 +32,6 @@ class RideFixture : public gametest::GameFixture {
     // The bicycle in play and the race controller, found by their tags.
     bikeflow::BikeController& Bike();
     bikeflow::SceneConrtoller& Race();
-    template <class T>
-    T& Find(const std::string& path) {
-        T* found = Get(path).GetComponent<T>();
-        if (!found)
-            throw std::runtime_error(path + " has no such component");
-        return *found;
-    }
     // Whether the object at `path` is on screen; false when there is none.
     bool Shown(const std::string& path) const;
     // Clicks the button at `path` as a finger would.
