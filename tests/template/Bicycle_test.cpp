@@ -171,6 +171,27 @@ TEST_F(BicycleTest, LeaningTurnsTheFrame) {
     EXPECT_LT(bike.bikeBody->AngularVelocity(), -20.f);
 }
 
+TEST_F(BicycleTest, TheGroundSensorKnowsGroundByItsTagAlone) {
+    StartOnThePad();
+    bikeflow::CheckForGround& sensor = *Bike().groundChecker;
+    struct Case {
+        const char* tag;
+        bool ground;
+    } cases[] = {{"ground", true}, {"loop", true},      {"box", true},
+                 {"chain", true},  {"Untagged", false}, {"player", false}};
+    for (const Case& c : cases) {
+        engine::Object& thing = Engine().CreateObject(std::string("Thing ") + c.tag);
+        thing.SetTag(c.tag);
+        auto& collider = thing.AddComponent<engine::BoxCollider2D>();
+        sensor.isOnGround = false;
+        sensor.OnTriggerEnter2D(collider);
+        EXPECT_EQ(sensor.isOnGroundCheck(), c.ground) << c.tag;
+        sensor.isOnGround = true;
+        sensor.OnTriggerExit2D(collider);
+        EXPECT_EQ(sensor.isOnGroundCheck(), !c.ground) << c.tag << " left";
+    }
+}
+
 TEST_F(BicycleTest, AnArchPlatformPullsTheBicycleToItsX) {
     StartOnThePad();
     engine::Collider2D& platform = Find<engine::BoxCollider2D>("Arch0/Platform");

@@ -153,6 +153,22 @@ TEST_F(RaceTest, ThePauseSwitchAnswersATapOverThePauseScreen) {
     }
 }
 
+TEST_F(RaceTest, EscapeWorksThePauseSwitch) {
+    Start("level5");
+    auto& input = *Engine().GetSystem<engine::Input>();
+    for (bool paused : {true, false}) {
+        input.InjectKey(engine::Key::Escape, true);
+        RunFrames(1);
+        input.InjectKey(engine::Key::Escape, false);
+        RunFrames(1);
+        EXPECT_EQ(Race().GamePaused(), paused);
+    }
+    Race().showGameOver(true);
+    input.InjectKey(engine::Key::Escape, true);
+    RunFrames(1);
+    EXPECT_FALSE(Race().GamePaused()) << "no pausing on the game-over screen";
+}
+
 TEST_F(RaceTest, TheWaysOnLeaveAtFullSpeed) {
     Start("level6");
     Engine().SetTimeScale(bikeflow::SlowOrSpeedTime::kSlowMotion);
