@@ -194,7 +194,7 @@ def camera(c, surface, look):
         ], [obj("Backdrop", [{"type": "SpriteRenderer", "sprite": f"sprites/backgrounds/{look[0]}.png",
                               "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.65, 1.65])],
             position=[r(start[0] + 3.0), r(start[1])]),
-        obj("CameraHolder", [{"type": "FollowCamera", "damping": 3.0, "offset": [3.5, 1.2]}],
+        obj("CameraHolder", [{"type": "FollowCamera", "damping": 5.0, "offset": [3.5, 0.5]}],
             tag="cameholder", position=[r(start[0] + 3.0), r(start[1])]),
     ]
 
@@ -226,7 +226,9 @@ def line(name, caption, value, y):
                               text(value, 34, "#ffffff", "MiddleRight")])], active=False)
 
 
-def canvas():
+def canvas(n):
+    title = obj("LevelName", [rt((260, 64), (20, -16), anchor=(0, 1), pivot=(0, 1)), image("#00000080")], [
+        obj("Text", [stretch(), text(f"Level {n}", 34)])])
     clock = obj("Clock", [rt((240, 64), (0, -16), anchor=(0.5, 1), pivot=(0.5, 1)), image("#00000080")], [
         obj("Text", [stretch(), text("00:00:00", 40)])])
     pause = obj("Pause", [rt((90, 90), (-20, -16), anchor=(1, 1), pivot=(1, 1)), image("#ffffff", BUTTONS + "pause.png"),
@@ -258,7 +260,7 @@ def canvas():
     ]
     return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
                # The pause switch stays on top, so that it answers over the pause screen.
-               [controls, clock] + screens + [pause])
+               [controls, title, clock] + screens + [pause])
 
 
 def game_menu(last_level_index):
@@ -284,7 +286,7 @@ def level(n, last_level_index):
     music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.wav", "loop": True, "volume": 0.35}])
     objects = [game_menu(last_level_index), music, *camera(c, surface, look), ground_object, *props(c, surface),
                {"name": "Bike", "prefab": "prefabs/bikeflow/bike1.json", "position": bike_at,
-                "override": {"BikeController": TUNING}}, canvas()]
+                "override": {"BikeController": TUNING}}, canvas(n)]
     print(f"{level_scene(n)}: {c.finish_x - START_X:.0f} m to the finish, {len(c.arches)} arches, "
           f"{len(c.slow_zones)} slow-motion jumps, {look[0]}")
     return {"objects": objects}
