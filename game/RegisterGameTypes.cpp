@@ -9,6 +9,7 @@
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
 #include "game/GameManager.h"
+#include "game/LevelLayout.h"
 #include "game/MotorController.h"
 #include "game/MotorInput.h"
 #include "game/MoveWheelTest.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<MoveWheelTest>("MoveWheelTest");
     registry.Add<handdisable>("handdisable");
     registry.Add<textfasl>("textfasl");
+    registry.Add<LevelLayout>("LevelLayout");
 }
 
 }  // namespace game
