@@ -27,9 +27,6 @@ class LevelLayout : public engine::Component {
         t.Check(&LevelLayout::CheckLayout);
     }
 
-    // Height of the ground's surface at world x; false where the ground does not reach.
-    bool GroundHeightAt(float x, float& height) const;
-
     void CheckLayout(const engine::LoadContext& ctx, const std::string& at) const;
 };
 

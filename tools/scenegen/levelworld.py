@@ -1,0 +1,146 @@
+"""Turns level tables into level prefabs: the ground, set pieces and pickups a Track built, plus
+what every level has: its start and finish points, the finish line with its brake, the
+checkpoint flag, the end wall, the parallax layers of its theme, its weather, and the layout
+check the game runs when the scene loads."""
+import math
+
+from track import START_Y, Track, arch, obj, r, switch_plate
+
+CAM0 = (0.0, START_Y)  # where the camera sits in the scene data, before it moves to the vehicle
+
+# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest), order in layer)
+LAYERS = [("far", 0.9, 2, -30), ("mid", 0.8, 1, -20), ("near", 0.7, 0, -10)]
+LAYER_SCALE = (2.0, 3.0)
+TILE_W = 12.8 * LAYER_SCALE[0]
+VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
+VEHICLES = 4
+
+
+def parallax_objects(look, manifest, x_range, y_ref):
+    """Three layers of tiles that cover the view wherever the camera is between x_range.
+
+    Every layer starts its run with the camera at CAM0 (its start comes before the camera moves
+    to the vehicle) and then moves by its gain times the camera's movement, so its place
+    relative to the camera depends only on where the camera is: one strip of tiles serves every
+    start point on the ground."""
+    x_min, x_max = x_range
+    out = []
+    for suffix, gain, bg_index, order in LAYERS:
+        image = f"sprites/backgrounds/{look}_{suffix}.png"
+        height = manifest[image]["size"][1] / 100.0 * LAYER_SCALE[1]
+        base_x = x_min * (1 - gain) + gain * CAM0[0] - VIEW_HALF_WIDTH
+        # With the camera at y_ref, the layer's bottom edge is 3 m under the ground there.
+        want_y = y_ref - START_Y - 3.0 + height / 2
+        base_y = want_y - gain * (y_ref - CAM0[1])
+        span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + TILE_W
+        tiles = int(math.ceil(span / TILE_W)) + 1
+        out.append(obj("Parallax" + suffix.capitalize(), (base_x + TILE_W / 2, base_y), [
+            {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
+             "smoothing": 50}],
+            children=[obj(f"Tile{i}", (i * TILE_W, 0), [
+                {"type": "SpriteRenderer", "sprite": image, "sortingLayer": "Background",
+                 "orderInLayer": order, "backgroundLayer": bg_index}], scale=LAYER_SCALE)
+                for i in range(tiles)]))
+    return out
+
+
+def snowfall():
+    """Snow that moves with the camera: flakes in front of the ground and the vehicle, and
+    smaller, slower ones among the background hills. Neither reaches the interface, which is
+    drawn over the world."""
+    follow = {"type": "BackgroundParallax", "parallaxScale": 1.0, "parallaxReductionFactor": 0,
+              "smoothing": 50}
+    near = obj("Snowfall", CAM0, [
+        follow,
+        {"type": "ParticleSystem", "maxParticles": 120, "area": [24, 14], "fallSpeed": 1.2,
+         "sway": 0.35, "size": 0.14, "sprite": "sprites/props/snowflake.png"},
+        {"type": "SnowFallScript"}])
+    far = obj("DistantSnow", CAM0, [
+        follow,
+        {"type": "ParticleSystem", "maxParticles": 90, "area": [24, 14], "fallSpeed": 0.6,
+         "sway": 0.2, "size": 0.07, "color": "#ffffffb0", "sprite": "sprites/props/snowflake.png",
+         "sortingLayer": "Background", "orderInLayer": -15}])
+    return [far, near]
+
+
+def finish_object(name, x, y):
+    return {"name": name, "prefab": "prefabs/pickups/finish.json", "position": [r(x), r(y)]}
+
+
+def brake_overrides(finish_path):
+    """Scene overrides that hitch each vehicle to the finish's brake."""
+    return {f"{finish_path}/Brake/V{i}:SpringJoint2D": {"connectedBody": f"Vehicles/Vehicle{i}"}
+            for i in range(VEHICLES)}
+
+
+def checkpoint_objects(track, x_marker, x_flag, k=""):
+    y_flag = track.driven_height(x_flag)
+    return [
+        {"name": f"Checkpoint{k}", "prefab": "prefabs/pickups/markerflag.json",
+         "position": [r(x_flag), r(y_flag)]},
+        {"name": f"Marker{k}", "prefab": "prefabs/pickups/marker.json",
+         "position": [r(x_marker), r(track.driven_height(x_marker) + 1.5)],
+         "override": {"Target1": {"nextp": f"Checkpoint{k}"}}},
+    ]
+
+
+def decorate(track, children, manifest, x_range):
+    ys = sorted(track.driven_height(x) for x in range(int(x_range[0]), int(x_range[1]), 5))
+    children += parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
+    if track.look["snow"]:
+        children += snowfall()
+
+
+def level_prefab(name, table, manifest):
+    """A level of mode 0: one start, one finish, its own ground and theme."""
+    track = Track(name, table, prefix="SetPieces/")
+    track.build(table["track"])
+    (sx, sy), = track.start_points.values()
+    fx, = track.finishes.values()
+    fy = track.driven_height(fx)
+    children = [
+        obj("Start", (sx, sy)),
+        finish_object("Finish", fx, fy),
+        track.ground(),
+        track.pickups(),
+        obj("SetPieces", children=track.set_pieces),
+        arch("FinishArch", (fx + 1.0, fy), lambda path: path, reverse=True),
+    ]
+    children += checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)
+    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
+                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
+    decorate(track, children, manifest, (sx, fx + 10))
+    root = obj(name, (0, 0), [{"type": "LevelLayout", "start": "Start", "finish": "Finish/Zone",
+                               "ground": "Ground", "pickups": "Pickups"}], children)
+    return root, track
+
+
+def course_prefab(table, manifest, origin):
+    """The course of modes 1 and 2: one ground with a start and a finish for each section.
+
+    Sections nest: each one lies inside the next longer one. A run passes the finishes of the
+    shorter sections inside it; each of those is switched off by a hidden switch just before
+    its section's start, which only runs from further back go over."""
+    track = Track("Course", table, prefix="SetPieces/")
+    track.build(table["track"])
+    children = [track.ground(), track.pickups(), obj("SetPieces", children=track.set_pieces)]
+    layouts = []
+    for label, (sx, sy) in track.start_points.items():
+        fx = track.finishes[label]
+        children.append(obj(f"Start{label}", (sx, sy)))
+        children.append(finish_object(f"Finish{label}", fx, track.driven_height(fx)))
+        layouts.append(obj(f"Section{label}", components=[{
+            "type": "LevelLayout", "start": f"Start{label}", "finish": f"Finish{label}/Zone",
+            "ground": "Ground", "pickups": "Pickups"}]))
+        if label != table["longest"]:
+            children.append(switch_plate(f"Pass{label}", (sx - 7.0, track.driven_height(sx - 7.0)),
+                                         [(f"Finish{label}", False)], visible=False))
+    children.append(obj("Sections", children=layouts))
+    x0 = min(x for x, _ in track.start_points.values())
+    x1 = max(track.finishes.values())
+    for k, x in enumerate(range(int(x0) + 300, int(x1) - 100, 400)):
+        children += checkpoint_objects(track, x, x + 40, k)
+    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
+                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
+    decorate(track, children, manifest, (x0, x1 + 10))
+    return obj("Course", origin, children=children), track
