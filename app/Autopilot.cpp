@@ -17,6 +17,7 @@ namespace {
 // Tuned on the courses with all four vehicles.
 constexpr float kLookAhead = 0.4f;  // seconds of spin the driver anticipates
 constexpr float kCruiseSpeed = 12.f;
+constexpr float kChargeSpeed = 17.f;
 constexpr float kBrakeSpeed = 16.f;
 constexpr float kCarefulSpeed = 6.5f;
 constexpr float kCarefulBrakeSpeed = 8.5f;
@@ -44,7 +45,9 @@ Autopilot::Controls Autopilot::Decide(const View& view) {
     }
     const float tilt = view.tilt + view.spin * kLookAhead;
     const bool careful = view.pace == Pace::Careful;
-    const float cruise = view.pace == Pace::Charge ? 1e6f : careful ? kCarefulSpeed : kCruiseSpeed;
+    const float cruise = view.pace == Pace::Charge ? kChargeSpeed
+                         : careful                 ? kCarefulSpeed
+                                                   : kCruiseSpeed;
     const float brakeAbove = view.pace == Pace::Charge ? 1e6f
                              : careful                 ? kCarefulBrakeSpeed
                                                        : kBrakeSpeed;

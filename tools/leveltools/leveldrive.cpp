@@ -2,7 +2,8 @@
 // long the level is, how the run ended and when, the fuel left and what the level holds.
 //   leveldrive                      every level of every mode with every vehicle
 //   leveldrive FLAT... [-v VEHICLES]   the given flat levels (0-44), e.g. leveldrive 3 17 -v 02
-//   leveldrive --trace FLAT VEHICLE    one run, with the vehicle's state every half second
+//   leveldrive --trace FLAT VEHICLE [SECONDS:FILE...]   one run, with the vehicle's state every
+//                                   half second, saving frames at the given game times
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/Autopilot.h"
 #include "app/HeadlessLevel.h"
+#include "app/ScreenshotSchedule.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/CheckGround.h"
@@ -57,7 +59,7 @@ Contents Survey(engine::Engine& engine, const game::GameManager& manager) {
     return c;
 }
 
-int Drive(int flat, int vehicle, bool trace) {
+int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest> shots = {}) {
     const app::LevelChoice choice{flat / kLevelsPerMode, flat % kLevelsPerMode, vehicle};
     std::string why;
     game::RunRecord::Current() = {};
@@ -66,6 +68,9 @@ int Drive(int flat, int vehicle, bool trace) {
         std::fprintf(stderr, "leveldrive: %s\n", why.c_str());
         return 1;
     }
+    if (!shots.empty())
+        engine->AddSystem(std::make_unique<app::ScreenshotSchedule>(
+            std::move(shots), *engine->GetSystem<engine::Renderer>()));
     const game::GameManager& manager = *game::GameManager::instance.Get();
     const Contents contents = Survey(*engine, manager);
     const game::RunRecord& run = game::RunRecord::Current();
@@ -99,8 +104,14 @@ int Drive(int flat, int vehicle, bool trace) {
 int main(int argc, char** argv) {
     engine::LogCapture quiet;
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "--trace")
-        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), true);
+    if (args.size() >= 3 && args[0] == "--trace") {
+        std::vector<app::ScreenshotRequest> shots;
+        for (std::size_t i = 3; i < args.size(); ++i) {
+            const auto colon = args[i].find(':');
+            shots.push_back({std::atof(args[i].substr(0, colon).c_str()), args[i].substr(colon + 1)});
+        }
+        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), true, std::move(shots));
+    }
     std::vector<int> levels;
     std::string vehicles = "0123";
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -270,7 +270,7 @@ def camera():
         "sortingLayer": "Foreground", "orderInLayer": 10 + i}]} for i in range(5)]
     return {"name": "Main Camera", "position": list(CAM0), "components": [
         {"type": "Camera", "orthographicSize": 6, "distance": 10, "backgroundColor": "#87b7e8"},
-        {"type": "CameraController", "followSpeed": 50, "startOnTarget": True}],
+        {"type": "CameraController", "followSpeed": 80, "startOnTarget": True}],
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",

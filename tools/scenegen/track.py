@@ -118,7 +118,7 @@ def switch_plate(name, position, targets, visible=True):
     """A plate on the road; the first wheel over it switches each (path, on) of `targets`."""
     look = [shape(box_points(1.2, 0.14, 0, 0.07), "#ffce3a", 3, "#23233a", 0.04)] if visible else []
     return obj(name, position, look + [
-        {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 3.0], "offset": [0, 1.4]},
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 4.0], "offset": [0, 1.9]},
     ] + [{"type": "ActivateDeactivateObject", "obj": path, "activate": on} for path, on in targets])
 
 
@@ -358,7 +358,7 @@ class Track:
         # beside it, set off by a switch on the way, throws it into the ravine.
         approach = 26.0
         self.curve(approach, lambda t: 0.0)
-        sx = self.x - approach + 4
+        sx = self.x - approach + 10
         self.curve(12.0, lambda t: 1.6 * (1 - math.cos(math.pi * t)) / 2)
         self.curve(3.6, lambda t: 0.0)
         name = self.next_name("Tnt")

@@ -68,6 +68,7 @@ LEVEL = dict(
         ("finish", 9),
         ("climb", 45, -10),
         ("loop", 4.5),
+        ("hills", 40, 1.5, 20, {"coins": 25}),
         ("finish", 10),
         ("hills", 60, 3.0, 30, {"coins": 25, "fuel": "middle"}),
         ("finish", 11),

@@ -24,6 +24,7 @@ LEVEL = dict(
         ("hills", 120, 3.0, 40, {"coins": 25}),
         ("bumps", 24, 0.45),
         ("hills", 90, 2.4, 30, {"coins": 25}),
+        ('hills', 150, 2.8, 30, {'coins': 25}),
         ("flat", 10),
         ("finish",),
     ],
