@@ -26,9 +26,9 @@ constexpr float kGroundNoseDown = -30.f;
 constexpr float kFlipRisk = 45.f;
 constexpr float kAirLevel = 8.f;
 // A loop's switch sits just under its top, a radius above the middle of its way round.
-constexpr float kLoopReach = 6.f;      // metres either side of the switch the loop takes
-constexpr float kLoopRunUp = 40.f;     // metres of full speed before the way in
-constexpr float kSawApproach = 22.f;   // metres before a blade where the driver slows
+constexpr float kLoopReach = 6.f;     // metres either side of the switch the loop takes
+constexpr float kLoopRunUp = 40.f;    // metres of full speed before the way in
+constexpr float kSawApproach = 22.f;  // metres before a blade where the driver slows
 constexpr float kSawPast = 4.f;
 
 float Wrap(float degrees) {

@@ -90,12 +90,12 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
                         motor->leanBack ? "back " : "", motor->leanForward ? "forward" : "");
         }
     }
-    std::printf("flat %2d  mode %d level %2d  vehicle %d  %6.0f m  %-8s %-6s %6.1f s  fuel %3.0f%%"
-                "  coins %4d of %3d  cans %d  set pieces %d  reached x %.0f\n",
-                flat, choice.mode, choice.level, vehicle, contents.length, run.outcome.c_str(),
-                run.cause.c_str(), run.outcomeTime, run.fuelLeft * 100.0,
-                run.coinsAtEnd - run.coinsAtStart, contents.coins, contents.fuelCans,
-                contents.setPieces, body.Position().x);
+    std::printf(
+        "flat %2d  mode %d level %2d  vehicle %d  %6.0f m  %-8s %-6s %6.1f s  fuel %3.0f%%"
+        "  coins %4d of %3d  cans %d  set pieces %d  reached x %.0f\n",
+        flat, choice.mode, choice.level, vehicle, contents.length, run.outcome.c_str(),
+        run.cause.c_str(), run.outcomeTime, run.fuelLeft * 100.0, run.coinsAtEnd - run.coinsAtStart,
+        contents.coins, contents.fuelCans, contents.setPieces, body.Position().x);
     return run.outcome == "complete" ? 0 : 3;
 }
 
@@ -108,9 +108,11 @@ int main(int argc, char** argv) {
         std::vector<app::ScreenshotRequest> shots;
         for (std::size_t i = 3; i < args.size(); ++i) {
             const auto colon = args[i].find(':');
-            shots.push_back({std::atof(args[i].substr(0, colon).c_str()), args[i].substr(colon + 1)});
+            shots.push_back(
+                {std::atof(args[i].substr(0, colon).c_str()), args[i].substr(colon + 1)});
         }
-        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), true, std::move(shots));
+        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), true,
+                     std::move(shots));
     }
     std::vector<int> levels;
     std::string vehicles = "0123";

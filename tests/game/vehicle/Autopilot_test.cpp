@@ -108,8 +108,8 @@ TEST_P(AutopilotTest, FinishesTheLevel) {
         // in its picture.
         if (manager->win) {
             const engine::Vec2 off = vehicle.Position() - camera.Position();
-            outOfPicture = std::max({outOfPicture, std::abs(off.x) - kInPictureX,
-                                     std::abs(off.y) - kInPictureY});
+            outOfPicture = std::max(
+                {outOfPicture, std::abs(off.x) - kInPictureX, std::abs(off.y) - kInPictureY});
         }
     }
     const auto [seconds, crate] = crates.LongestSpan();
@@ -119,7 +119,29 @@ TEST_P(AutopilotTest, FinishesTheLevel) {
                               << (manager->gameover ? ": wrecked" : "") << " at x "
                               << vehicle.Position().x;
     EXPECT_TRUE(complete.ActiveSelf());
-    EXPECT_LE(outOfPicture, 0.f) << "the vehicle left the picture after the finish, by " << outOfPicture << " m";
+    EXPECT_LE(outOfPicture, 0.f) << "the vehicle left the picture after the finish, by "
+                                 << outOfPicture << " m";
+}
+
+// From the middle levels on a tank does not last the level: without its fuel cans the run ends
+// dry, and the fail panel says why.
+TEST_F(AutopilotTest, WithoutItsFuelCansAMiddleLevelRunsDry) {
+    Boot(2, {{"Mode", 0}, {"LevelNo", 7}},
+         {{0, "Splash", "scenes/splash.json"},
+          {1, "Menu", "scenes/menu.json"},
+          {2, "Level", "scenes/level.json"}});
+    for (engine::Object* can : Engine().FindObjectsWithTag("fuel"))
+        can->SetActive(false);
+    Engine().AddSystem(std::make_unique<app::Autopilot>());
+    const game::GameManager& manager = *game::GameManager::instance.Get();
+    engine::Object& fail = *manager.missionFailPanel;
+    for (int frame = 0; frame < 200 * 60 && !fail.ActiveSelf(); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(fail.ActiveSelf());
+    EXPECT_TRUE(manager.fuel);
+    EXPECT_FALSE(manager.win);
+    EXPECT_EQ(fail.FindChild("Window/OutOfFuel")->LocalScale(), engine::Vec2(1.f, 1.f));
+    EXPECT_FALSE(fail.FindChild("Window/Reason")->ActiveSelf());
 }
 
 // Every vehicle on the fifteen levels of mode 0, the fifteen sections of mode 1 and the long
