@@ -1,35 +1,43 @@
 #include "game/LevelLayout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/LoadContext.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/Metres.h"
 
 namespace game {
 namespace {
 
-std::string Metres(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
-
 // The ground's surface in world space.
 class Surface {
   public:
-    explicit Surface(const engine::EdgeCollider2D& line) {
-        const engine::Object& owner = line.GetObject();
-        for (const engine::Vec2 p : line.points)
-            points_.push_back(owner.TransformPoint(p + line.offset));
+    explicit Surface(const Ground& ground) {
+        const engine::Object& owner = ground.GetObject();
+        for (const engine::Vec2 p : ground.surface)
+            points_.push_back(owner.TransformPoint(p));
+        ordered_ = std::is_sorted(points_.begin(), points_.end(),
+                                  [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; });
     }
 
     // Height at world x; false where the ground does not reach. Where the line doubles back
     // (an overhang), the upper surface is the one driven on.
     bool HeightAt(float x, float& height) const {
+        if (points_.size() < 2)
+            return false;
+        std::size_t from = 1;
+        std::size_t to = points_.size();
+        // Ground laid out left to right, as levels are, is looked up; only other lines are
+        // searched end to end.
+        if (ordered_) {
+            const auto after = std::upper_bound(points_.begin(), points_.end(), x,
+                                                [](float v, engine::Vec2 p) { return v < p.x; });
+            from = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - points_.begin(), 1));
+            to = std::min(from + 1, points_.size());
+        }
         bool found = false;
-        for (std::size_t i = 1; i < points_.size(); ++i) {
+        for (std::size_t i = from; i < to; ++i) {
             const engine::Vec2 a = points_[i - 1];
             const engine::Vec2 b = points_[i];
             if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
@@ -44,26 +52,19 @@ class Surface {
 
   private:
     std::vector<engine::Vec2> points_;
+    bool ordered_ = false;
 };
 
 }  // namespace
 
 void LevelLayout::CheckLayout(const engine::LoadContext& ctx, const std::string& at) const {
     const std::string level = "level '" + GetObject().Path() + "': ";
-    if (!start || !finish || !ground)
-        ctx.Fail(at, level + "needs a start point, a finish point and a ground line");
-    const Surface surface(*ground);
-    const engine::Vec2 from = start->Position();
-    const engine::Vec2 to = finish->Position();
-    if (to.x <= from.x)
-        ctx.Fail(at, level + "its finish '" + finish->Path() + "' (x " + Metres(to.x) +
-                         ") lies before its start '" + start->Path() + "' (x " + Metres(from.x) +
-                         ")");
-    float height = 0.f;
-    if (!surface.HeightAt(from.x, height) || from.y <= height)
-        ctx.Fail(at, level + "its start '" + start->Path() + "' is not above the ground");
+    if (!ground)
+        ctx.Fail(at, level + "needs a ground line");
     if (!pickups)
         return;
+    const Surface surface(*ground);
+    float height = 0.f;
     for (const engine::Object* pickup : pickups->Children()) {
         const auto* box = pickup->GetComponent<engine::BoxCollider2D>();
         if (!box)

@@ -8,8 +8,12 @@
 #include "game/CameraController.h"
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
+#include "game/FinishBrake.h"
 #include "game/GameManager.h"
+#include "game/Ground.h"
+#include "game/LevelContent.h"
 #include "game/LevelLayout.h"
+#include "game/LevelRoute.h"
 #include "game/MotorController.h"
 #include "game/MotorInput.h"
 #include "game/MoveWheelTest.h"
@@ -57,6 +61,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<handdisable>("handdisable");
     registry.Add<textfasl>("textfasl");
     registry.Add<LevelLayout>("LevelLayout");
+    registry.Add<LevelRoute>("LevelRoute");
+    registry.Add<Ground>("Ground");
+    registry.Add<LevelContent>("LevelContent");
+    registry.Add<FinishBrake>("FinishBrake");
 }
 
 }  // namespace game

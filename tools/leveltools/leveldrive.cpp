@@ -53,7 +53,7 @@ Contents Survey(engine::Engine& engine, const game::GameManager& manager) {
     const engine::Object* level = manager.currentLevel < kLevelsPerMode
                                       ? manager.levels[manager.currentLevel].Get()
                                       : manager.course.Get();
-    if (const engine::Object* pieces = level ? level->FindChild("SetPieces") : nullptr)
+    if (const engine::Object* pieces = level ? level->FindChild("Content/SetPieces") : nullptr)
         for (const engine::Object* piece : pieces->Children())
             c.setPieces += inside(*piece);
     return c;

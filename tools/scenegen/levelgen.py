@@ -5,7 +5,8 @@ import json
 import os
 import sys
 
-from levelworld import CAM0, brake_overrides, course_prefab, level_prefab
+from levelworld import CAM0, TILES, course, level
+from parts import PARTS
 from themes import PICTURES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -73,6 +74,7 @@ def compact(data, indent=0):
 
 MANIFEST = {}
 LEVEL_TABLES, COURSE_TABLE = [], {}
+SHELLS, COURSE_SHELL = [], {}  # the levels' objects in the level scene
 
 
 def summary(name, track, table):
@@ -85,17 +87,20 @@ def summary(name, track, table):
 
 
 def main():
-    global MANIFEST, LEVEL_TABLES, COURSE_TABLE
+    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
     for i, table in enumerate(LEVEL_TABLES):
-        prefab, track = level_prefab(f"Level{i}", table, MANIFEST)
-        write(f"data/levels/level{i}.json", prefab)
+        shell, content, track = level(i, table, MANIFEST)
+        SHELLS.append(shell)
+        write(f"data/levels/level{i}.json", content)
         summary(f"Level{i}", track, table)
-    prefab, track = course_prefab(COURSE_TABLE, MANIFEST, (0, 0))
-    write("data/levels/course.json", prefab)
+    COURSE_SHELL, content, track = course(COURSE_TABLE, MANIFEST)
+    write("data/levels/course.json", content)
     summary("Course", track, COURSE_TABLE)
+    for path, part in {**PARTS, **TILES}.items():
+        write(f"data/{path}", part)
     scene()
 
 
@@ -354,16 +359,11 @@ def game_manager():
 def scene():
     global TARGETS
     TARGETS = [flat_entry("Finish", i) for i in range(3 * LEVELS_PER_MODE)]
-    levels = [{"name": f"Level{i}", "prefab": f"levels/level{i}.json", "active": False,
-               "override": brake_overrides("Finish")} for i in range(LEVELS_PER_MODE)]
-    course = {"name": "Course", "prefab": "levels/course.json",
-              "override": {k: v for label in [*range(LEVELS_PER_MODE), COURSE_TABLE["longest"]]
-                           for k, v in brake_overrides(f"Finish{label}").items()}}
     objects = [game_manager(), *sound_managers(),
                {"name": "MotorInput", "components": [{"type": "MotorInput"}]},
                camera(), vehicles(),
-               {"name": "Levels", "children": levels},
-               course,
+               {"name": "Levels", "children": SHELLS},
+               COURSE_SHELL,
                canvas()]
     write("data/scenes/level.json", {"objects": objects})
 

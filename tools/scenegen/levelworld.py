@@ -4,16 +4,18 @@ checkpoint flag, the end wall, the parallax layers of its theme, its weather, an
 check the game runs when the scene loads."""
 import math
 
+from parts import place, tile, tile_path
 from track import START_Y, Track, arch, obj, r, switch_plate
 
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data, before it moves to the vehicle
 
 # Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest), order in layer)
-LAYERS = [("far", 0.9, 2, -30), ("mid", 0.8, 1, -20), ("near", 0.7, 0, -10)]
+LAYERS = [("far", 0.95, 2, -30), ("mid", 0.9, 1, -20), ("near", 0.84, 0, -10)]
 LAYER_SCALE = (2.0, 3.0)
 TILE_W = 12.8 * LAYER_SCALE[0]
 VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
-VEHICLES = 4
+# The background tiles the levels place, by prefab path, for the generator to write.
+TILES = {}
 
 
 def parallax_objects(look, manifest, x_range, y_ref):
@@ -37,10 +39,8 @@ def parallax_objects(look, manifest, x_range, y_ref):
         out.append(obj("Parallax" + suffix.capitalize(), (base_x + TILE_W / 2, base_y), [
             {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
              "smoothing": 50}],
-            children=[obj(f"Tile{i}", (i * TILE_W, 0), [
-                {"type": "SpriteRenderer", "sprite": image, "sortingLayer": "Background",
-                 "orderInLayer": order, "backgroundLayer": bg_index}], scale=LAYER_SCALE)
-                for i in range(tiles)]))
+            children=[place(f"Tile{i}", tile_path(look, suffix), (i * TILE_W, 0)) for i in range(tiles)]))
+        TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, LAYER_SCALE)
     return out
 
 
@@ -67,12 +67,6 @@ def finish_object(name, x, y):
     return {"name": name, "prefab": "prefabs/pickups/finish.json", "position": [r(x), r(y)]}
 
 
-def brake_overrides(finish_path):
-    """Scene overrides that hitch each vehicle to the finish's brake."""
-    return {f"{finish_path}/Brake/V{i}:SpringJoint2D": {"connectedBody": f"Vehicles/Vehicle{i}"}
-            for i in range(VEHICLES)}
-
-
 def checkpoint_objects(track, x_marker, x_flag, k=""):
     y_flag = track.driven_height(x_flag)
     return [
@@ -84,38 +78,42 @@ def checkpoint_objects(track, x_marker, x_flag, k=""):
     ]
 
 
-def decorate(track, children, manifest, x_range):
+def content_prefab(track, children, manifest, x_range):
+    """The built part of a level: its ground, pickups and set pieces (already in `children`),
+    the end wall, the background layers of its theme and its weather."""
+    children = [track.ground(), track.pickups(), obj("SetPieces", children=track.set_pieces)] + children
+    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
+                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
     ys = sorted(track.driven_height(x) for x in range(int(x_range[0]), int(x_range[1]), 5))
     children += parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
     if track.look["snow"]:
         children += snowfall()
+    return obj("Content", components=[{"type": "LevelLayout", "ground": "Ground", "pickups": "Pickups"}],
+               children=children)
 
 
-def level_prefab(name, table, manifest):
-    """A level of mode 0: one start, one finish, its own ground and theme."""
+def level(index, table, manifest):
+    """Level `index` of mode 0: its object in the level scene (start, finish, route) and its
+    content prefab."""
+    name = f"Level{index}"
+    path = f"Levels/{name}"
     track = Track(name, table, prefix="SetPieces/")
     track.build(table["track"])
     (sx, sy), = track.start_points.values()
     fx, = track.finishes.values()
     fy = track.driven_height(fx)
-    children = [
-        obj("Start", (sx, sy)),
-        finish_object("Finish", fx, fy),
-        track.ground(),
-        track.pickups(),
-        obj("SetPieces", children=track.set_pieces),
-        arch("FinishArch", (fx + 1.0, fy), lambda path: path, reverse=True),
-    ]
-    children += checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)
-    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
-                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
-    decorate(track, children, manifest, (sx, fx + 10))
-    root = obj(name, (0, 0), [{"type": "LevelLayout", "start": "Start", "finish": "Finish/Zone",
-                               "ground": "Ground", "pickups": "Pickups"}], children)
-    return root, track
+    content = content_prefab(track, [
+        arch("FinishArch", (fx + 1.0, fy), lambda p: p, reverse=True),
+        *checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)],
+        manifest, (sx, fx + 10))
+    shell = {"name": name, "active": False, "components": [
+        {"type": "LevelContent", "content": f"levels/level{index}.json"},
+        {"type": "LevelRoute", "start": f"{path}/Start", "finish": f"{path}/Finish"}],
+        "children": [obj("Start", (sx, sy)), finish_object("Finish", fx, fy)]}
+    return shell, content, track
 
 
-def course_prefab(table, manifest, origin):
+def course(table, manifest):
     """The course of modes 1 and 2: one ground with a start and a finish for each section.
 
     Sections nest: each one lies inside the next longer one. A run passes the finishes of the
@@ -123,24 +121,23 @@ def course_prefab(table, manifest, origin):
     its section's start, which only runs from further back go over."""
     track = Track("Course", table, prefix="SetPieces/")
     track.build(table["track"])
-    children = [track.ground(), track.pickups(), obj("SetPieces", children=track.set_pieces)]
-    layouts = []
+    x0 = min(x for x, _ in track.start_points.values())
+    x1 = max(track.finishes.values())
+    checkpoints = []
+    for k, x in enumerate(range(int(x0) + 300, int(x1) - 100, 400)):
+        checkpoints += checkpoint_objects(track, x, x + 40, k)
+    content = content_prefab(track, checkpoints, manifest, (x0, x1 + 10))
+    children, sections = [], []
     for label, (sx, sy) in track.start_points.items():
         fx = track.finishes[label]
         children.append(obj(f"Start{label}", (sx, sy)))
         children.append(finish_object(f"Finish{label}", fx, track.driven_height(fx)))
-        layouts.append(obj(f"Section{label}", components=[{
-            "type": "LevelLayout", "start": f"Start{label}", "finish": f"Finish{label}/Zone",
-            "ground": "Ground", "pickups": "Pickups"}]))
+        sections.append(obj(f"Section{label}", components=[{
+            "type": "LevelRoute", "start": f"Course/Start{label}", "finish": f"Course/Finish{label}"}]))
         if label != table["longest"]:
             children.append(switch_plate(f"Pass{label}", (sx - 7.0, track.driven_height(sx - 7.0)),
-                                         [(f"Finish{label}", False)], visible=False))
-    children.append(obj("Sections", children=layouts))
-    x0 = min(x for x, _ in track.start_points.values())
-    x1 = max(track.finishes.values())
-    for k, x in enumerate(range(int(x0) + 300, int(x1) - 100, 400)):
-        children += checkpoint_objects(track, x, x + 40, k)
-    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
-                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
-    decorate(track, children, manifest, (x0, x1 + 10))
-    return obj("Course", origin, children=children), track
+                                         [(f"Course/Finish{label}", False)], visible=False))
+    children.append(obj("Sections", children=sections))
+    shell = {"name": "Course", "components": [{"type": "LevelContent", "content": "levels/course.json"}],
+             "children": children}
+    return shell, content, track

@@ -29,21 +29,18 @@ end, {"fuel": "middle"} one halfway along.
 import math
 
 import themes
+from parts import (LOOP_THICK, PLANK, ROLLER_RADIUS, box_points, place, r, shape)
 
 STEP = 0.25  # metres between samples of curved ground
 # Largest gap between the ground line and the curve it follows. Samples closer to the line than
 # this are dropped: every edge of the ground line is one more pair for each wheel to test.
-GROUND_TOLERANCE = 0.03
+GROUND_TOLERANCE = 0.05
 START_Y = 1.9  # start point height above the pad
 PIT_DEPTH = 9.0  # how far a ravine drops below its lips
 CRATE = 0.75  # crate side, metres (data/prefabs/pickups/crate.json)
 COIN_LIFT = 1.4  # coin centres above the driven line
-COIN_ROW = 11.0  # metres of coins in one row
+COIN_ROW = 8.0  # metres of coins in one row
 FINISH_RUNOUT = 16.0  # flat ground after a finish line, where its brake stops the vehicle
-
-
-def r(v):
-    return round(v, 3)
 
 
 def simplify(points, tol=GROUND_TOLERANCE):
@@ -92,20 +89,6 @@ def obj(name, position=None, components=None, children=None, tag=None, active=No
     if children:
         o["children"] = children
     return o
-
-
-def box_points(w, h, cx=0.0, cy=0.0):
-    return [[r(cx - w / 2), r(cy - h / 2)], [r(cx + w / 2), r(cy - h / 2)],
-            [r(cx + w / 2), r(cy + h / 2)], [r(cx - w / 2), r(cy + h / 2)]]
-
-
-def shape(points, color, order, outline=None, width=0.06, layer="Default"):
-    c = {"type": "ShapeRenderer", "points": points, "color": color, "sortingLayer": layer,
-         "orderInLayer": order}
-    if outline:
-        c["outlineWidth"] = width
-        c["outlineColor"] = outline
-    return c
 
 
 def darker(hex_color, f=0.6):
@@ -258,26 +241,18 @@ class Track:
         return (self.x - 14.0 - gap - 6.0, self.x - 14.0)
 
     def piece_bridge(self, gap):
-        (x0, y0), (x1, y1) = self.ravine(gap)
+        n = max(3, int(round(gap / PLANK)))
+        (x0, y0), _ = self.ravine(n * PLANK)
         name = self.next_name("Bridge")
-        n = max(3, int(round(gap / 0.9)))
-        length = gap / n
         planks = []
-        wood = self.look["wood"]
         for i in range(n):
-            joints = [{"type": "HingeJoint2D", "anchor": [r(-length / 2), 0]}]
-            if i > 0:
-                joints[0]["connectedBody"] = self.path(f"{name}/Plank{i - 1}")
-            if i == n - 1:
-                joints.append({"type": "HingeJoint2D", "anchor": [r(length / 2), 0]})
-            planks.append(obj(f"Plank{i}", (x0 + (i + 0.5) * length - x0, -0.12), [
-                {"type": "Rigidbody2D", "mass": 2.0, "angularDrag": 0.5},
-                {"type": "BoxCollider2D", "size": [r(length), 0.24], "friction": 1.2},
-                *joints,
-                shape(box_points(length * 0.96, 0.24), wood, 2, darker(wood), 0.05)], tag="chain"))
+            part = "prefabs/setpieces/plank_last.json" if i == n - 1 else "prefabs/setpieces/plank.json"
+            hinge = {"HingeJoint2D": {"connectedBody": self.path(f"{name}/Plank{i - 1}")}} if i > 0 else None
+            planks.append(place(f"Plank{i}", part, ((i + 0.5) * PLANK, -0.12), override=hinge))
+        wood = self.look["wood"]
         posts = [obj(f"Post{k}", (px, 0), [shape(box_points(0.25, 1.6, 0, 0.3), darker(wood, 0.8), 1,
                                                  darker(wood, 0.5), 0.04)])
-                 for k, px in enumerate((-0.2, gap + 0.2))]
+                 for k, px in enumerate((-0.2, n * PLANK + 0.2))]
         self.set_pieces.append(obj(name, (x0, y0), children=planks + posts))
         return None
 
@@ -306,24 +281,10 @@ class Track:
     def piece_rollers(self, gap):
         (x0, y0), _ = self.ravine(gap)
         name = self.next_name("Rollers")
-        radius = 0.5
-        n = max(2, int(gap / (2 * radius + 0.15)))
+        n = max(2, int(gap / (2 * ROLLER_RADIUS + 0.15)))
         pitch = gap / n
-        steel = self.look["steel"]
-        rollers = []
-        for i in range(n):
-            path = self.path(f"{name}/Roller{i}")
-            ring = [[r(radius * math.cos(a)), r(radius * math.sin(a))]
-                    for a in (2 * math.pi * k / 14 for k in range(14))]
-            rollers.append(obj(f"Roller{i}", ((i + 0.5) * pitch, -radius), [
-                {"type": "Rigidbody2D", "mass": 20, "angularDrag": 2.0, "inertia": 25,
-                 "gravityScale": 0},
-                {"type": "CircleCollider2D", "radius": radius, "friction": 1.2},
-                {"type": "HingeJoint2D"},
-                {"type": "MoveWheelTest", "rigid": path},
-                shape(ring, steel, 2, darker(steel), 0.06)],
-                children=[obj("Stripe", (0, 0), [shape(box_points(0.9, 0.14), darker(steel, 0.7), 3)])],
-                tag="ground"))
+        rollers = [place(f"Roller{i}", "prefabs/setpieces/roller.json", ((i + 0.5) * pitch, -ROLLER_RADIUS))
+                   for i in range(n)]
         self.set_pieces.append(obj(name, (x0, y0), children=rollers))
         return None
 
@@ -402,9 +363,9 @@ class Track:
         xc, yb = self.x, self.y
         self.curve(radius + 6.0, lambda t: 0.0)
         name = self.next_name("Loop")
-        n = 28
+        n = 20
         step = 360.0 / n
-        thick = 0.35
+        thick = LOOP_THICK
         seg_len = 2 * radius * math.tan(math.radians(step / 2)) * 1.04
         color = self.look["loop"]
         segments, way_in, way_out = [], [], []
@@ -414,18 +375,24 @@ class Track:
         for i in range(n):
             mid = -90 + (i + 0.5) * step
             a = math.radians(mid)
-            cx = (radius + thick / 2) * math.cos(a)
-            cy = radius + (radius + thick / 2) * math.sin(a)
+            centre = ((radius + thick / 2) * math.cos(a), radius + (radius + thick / 2) * math.sin(a))
             seg = f"Seg{i}"
             if mid < 45:
                 way_in.append(self.path(f"{name}/{seg}"))
             elif mid > 135:
                 way_out.append(self.path(f"{name}/{seg}"))
-            segments.append(obj(seg, (cx, cy), [
-                {"type": "BoxCollider2D", "size": [r(seg_len), thick], "isTrigger": mid > 135,
-                 "friction": 1.2},
-                shape(box_points(seg_len, thick), color if i % 2 == 0 else "#fffdf6", -1, darker(color), 0.04)],
-                rotation=mid + 90, tag="loop"))
+            part = "prefabs/setpieces/loop_segment_open.json" if mid > 135 else "prefabs/setpieces/loop_segment.json"
+            segments.append(place(seg, part, centre, rotation=mid + 90, scale=(seg_len, 1)))
+        # The track is drawn as a few arcs in turn of colour, over the segments' faces.
+        arcs = 6
+        for k in range(arcs):
+            a0, a1 = -90 + 360 * k / arcs, -90 + 360 * (k + 1) / arcs
+            ring = [(radius, a) for a in (a0 + (a1 - a0) * j / 4 for j in range(5))]
+            ring += [(radius + thick, a) for a, in ((a1 - (a1 - a0) * j / 4,) for j in range(5))]
+            pts = [[r(rr * math.cos(math.radians(a))), r(radius + rr * math.sin(math.radians(a)))]
+                   for rr, a in ring]
+            segments.append(obj(f"Arc{k}", (0, 0), [shape(pts, color if k % 2 == 0 else "#fffdf6", -1,
+                                                          darker(color), 0.04)]))
         zone = obj("Top", (0, 2 * radius - 1.2), [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [1.6, 1.6]},
             {"type": "DisableLoopParts", "loopClooidersDisable": way_in, "loopClooidersEnable": way_out}])
@@ -453,20 +420,7 @@ class Track:
         for k in range(count):
             x = x_crest + 2.0 + k * 3.2
             y = height_at(self.points, x) + 5.4
-            teeth = []
-            for t in range(24):
-                a = 2 * math.pi * t / 24
-                rr = 0.85 if t % 2 == 0 else 0.68
-                teeth.append([r(rr * math.cos(a)), r(rr * math.sin(a))])
-            blades.append(obj(f"Blade{k}", (x - x_crest, y - self.y), [
-                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-                {"type": "CircleCollider2D", "radius": 0.75},
-                {"type": "piderrotatetest"},
-                shape(teeth, "#d3dae4", 4, "#5e6f85", 0.05)],
-                children=[obj("Hub", (0, 0), [{"type": "rotation", "zrot": 0},
-                                              shape([[-0.22, -0.22], [0.22, -0.22], [0.22, 0.22], [-0.22, 0.22]],
-                                                    "#ffce3a", 5, "#23233a", 0.05)])],
-                tag="box"))
+            blades.append(place(f"Blade{k}", "prefabs/setpieces/saw.json", (x - x_crest, y - self.y)))
             top = height_at(self.points, x) + 9.0
             blades.append(obj(f"Arm{k}", (x - x_crest, y - self.y), [
                 shape(box_points(0.18, top - y, 0, (top - y) / 2), steel, 3, darker(steel), 0.04)]))
@@ -491,12 +445,13 @@ class Track:
 
     def ground(self):
         look = self.look
-        local = [[r(x), r(y)] for x, y in simplify(self.points)]
+        local = [[round(x, 2), round(y, 2)] for x, y in simplify(self.points)]
         return obj("Ground", components=[
-            {"type": "TerrainStrip", "surface": local, "bottom": r(min(y for _, y in self.points) - 30),
+            {"type": "Ground", "surface": local},
+            {"type": "TerrainStrip", "bottom": r(min(y for _, y in self.points) - 30),
              "topColor": look["top"], "bottomColor": look["bottom"], "edgeColor": look["edge"],
              "edgeWidth": look["edge_width"], "sortingLayer": "Default", "orderInLayer": 0},
-            {"type": "EdgeCollider2D", "points": local, "oneSided": True},
+            {"type": "EdgeCollider2D", "oneSided": True},
         ], tag="ground")
 
     def pickups(self):

@@ -8,16 +8,18 @@
 
 namespace {
 
-// A small level: ground from x -10 to 40 at height 0 with a hill of 4 m at x 20, a start, a
-// finish and one coin; `change` edits it.
+// A small level: a route from a start to a finish, and ground from x -10 to 40 at height 0 with
+// a hill of 4 m at x 20 that one coin lies over.
 std::string Level(
     const std::string& start, const std::string& finish, const std::string& coin,
-    const std::string& layout = R"("start": "Level/Start", "finish": "Level/Finish")") {
-    return R"({"objects": [{"name": "Level", "components": [{"type": "LevelLayout", )" + layout +
-           R"(, "ground": "Level/Ground", "pickups": "Level/Pickups"}],
+    const std::string& route = R"("start": "Level/Start", "finish": "Level/Finish")",
+    const std::string& layout = R"("ground": "Level/Ground", "pickups": "Level/Pickups")") {
+    return R"({"objects": [{"name": "Level", "components": [
+        {"type": "LevelRoute", )" +
+           route + R"(}, {"type": "LevelLayout", )" + layout + R"(}],
       "children": [
-        {"name": "Ground", "tag": "ground", "components": [{"type": "EdgeCollider2D",
-          "points": [[-10, 0], [15, 0], [20, 4], [25, 0], [40, 0]]}]},
+        {"name": "Ground", "tag": "ground", "components": [{"type": "Ground",
+          "surface": [[-10, 0], [15, 0], [20, 4], [25, 0], [40, 0]]}]},
         {"name": "Start", "position": )" +
            start + R"(},
         {"name": "Finish", "position": )" +
@@ -40,10 +42,13 @@ TEST(LevelLayout, AFaultyLevelFailsItsLoadNamingTheLevelAndTheObject) {
          "(x 30.0)"},
         {"a coin in the hill", Level("[0, 2]", "[30, 1]", "[19, 3]"),
          "level 'Level': pickup 'Level/Pickups/Coin3' at (19.0, 3.0) lies inside the ground"},
-        {"a start under the ground", Level("[0, -1]", "[30, 1]", "[10, 1.5]"),
-         "level 'Level': its start 'Level/Start' is not above the ground"},
         {"no finish", Level("[0, 2]", "[30, 1]", "[10, 1.5]", R"("start": "Level/Start")"),
-         "level 'Level': needs a start point, a finish point and a ground line"},
+         "level 'Level': needs a start point and a finish point"},
+        {"pickups on no ground",
+         Level("[0, 2]", "[30, 1]", "[10, 1.5]",
+               R"("start": "Level/Start", "finish": "Level/Finish")",
+               R"("pickups": "Level/Pickups")"),
+         "level 'Level': needs a ground line"},
         {"a finish that is not there",
          Level("[0, 2]", "[30, 1]", "[10, 1.5]",
                R"("start": "Level/Start", "finish": "Level/Goal")"),
