@@ -70,7 +70,8 @@ std::vector<Autopilot::Stretch> Autopilot::ReadRoad(engine::Engine& engine) {
         road.push_back({x - kLoopReach - kLoopRunUp, x - kLoopReach, Pace::Charge});
         road.push_back({x - kLoopReach, x + kLoopReach, Pace::Loop});
     }
-    for (const auto* saw : engine.FindObjectsOfType<game::piderrotatetest>()) {
+    // Saw blades are switched on only as a vehicle comes near.
+    for (const auto* saw : engine.FindObjectsOfType<game::piderrotatetest>(true)) {
         const float x = saw->GetObject().Position().x;
         road.push_back({x - kSawApproach, x + kSawPast, Pace::Careful});
     }

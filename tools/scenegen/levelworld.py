@@ -14,6 +14,7 @@ LAYERS = [("far", 0.95, 2, -30), ("mid", 0.9, 1, -20), ("near", 0.84, 0, -10)]
 LAYER_SCALE = (2.0, 3.0)
 TILE_W = 12.8 * LAYER_SCALE[0]
 VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
+STILL = {"type": "Rigidbody2D", "bodyType": "Static"}
 # The background tiles the levels place, by prefab path, for the generator to write.
 TILES = {}
 
@@ -52,12 +53,12 @@ def snowfall():
               "smoothing": 50}
     near = obj("Snowfall", CAM0, [
         follow,
-        {"type": "ParticleSystem", "maxParticles": 120, "area": [24, 14], "fallSpeed": 1.2,
+        {"type": "ParticleSystem", "maxParticles": 80, "area": [24, 14], "fallSpeed": 1.2,
          "sway": 0.35, "size": 0.14, "sprite": "sprites/props/snowflake.png"},
         {"type": "SnowFallScript"}])
     far = obj("DistantSnow", CAM0, [
         follow,
-        {"type": "ParticleSystem", "maxParticles": 90, "area": [24, 14], "fallSpeed": 0.6,
+        {"type": "ParticleSystem", "maxParticles": 50, "area": [24, 14], "fallSpeed": 0.6,
          "sway": 0.2, "size": 0.07, "color": "#ffffffb0", "sprite": "sprites/props/snowflake.png",
          "sortingLayer": "Background", "orderInLayer": -15}])
     return [far, near]
@@ -88,7 +89,10 @@ def content_prefab(track, children, manifest, x_range):
     children += parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
     if track.look["snow"]:
         children += snowfall()
-    return obj("Content", components=[{"type": "LevelLayout", "ground": "Ground", "pickups": "Pickups"}],
+    # One static body carries every collider of the content that does not move (the ground,
+    # pickups, switches, loop tracks): the physics steps over each body, moving or not.
+    return obj("Content", components=[STILL,
+                                      {"type": "LevelLayout", "ground": "Ground", "pickups": "Pickups"}],
                children=children)
 
 
@@ -107,7 +111,7 @@ def level(index, table, manifest):
         *checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)],
         manifest, (sx, fx + 10))
     shell = {"name": name, "active": False, "components": [
-        {"type": "LevelContent", "content": f"levels/level{index}.json"},
+        STILL, {"type": "LevelContent", "content": f"levels/level{index}.json"},
         {"type": "LevelRoute", "start": f"{path}/Start", "finish": f"{path}/Finish"}],
         "children": [obj("Start", (sx, sy)), finish_object("Finish", fx, fy)]}
     return shell, content, track
@@ -138,6 +142,6 @@ def course(table, manifest):
             children.append(switch_plate(f"Pass{label}", (sx - 7.0, track.driven_height(sx - 7.0)),
                                          [(f"Course/Finish{label}", False)], visible=False))
     children.append(obj("Sections", children=sections))
-    shell = {"name": "Course", "components": [{"type": "LevelContent", "content": "levels/course.json"}],
+    shell = {"name": "Course", "components": [STILL, {"type": "LevelContent", "content": "levels/course.json"}],
              "children": children}
     return shell, content, track

@@ -45,8 +45,10 @@ def plank(last=False):
         # hinge to the plank before.
         joints.insert(0, {"type": "HingeJoint2D", "anchor": [r(PLANK / 2), 0]})
     return {"name": "Plank", "tag": "chain", "components": [
-        {"type": "Rigidbody2D", "mass": 2.4, "angularDrag": 0.5},
-        {"type": "BoxCollider2D", "size": [PLANK, PLANK_THICK], "friction": 1.2},
+        {"type": "Rigidbody2D", "mass": 2.4, "drag": 0.5, "angularDrag": 2.0},
+        # A little shorter than the pitch: the end planks clear the ravine's walls, so a bridge at
+        # rest is settled and sleeps.
+        {"type": "BoxCollider2D", "size": [PLANK - 0.1, PLANK_THICK], "friction": 1.2},
         *joints,
         shape(box_points(PLANK * 0.96, PLANK_THICK), WOOD, 2, WOOD_DARK, 0.05)]}
 

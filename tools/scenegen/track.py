@@ -40,6 +40,8 @@ PIT_DEPTH = 9.0  # how far a ravine drops below its lips
 CRATE = 0.75  # crate side, metres (data/prefabs/pickups/crate.json)
 COIN_LIFT = 1.4  # coin centres above the driven line
 COIN_ROW = 8.0  # metres of coins in one row
+MOVING_REACH = 20.0  # metres before and after a moving set piece where it is switched on and off
+BRIDGE_SLACK = 0.12  # how much longer a hanging bridge is than its ravine is wide
 FINISH_RUNOUT = 16.0  # flat ground after a finish line, where its brake stops the vehicle
 
 
@@ -62,6 +64,35 @@ def simplify(points, tol=GROUND_TOLERANCE):
             keep[at] = True
             spans += [(a, at), (at, b)]
     return [p for p, k in zip(points, keep) if k]
+
+
+def sag_points(width, n, length=PLANK):
+    """The ends of n planks of `length` hanging in a parabola between (0, 0) and (width, 0)."""
+    def points(depth):
+        out = [(0.0, 0.0)]
+        for _ in range(n):
+            # March along the curve until one plank length from the last end.
+            x, y = out[-1]
+            lo, hi = x, width * 1.5
+            for _ in range(40):
+                mid = (lo + hi) / 2
+                my = -depth * (1 - (2 * mid / width - 1) ** 2)
+                if math.hypot(mid - x, my - y) < length:
+                    lo = mid
+                else:
+                    hi = mid
+            out.append((lo, -depth * (1 - (2 * lo / width - 1) ** 2)))
+        return out
+    lo, hi = 0.0, width
+    for _ in range(40):
+        depth = (lo + hi) / 2
+        if points(depth)[-1][0] > width:
+            lo = depth
+        else:
+            hi = depth
+    ends = points((lo + hi) / 2)
+    ends[-1] = (width, 0.0)
+    return ends
 
 
 def height_at(line, x):
@@ -182,6 +213,24 @@ class Track:
     def add_fuel(self, x):
         self.fuel.append((x, self.driven_height(x) + 1.1))
 
+    def add_moving(self, name, position, children, x0, x1):
+        """A set piece that keeps moving (rollers, saw blades): the physics would move it all the
+        time, so it is switched on only while a vehicle is near, by a switch the wheels pass on
+        the way in and one on the way out, both out of sight of the vehicle."""
+        self.set_pieces.append(obj(name, position, children=children, active=False))
+        path = self.path(name)
+        for switch, x, on in ((name + "On", self.on_ground(x0 - MOVING_REACH, -1), True),
+                              (name + "Off", self.on_ground(x1 + MOVING_REACH, +1), False)):
+            self.set_pieces.append(switch_plate(switch, (x, height_at(self.points, x)), [(path, on)], visible=False))
+
+    def on_ground(self, x, away):
+        """x, or the nearest place on solid ground before it (away -1) or after it (+1) when it
+        lies over a ravine, where a wheel could not reach a switch."""
+        for x0, _, x1, _ in self.gaps:
+            if x0 - 1 <= x <= x1 + 1:
+                return x0 - 2 if away < 0 else x1 + 2
+        return x
+
     # --- the pieces --------------------------------------------------------------------------
 
     def build(self, pieces):
@@ -241,18 +290,26 @@ class Track:
         return (self.x - 14.0 - gap - 6.0, self.x - 14.0)
 
     def piece_bridge(self, gap):
+        # The planks are a little longer than the ravine is wide, so the bridge hangs in a
+        # shallow sag and comes to rest instead of straining between its banks.
         n = max(3, int(round(gap / PLANK)))
-        (x0, y0), _ = self.ravine(n * PLANK)
+        width = n * PLANK - BRIDGE_SLACK
+        (x0, y0), _ = self.ravine(width)
         name = self.next_name("Bridge")
+        ends = sag_points(width, n)
         planks = []
         for i in range(n):
+            (ax, ay), (bx, by) = ends[i], ends[i + 1]
             part = "prefabs/setpieces/plank_last.json" if i == n - 1 else "prefabs/setpieces/plank.json"
             hinge = {"HingeJoint2D": {"connectedBody": self.path(f"{name}/Plank{i - 1}")}} if i > 0 else None
-            planks.append(place(f"Plank{i}", part, ((i + 0.5) * PLANK, -0.12), override=hinge))
+            angle = math.degrees(math.atan2(by - ay, bx - ax))
+            # The planks' top faces run along the sag.
+            planks.append(place(f"Plank{i}", part, ((ax + bx) / 2, (ay + by) / 2 - 0.12), rotation=angle,
+                                override=hinge))
         wood = self.look["wood"]
         posts = [obj(f"Post{k}", (px, 0), [shape(box_points(0.25, 1.6, 0, 0.3), darker(wood, 0.8), 1,
                                                  darker(wood, 0.5), 0.04)])
-                 for k, px in enumerate((-0.2, n * PLANK + 0.2))]
+                 for k, px in enumerate((-0.2, width + 0.2))]
         self.set_pieces.append(obj(name, (x0, y0), children=planks + posts))
         return None
 
@@ -285,7 +342,7 @@ class Track:
         pitch = gap / n
         rollers = [place(f"Roller{i}", "prefabs/setpieces/roller.json", ((i + 0.5) * pitch, -ROLLER_RADIUS))
                    for i in range(n)]
-        self.set_pieces.append(obj(name, (x0, y0), children=rollers))
+        self.add_moving(name, (x0, y0), rollers, x0, x0 + gap)
         return None
 
     def piece_gate(self, length):
@@ -424,7 +481,7 @@ class Track:
             top = height_at(self.points, x) + 9.0
             blades.append(obj(f"Arm{k}", (x - x_crest, y - self.y), [
                 shape(box_points(0.18, top - y, 0, (top - y) / 2), steel, 3, darker(steel), 0.04)]))
-        self.set_pieces.append(obj(name, (x_crest, self.y), children=blades))
+        self.add_moving(name, (x_crest, self.y), blades, x_crest - length / 2, self.x)
 
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)
