@@ -30,6 +30,7 @@ constexpr float kLoopReach = 6.f;     // metres either side of the switch the lo
 constexpr float kLoopRunUp = 40.f;    // metres of full speed before the way in
 constexpr float kSawApproach = 22.f;  // metres before a blade where the driver slows
 constexpr float kSawPast = 4.f;
+constexpr double kRoadLookEvery = 1.0;  // seconds of game time
 
 float Wrap(float degrees) {
     return std::remainder(degrees, 360.f);
@@ -90,7 +91,12 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     if (!input_) {
         input_ = engine.FindObjectOfType<game::MotorInput>();
         held_ = {};
+        roadReadAt_ = -1e9;
+    }
+    // A level is built as the vehicle comes near; the driver looks down the road now and then.
+    if (engine.GetTime().time - roadReadAt_ >= kRoadLookEvery) {
         road_ = ReadRoad(engine);
+        roadReadAt_ = engine.GetTime().time;
     }
     game::MotorInput* input = input_.Get();
     if (!input || !input->_motor)

@@ -59,6 +59,7 @@ class Autopilot final : public engine::System {
     engine::Weak<game::MotorInput> input_;
     Controls held_;
     std::vector<Stretch> road_;
+    double roadReadAt_ = 0.0;
 };
 
 }  // namespace app

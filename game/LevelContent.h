@@ -1,9 +1,11 @@
 #pragma once
-// What a level holds besides its start and finish points (its ground, set pieces, pickups and
-// scenery), built from a prefab when the level first comes into play. The level scene carries
-// every level; only the one being played is built, so the scene loads quickly however many
-// levels it carries. Building checks the content (see LevelLayout); a fault is logged with the
-// file, the place and the problem, and the level stays empty.
+// Part of what a level holds besides its start and finish points (its ground, set pieces,
+// pickups or scenery), built from a prefab. The level scene carries every level; only the one
+// being played is built, and of it only what the vehicle comes near: a part with a reach is
+// built once the vehicle in play is within `reach` metres of the stretch from `from` to `to`,
+// one without as soon as its level comes into play. Building checks the content (see
+// LevelLayout); a fault is logged with the file, the place and the problem, and the part stays
+// empty.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,13 +16,28 @@ namespace game {
 class LevelContent : public engine::Component {
   public:
     std::string content;  // prefab path under the data folder
+    float from = 0.f;     // world x the part starts at
+    float to = 0.f;       // and ends at
+    float reach = 0.f;    // 0: built at once
 
     static void Describe(engine::TypeBuilder<LevelContent>& t) {
         t.Field("content", &LevelContent::content);
+        t.Field("from", &LevelContent::from);
+        t.Field("to", &LevelContent::to);
+        t.Field("reach", &LevelContent::reach);
     }
+
+    bool Built() const { return built_; }
 
   protected:
     void Awake() override;
+    void Update() override;
+
+  private:
+    bool VehicleNear() const;
+    void Build();
+
+    bool built_ = false;
 };
 
 }  // namespace game

@@ -14,9 +14,11 @@
 #include "app/HeadlessLevel.h"
 #include "app/ScreenshotSchedule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/CheckGround.h"
 #include "game/GameManager.h"
+#include "game/LevelContent.h"
 #include "game/MotorController.h"
 #include "game/RunRecord.h"
 #include "game/UIManager.h"
@@ -33,29 +35,48 @@ struct Contents {
     int setPieces = 0;
 };
 
-// What lies between the level's start and finish: the course carries every section at once.
+// What lies between the level's start and finish, read from the prefabs its parts are built
+// from (the course carries every section at once; a part the run never came near is not built).
 Contents Survey(engine::Engine& engine, const game::GameManager& manager) {
     Contents c;
     const auto* progress = engine.FindObjectOfType<game::UIManager>();
-    const engine::Object* start = manager.playerpos[manager.currentLevel].Get();
-    const engine::Object* finish = progress->targetPos[manager.currentLevel].Get();
-    const float from = start->Position().x;
-    const float to = finish->Position().x;
+    const float from = manager.playerpos[manager.currentLevel]->Position().x;
+    const float to = progress->targetPos[manager.currentLevel]->Position().x;
     c.length = to - from;
-    auto inside = [&](const engine::Object& o) {
-        return o.ActiveInHierarchy() && o.Position().x >= from && o.Position().x <= to;
+    auto inside = [&](const engine::Json& o, float originX) {
+        const float x = originX + (o.contains("position") ? o["position"][0].get<float>() : 0.f);
+        return x >= from && x <= to;
     };
-    for (const char* tag : {"coin25", "coin50"})
-        for (const engine::Object* o : engine.FindObjectsWithTag(tag))
-            c.coins += inside(*o);
-    for (const engine::Object* o : engine.FindObjectsWithTag("fuel"))
-        c.fuelCans += inside(*o);
+    // Set pieces by their objects, leaving out the switches that serve them.
+    auto isSwitch = [](const std::string& name) {
+        for (const std::string end : {"Switch", "On", "Off"})
+            if (name.size() > end.size() && name.ends_with(end))
+                return true;
+        return false;
+    };
     const engine::Object* level = manager.currentLevel < kLevelsPerMode
                                       ? manager.levels[manager.currentLevel].Get()
                                       : manager.course.Get();
-    if (const engine::Object* pieces = level ? level->FindChild("Content/SetPieces") : nullptr)
-        for (const engine::Object* piece : pieces->Children())
-            c.setPieces += inside(*piece);
+    for (const engine::Object* part : level->Children()) {
+        const auto* content = part->GetComponent<game::LevelContent>();
+        auto prefab = content ? engine.GetAssets().Load<engine::Prefab>(content->content) : nullptr;
+        if (!prefab)
+            continue;
+        const float originX = part->Position().x;
+        for (const engine::Json& child :
+             prefab->Description().value("children", engine::Json::array())) {
+            const std::string name = child.value("name", "");
+            for (const engine::Json& o : child.value("children", engine::Json::array())) {
+                const std::string placed = o.value("prefab", "");
+                if (name == "Pickups" && inside(o, originX)) {
+                    c.coins += placed.find("coin") != std::string::npos;
+                    c.fuelCans += placed.find("fuelcan") != std::string::npos;
+                } else if (name == "SetPieces" && inside(o, originX)) {
+                    c.setPieces += !isSwitch(o.value("name", ""));
+                }
+            }
+        }
+    }
     return c;
 }
 
@@ -72,7 +93,6 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
         engine->AddSystem(std::make_unique<app::ScreenshotSchedule>(
             std::move(shots), *engine->GetSystem<engine::Renderer>()));
     const game::GameManager& manager = *game::GameManager::instance.Get();
-    const Contents contents = Survey(*engine, manager);
     const game::RunRecord& run = game::RunRecord::Current();
     const engine::Object& body = *manager.vehicleObj;
     const auto* motor = manager.bike[manager.currentVehicle].Get();
@@ -90,9 +110,11 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
                         motor->leanBack ? "back " : "", motor->leanForward ? "forward" : "");
         }
     }
+    // The level is built as the vehicle comes near: by the end of the run it has all been.
+    const Contents contents = Survey(*engine, manager);
     std::printf(
         "flat %2d  mode %d level %2d  vehicle %d  %6.0f m  %-8s %-6s %6.1f s  fuel %3.0f%%"
-        "  coins %4d of %3d  cans %d  set pieces %d  reached x %.0f\n",
+        "  coins +%4d (%3d pickups)  cans %d  set pieces %2d  reached x %.0f\n",
         flat, choice.mode, choice.level, vehicle, contents.length, run.outcome.c_str(),
         run.cause.c_str(), run.outcomeTime, run.fuelLeft * 100.0, run.coinsAtEnd - run.coinsAtStart,
         contents.coins, contents.fuelCans, contents.setPieces, body.Position().x);

@@ -3,6 +3,7 @@
 import importlib.util
 import json
 import os
+import shutil
 import sys
 
 from levelworld import CAM0, TILES, course, level
@@ -91,13 +92,17 @@ def main():
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
+    # The generator owns the folder: what it no longer writes goes.
+    shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
     for i, table in enumerate(LEVEL_TABLES):
-        shell, content, track = level(i, table, MANIFEST)
+        shell, files, track = level(i, table, MANIFEST)
         SHELLS.append(shell)
-        write(f"data/levels/level{i}.json", content)
+        for path, content in files.items():
+            write(f"data/{path}", content)
         summary(f"Level{i}", track, table)
-    COURSE_SHELL, content, track = course(COURSE_TABLE, MANIFEST)
-    write("data/levels/course.json", content)
+    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST)
+    for path, content in files.items():
+        write(f"data/{path}", content)
     summary("Course", track, COURSE_TABLE)
     for path, part in {**PARTS, **TILES}.items():
         write(f"data/{path}", part)

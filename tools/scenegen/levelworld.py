@@ -15,6 +15,8 @@ LAYER_SCALE = (2.0, 3.0)
 TILE_W = 12.8 * LAYER_SCALE[0]
 VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
 STILL = {"type": "Rigidbody2D", "bodyType": "Static"}
+PART_REACH = 45.0  # metres ahead of the vehicle a part of the level is built
+PART_BEYOND = 1000.0  # how far the first and last parts reach past the level's ends
 # The background tiles the levels place, by prefab path, for the generator to write.
 TILES = {}
 
@@ -79,26 +81,42 @@ def checkpoint_objects(track, x_marker, x_flag, k=""):
     ]
 
 
-def content_prefab(track, children, manifest, x_range):
-    """The built part of a level: its ground, pickups and set pieces (already in `children`),
-    the end wall, the background layers of its theme and its weather."""
-    children = [track.ground(), track.pickups(), obj("SetPieces", children=track.set_pieces)] + children
-    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
-                     "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
-    ys = sorted(track.driven_height(x) for x in range(int(x_range[0]), int(x_range[1]), 5))
-    children += parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
-    if track.look["snow"]:
-        children += snowfall()
+def content_prefab(children, layout=None):
     # One static body carries every collider of the content that does not move (the ground,
     # pickups, switches, loop tracks): the physics steps over each body, moving or not.
-    return obj("Content", components=[STILL,
-                                      {"type": "LevelLayout", "ground": "Ground", "pickups": "Pickups"}],
-               children=children)
+    components = [STILL] + ([layout] if layout else [])
+    return obj("Content", components=components, children=children)
+
+
+def built_parts(track, folder, shell_path, scenery_children, manifest, x_range):
+    """The content of a level as prefabs: its scenery, built with the level, and its parts,
+    each built as the vehicle comes within reach of it. Returns the shell's children that build
+    them and {file: prefab}."""
+    files, shell = {}, []
+    ys = sorted(track.driven_height(x) for x in range(int(x_range[0]), int(x_range[1]), 5))
+    scenery = scenery_children + parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
+    if track.look["snow"]:
+        scenery += snowfall()
+    files[f"{folder}/scenery.json"] = content_prefab(scenery)
+    shell.append(obj("Scenery", components=[{"type": "LevelContent", "content": f"{folder}/scenery.json"}]))
+    for k, (x0, x1, pieces) in enumerate(track.parts()):
+        children = [track.ground(x0, x1), track.pickups(x0, x1),
+                    obj("SetPieces", children=track.set_pieces_of(pieces))]
+        if x1 == math.inf:
+            children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
+                             "position": [r(track.end_x + 2), r(track.driven_height(track.end_x) + 2)]})
+        files[f"{folder}/part{k}.json"] = content_prefab(
+            children, {"type": "LevelLayout", "ground": "Ground", "pickups": "Pickups"})
+        shell.append(obj(f"Part{k}", components=[{
+            "type": "LevelContent", "content": f"{folder}/part{k}.json",
+            "from": r(max(x0, -PART_BEYOND)), "to": r(min(x1, track.end_x + PART_BEYOND)),
+            "reach": PART_REACH}]))
+    return shell, files
 
 
 def level(index, table, manifest):
-    """Level `index` of mode 0: its object in the level scene (start, finish, route) and its
-    content prefab."""
+    """Level `index` of mode 0: its object in the level scene (start, finish, route, the parts
+    that build its content) and its content prefabs by file."""
     name = f"Level{index}"
     path = f"Levels/{name}"
     track = Track(name, table, prefix="SetPieces/")
@@ -106,15 +124,13 @@ def level(index, table, manifest):
     (sx, sy), = track.start_points.values()
     fx, = track.finishes.values()
     fy = track.driven_height(fx)
-    content = content_prefab(track, [
-        arch("FinishArch", (fx + 1.0, fy), lambda p: p, reverse=True),
-        *checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)],
-        manifest, (sx, fx + 10))
+    scenery = [arch("FinishArch", (fx + 1.0, fy), lambda p: p, reverse=True),
+               *checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)]
+    parts, files = built_parts(track, f"levels/level{index}", path, scenery, manifest, (sx, fx + 10))
     shell = {"name": name, "active": False, "components": [
-        STILL, {"type": "LevelContent", "content": f"levels/level{index}.json"},
-        {"type": "LevelRoute", "start": f"{path}/Start", "finish": f"{path}/Finish"}],
-        "children": [obj("Start", (sx, sy)), finish_object("Finish", fx, fy)]}
-    return shell, content, track
+        STILL, {"type": "LevelRoute", "start": f"{path}/Start", "finish": f"{path}/Finish"}],
+        "children": [obj("Start", (sx, sy)), finish_object("Finish", fx, fy)] + parts}
+    return shell, files, track
 
 
 def course(table, manifest):
@@ -128,10 +144,10 @@ def course(table, manifest):
     x0 = min(x for x, _ in track.start_points.values())
     x1 = max(track.finishes.values())
     checkpoints = []
-    for k, x in enumerate(range(int(x0) + 300, int(x1) - 100, 400)):
+    for k, x in enumerate(range(int(x0) + 400, int(x1) - 100, 700)):
         checkpoints += checkpoint_objects(track, x, x + 40, k)
-    content = content_prefab(track, checkpoints, manifest, (x0, x1 + 10))
-    children, sections = [], []
+    children, files = built_parts(track, "levels/course", "Course", checkpoints, manifest, (x0, x1 + 10))
+    sections = []
     for label, (sx, sy) in track.start_points.items():
         fx = track.finishes[label]
         children.append(obj(f"Start{label}", (sx, sy)))
@@ -142,6 +158,5 @@ def course(table, manifest):
             children.append(switch_plate(f"Pass{label}", (sx - 7.0, track.driven_height(sx - 7.0)),
                                          [(f"Course/Finish{label}", False)], visible=False))
     children.append(obj("Sections", children=sections))
-    shell = {"name": "Course", "components": [STILL, {"type": "LevelContent", "content": "levels/course.json"}],
-             "children": children}
-    return shell, content, track
+    shell = {"name": "Course", "components": [STILL], "children": children}
+    return shell, files, track

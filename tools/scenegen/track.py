@@ -39,7 +39,8 @@ START_Y = 1.9  # start point height above the pad
 PIT_DEPTH = 9.0  # how far a ravine drops below its lips
 CRATE = 0.75  # crate side, metres (data/prefabs/pickups/crate.json)
 COIN_LIFT = 1.4  # coin centres above the driven line
-COIN_ROW = 8.0  # metres of coins in one row
+COIN_ROW = 6.0  # metres of coins in one row
+PART_LENGTH = 250.0  # metres of a level built at a time, as the vehicle comes near
 MOVING_REACH = 20.0  # metres before and after a moving set piece where it is switched on and off
 BRIDGE_SLACK = 0.12  # how much longer a hanging bridge is than its ravine is wide
 FINISH_RUNOUT = 16.0  # flat ground after a finish line, where its brake stops the vehicle
@@ -148,6 +149,7 @@ class Track:
         self.x, self.y = 0.0, 0.0
         self.points = [(-30.0, 14.0), (-24.0, 0.6), (-12.0, 0.0), (0.0, 0.0)]
         self.set_pieces = []
+        self.piece_of = []  # the index in spans of the piece each set piece belongs to
         self.coins = []  # (x, y, value)
         self.fuel = []  # (x, y)
         self.gaps = []  # (x0, y0, x1, y1): where the driven line leaves the ground
@@ -242,8 +244,10 @@ class Track:
             if handler is None:
                 raise ValueError(f"{self.name}: unknown piece '{kind}'")
             x0 = self.x
+            first = len(self.set_pieces)
             coin_span = handler(*args)
             x1 = self.x
+            self.piece_of += [len(self.spans)] * (len(self.set_pieces) - first)
             self.spans.append((kind, x0, x1))
             if "coins" in extras:
                 a, b = coin_span or (x0 + 2, x1 - 2)
@@ -402,6 +406,8 @@ class Track:
         self.line_to(x0 + depth, y0 - depth)
         self.line_to(x0 + depth + floor, y0 - depth)
         self.line_to(x0 + 2 * depth + floor, y0)
+        name = self.next_name("Crates")
+        crates = []
         placed = 0
         for layer in range(2):
             for i in range(per_layer):
@@ -409,8 +415,9 @@ class Track:
                     break
                 x = x0 + depth + (i + 0.5) * (CRATE + 0.03) + layer * 0.3
                 y = y0 - depth + CRATE / 2 + layer * (CRATE + 0.02) + 0.02
-                self.set_pieces.append(crate(self.next_name("Crate"), (x, y)))
+                crates.append(crate(f"Crate{placed}", (x - x0, y - y0)))
                 placed += 1
+        self.set_pieces.append(obj(name, (x0, y0), children=crates))
         self.gaps.append((x0, y0, self.x, y0))
         self.curve(6.0, lambda t: 0.0)
 
@@ -441,7 +448,7 @@ class Track:
             part = "prefabs/setpieces/loop_segment_open.json" if mid > 135 else "prefabs/setpieces/loop_segment.json"
             segments.append(place(seg, part, centre, rotation=mid + 90, scale=(seg_len, 1)))
         # The track is drawn as a few arcs in turn of colour, over the segments' faces.
-        arcs = 6
+        arcs = 4
         for k in range(arcs):
             a0, a1 = -90 + 360 * k / arcs, -90 + 360 * (k + 1) / arcs
             ring = [(radius, a) for a in (a0 + (a1 - a0) * j / 4 for j in range(5))]
@@ -500,9 +507,27 @@ class Track:
 
     # --- the level prefab --------------------------------------------------------------------
 
-    def ground(self):
+    def parts(self):
+        """The level cut into parts of about PART_LENGTH metres at piece boundaries: (from x,
+        to x, the indices of its pieces). The first part reaches back and the last on to the
+        ends of the ground."""
+        out, first = [], 0
+        for i, (_, x0, x1) in enumerate(self.spans):
+            if x1 - self.spans[first][1] >= PART_LENGTH or i == len(self.spans) - 1:
+                out.append([self.spans[first][1], x1, range(first, i + 1)])
+                first = i + 1
+        out[0][0] = -math.inf
+        out[-1][1] = math.inf
+        return out
+
+    def ground(self, x0=-math.inf, x1=math.inf):
+        """The ground from x0 to x1, reaching one point past each end so that neighbouring
+        parts' grounds overlap."""
         look = self.look
-        local = [[round(x, 2), round(y, 2)] for x, y in simplify(self.points)]
+        line = simplify(self.points)
+        inside = [i for i, (x, _) in enumerate(line) if x0 <= x <= x1]
+        lo, hi = max(inside[0] - 1, 0), min(inside[-1] + 1, len(line) - 1)
+        local = [[round(x, 2), round(y, 2)] for x, y in line[lo:hi + 1]]
         return obj("Ground", components=[
             {"type": "Ground", "surface": local},
             {"type": "TerrainStrip", "bottom": r(min(y for _, y in self.points) - 30),
@@ -511,13 +536,18 @@ class Track:
             {"type": "EdgeCollider2D", "oneSided": True},
         ], tag="ground")
 
-    def pickups(self):
+    def pickups(self, x0=-math.inf, x1=math.inf):
         out = []
         for k, (x, y, value) in enumerate(self.coins):
-            out.append({"name": f"Coin{k}", "prefab": f"prefabs/pickups/coin{value}.json", "position": [r(x), r(y)]})
+            if x0 <= x < x1:
+                out.append({"name": f"Coin{k}", "prefab": f"prefabs/pickups/coin{value}.json", "position": [r(x), r(y)]})
         for k, (x, y) in enumerate(self.fuel):
-            out.append({"name": f"Fuel{k}", "prefab": "prefabs/pickups/fuelcan.json", "position": [r(x), r(y)]})
+            if x0 <= x < x1:
+                out.append({"name": f"Fuel{k}", "prefab": "prefabs/pickups/fuelcan.json", "position": [r(x), r(y)]})
         return obj("Pickups", children=out)
+
+    def set_pieces_of(self, pieces):
+        return [p for p, i in zip(self.set_pieces, self.piece_of) if i in pieces]
 
 
 def crate(name, position):

@@ -101,7 +101,7 @@ TEST_F(LevelScene, EachLevelHasItsOwnGroundAndTheSceneryOfItsPicture) {
         const bool snowy = look.find("snow") != std::string::npos;
         EXPECT_EQ(Engine().FindObjectsOfType<game::SnowFallScript>().size(), snowy ? 1u : 0u)
             << "level " << level << " (" << look << ")";
-        const auto* ground = manager.levels[level]->FindChild("Content/Ground");
+        const auto* ground = manager.levels[level]->FindChild("Part0/Content/Ground");
         ASSERT_TRUE(ground);
         grounds.push_back(ground->GetComponent<engine::EdgeCollider2D>()->points);
         for (std::size_t other = 0; other + 1 < grounds.size(); ++other)

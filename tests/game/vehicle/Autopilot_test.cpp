@@ -130,13 +130,15 @@ TEST_F(AutopilotTest, WithoutItsFuelCansAMiddleLevelRunsDry) {
          {{0, "Splash", "scenes/splash.json"},
           {1, "Menu", "scenes/menu.json"},
           {2, "Level", "scenes/level.json"}});
-    for (engine::Object* can : Engine().FindObjectsWithTag("fuel"))
-        can->SetActive(false);
     Engine().AddSystem(std::make_unique<app::Autopilot>());
     const game::GameManager& manager = *game::GameManager::instance.Get();
     engine::Object& fail = *manager.missionFailPanel;
-    for (int frame = 0; frame < 200 * 60 && !fail.ActiveSelf(); ++frame)
+    // The level is built as the vehicle comes near; each can goes as soon as it is there.
+    for (int frame = 0; frame < 200 * 60 && !fail.ActiveSelf(); ++frame) {
+        for (engine::Object* can : Engine().FindObjectsWithTag("fuel"))
+            can->SetActive(false);
         RunFrames(1);
+    }
     ASSERT_TRUE(fail.ActiveSelf());
     EXPECT_TRUE(manager.fuel);
     EXPECT_FALSE(manager.win);
