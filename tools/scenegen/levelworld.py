@@ -133,6 +133,22 @@ def level(index, table, manifest):
     return shell, files, track
 
 
+def check_sections(track, table):
+    """Sections must grow in length in order, and each must hold every shorter one whole: a run
+    relies on the switches before the shorter sections' starts to pass their finishes."""
+    spans = {k: (track.start_points[k][0], track.finishes[k]) for k in track.start_points}
+    ordered = sorted(k for k in spans if k != table["longest"])
+    for shorter, longer in zip(ordered, ordered[1:]):
+        (s0, f0), (s1, f1) = spans[shorter], spans[longer]
+        if not (s1 < s0 and f0 < f1):
+            raise ValueError(f"course: section {longer} ({s1:.0f}-{f1:.0f} m) does not hold section "
+                             f"{shorter} ({s0:.0f}-{f0:.0f} m) whole")
+    s0, f0 = spans[ordered[-1]]
+    s1, f1 = spans[table["longest"]]
+    if not (s1 < s0 and f0 < f1):
+        raise ValueError(f"course: the run {table['longest']} does not hold section {ordered[-1]} whole")
+
+
 def course(table, manifest):
     """The course of modes 1 and 2: one ground with a start and a finish for each section.
 
@@ -141,6 +157,7 @@ def course(table, manifest):
     its section's start, which only runs from further back go over."""
     track = Track("Course", table, prefix="SetPieces/")
     track.build(table["track"])
+    check_sections(track, table)
     x0 = min(x for x, _ in track.start_points.values())
     x1 = max(track.finishes.values())
     checkpoints = []
