@@ -14,17 +14,10 @@
 namespace app {
 namespace {
 
-// Tuned on the courses with all four vehicles.
-constexpr float kLookAhead = 0.4f;  // seconds of spin the driver anticipates
-constexpr float kCruiseSpeed = 12.f;
+// What the road asks on top of a driver's style.
 constexpr float kChargeSpeed = 17.f;
-constexpr float kBrakeSpeed = 16.f;
 constexpr float kCarefulSpeed = 6.5f;
 constexpr float kCarefulBrakeSpeed = 8.5f;
-constexpr float kGroundNoseUp = 25.f;
-constexpr float kGroundNoseDown = -30.f;
-constexpr float kFlipRisk = 45.f;
-constexpr float kAirLevel = 8.f;
 // A loop's switch sits just under its top, a radius above the middle of its way round.
 constexpr float kLoopReach = 6.f;     // metres either side of the switch the loop takes
 constexpr float kLoopRunUp = 40.f;    // metres of full speed before the way in
@@ -38,28 +31,25 @@ float Wrap(float degrees) {
 
 }  // namespace
 
-Autopilot::Controls Autopilot::Decide(const View& view) {
+Autopilot::Controls Autopilot::Decide(const View& view, const Style& style) {
     Controls c;
     if (view.pace == Pace::Loop) {
         c.gas = true;
         return c;
     }
-    const float tilt = view.tilt + view.spin * kLookAhead;
+    const float tilt = view.tilt + view.spin * style.lookAhead;
     const bool careful = view.pace == Pace::Careful;
-    const float cruise = view.pace == Pace::Charge ? kChargeSpeed
-                         : careful                 ? kCarefulSpeed
-                                                   : kCruiseSpeed;
-    const float brakeAbove = view.pace == Pace::Charge ? 1e6f
-                             : careful                 ? kCarefulBrakeSpeed
-                                                       : kBrakeSpeed;
-    c.gas = tilt < kFlipRisk && view.speed < cruise;
+    const bool charge = view.pace == Pace::Charge;
+    const float cruise = charge ? kChargeSpeed : careful ? kCarefulSpeed : style.cruiseSpeed;
+    const float brakeAbove = charge ? 1e6f : careful ? kCarefulBrakeSpeed : style.brakeSpeed;
+    c.gas = tilt < style.flipRisk && view.speed < cruise;
     if (view.onGround) {
         c.brake = view.speed > brakeAbove;
-        c.leanForward = tilt > kGroundNoseUp;
-        c.leanBack = tilt < kGroundNoseDown;
+        c.leanForward = tilt > style.groundNoseUp;
+        c.leanBack = tilt < style.groundNoseDown;
     } else {
-        c.leanForward = tilt > kAirLevel;
-        c.leanBack = tilt < -kAirLevel;
+        c.leanForward = tilt > style.airLevel;
+        c.leanBack = tilt < -style.airLevel;
     }
     return c;
 }
@@ -122,15 +112,13 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
 }
 
 void Autopilot::Apply(game::MotorInput& input, const Controls& wanted) {
-    if (wanted.gas != held_.gas)
-        wanted.gas ? input.DoAccelerate() : input.StopAccelerate();
-    if (wanted.brake != held_.brake)
-        wanted.brake ? input.DoBrake() : input.StopBrake();
-    if (wanted.leanBack != held_.leanBack)
-        wanted.leanBack ? input.DoBack() : input.StopBack();
-    if (wanted.leanForward != held_.leanForward)
-        wanted.leanForward ? input.DoForWard() : input.StopForWard();
-    held_ = wanted;
+    Hold(
+        input,
+        Pedals<game::MotorInput>{&game::MotorInput::DoAccelerate, &game::MotorInput::StopAccelerate,
+                                 &game::MotorInput::DoBrake, &game::MotorInput::StopBrake,
+                                 &game::MotorInput::DoBack, &game::MotorInput::StopBack,
+                                 &game::MotorInput::DoForWard, &game::MotorInput::StopForWard},
+        held_, wanted);
 }
 
 }  // namespace app

@@ -35,7 +35,9 @@ std::string UsageText() {
            "                     save the frame at SECONDS of game time as FILE (a PNG in the\n"
            "                     working directory); may be repeated\n"
            "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
-           "                     repeated\n";
+           "                     repeated\n"
+           "\n"
+           "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

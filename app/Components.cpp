@@ -8,6 +8,7 @@
 #include "game/RegisterGameTypes.h"
 #include "menus/RegisterMenuTypes.h"
 #include "services/RegisterServiceTypes.h"
+#include "template/RegisterTemplateTypes.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void RegisterComponents(engine::Registry& registry) {
     game::RegisterGameTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
+    bikeflow::RegisterTemplateTypes(registry);
 }
 
 }  // namespace app

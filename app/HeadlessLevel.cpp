@@ -1,6 +1,5 @@
 #include "app/HeadlessLevel.h"
 
-#include "app/Autopilot.h"
 #include "app/Components.h"
 #include "app/Paths.h"
 #include "app/Services.h"
@@ -14,8 +13,8 @@ constexpr int kLevelScene = 2;
 
 }  // namespace
 
-std::unique_ptr<engine::Engine> StartHeadlessLevel(const LevelChoice& choice,
-                                                   const HeadlessRun& run, std::string* why) {
+std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
+                                                  std::unique_ptr<engine::System> driver) {
     engine::EngineOptions options;
     options.dataDir = DataDir();
     options.assetDir = AssetDir();
@@ -33,10 +32,17 @@ std::unique_ptr<engine::Engine> StartHeadlessLevel(const LevelChoice& choice,
         services.render.width = run.width;
         services.render.height = run.height;
     }
-    // The driver goes before the input system it presses keys through.
-    if (run.autopilot)
-        engine->AddSystem(std::make_unique<Autopilot>());
+    if (driver)
+        engine->AddSystem(std::move(driver));
     AddServices(*engine, std::make_unique<engine::Input>(false), services);
+    return engine;
+}
+
+std::unique_ptr<engine::Engine> StartHeadlessLevel(const LevelChoice& choice,
+                                                   const HeadlessRun& run,
+                                                   std::unique_ptr<engine::System> driver,
+                                                   std::string* why) {
+    auto engine = StartHeadlessGame(run, std::move(driver));
     engine->Profile().SetInt("Mode", choice.mode);
     engine->Profile().SetInt("LevelNo", choice.level);
     engine->Profile().SetInt("CurrentVehicle", choice.vehicle);

@@ -1,7 +1,8 @@
 #pragma once
-// The level scene started the way a headless run starts it, for the tools and benchmarks that
-// play levels: the game's data and assets, a profile in memory holding the chosen mode, level
-// and vehicle, the game's services and, when asked, the autopilot at the wheel.
+// The game started the way a headless run starts it, for the tools and benchmarks that play it:
+// the game's data and assets, a profile in memory, the game's services and a driver (an
+// autopilot, or none) ahead of the input system it presses keys through; and the level scene
+// loaded with a chosen mode, level and vehicle.
 #include <memory>
 #include <string>
 
@@ -20,16 +21,19 @@ struct HeadlessRun {
     engine::RenderMode render = engine::RenderMode::OffscreenSoftware;
     // Draw only the frames a screenshot asks for, as `torquetrail --headless` does.
     bool drawOnlyForScreenshots = true;
-    bool autopilot = true;
     // The surface size; 0 takes the project's.
     int width = 0;
     int height = 0;
 };
 
-// Null (with `why` filled in) when the level scene does not load; throws what the services
-// throw when the output cannot be made.
+// No scene is loaded yet. Throws what the services throw when the output cannot be made.
+std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
+                                                  std::unique_ptr<engine::System> driver);
+
+// Null (with `why` filled in) when the level scene does not load.
 std::unique_ptr<engine::Engine> StartHeadlessLevel(const LevelChoice& choice,
                                                    const HeadlessRun& run,
+                                                   std::unique_ptr<engine::System> driver,
                                                    std::string* why = nullptr);
 
 }  // namespace app

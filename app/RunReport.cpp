@@ -7,6 +7,7 @@
 #include "engine/core/ProfileStore.h"
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
+#include "template/RideRecord.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
             events.push_back({{"status", sdk::ToString(e.status)},
                               {"progression", e.progression},
                               {"gameTime", e.gameTime}});
-    return {
+    engine::Json report = {
         {"flatLevel", run.flatLevel},
         {"mode", run.mode},
         {"vehicle", run.vehicle},
@@ -38,6 +39,13 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"scene", engine.ActiveSceneName()},
         {"gameSeconds", engine.GetTime().time},
     };
+    // A ride of the bike flow's levels.
+    if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())
+        report["ride"] = {{"scene", ride.scene},          {"outcome", ride.outcome},
+                          {"seconds", ride.seconds},      {"clock", ride.clock},
+                          {"score", ride.score},          {"bestScore", ride.bestScore},
+                          {"totalScore", ride.totalScore}};
+    return report;
 }
 
 bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/HeadlessLevel.h"
 #include "app/Paths.h"
 #include "bench/Figures.h"
@@ -62,7 +63,7 @@ std::unique_ptr<engine::Engine> StartLevel(const app::LevelChoice& choice, engin
     app::HeadlessRun run;
     run.render = mode;
     run.drawOnlyForScreenshots = drawOnlyForScreenshots;
-    return app::StartHeadlessLevel(choice, run);
+    return app::StartHeadlessLevel(choice, run, std::make_unique<app::Autopilot>());
 }
 
 void BM_SimSpeedup(benchmark::State& state) {

@@ -84,7 +84,7 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
     const app::LevelChoice choice{flat / kLevelsPerMode, flat % kLevelsPerMode, vehicle};
     std::string why;
     game::RunRecord::Current() = {};
-    auto engine = app::StartHeadlessLevel(choice, {}, &why);
+    auto engine = app::StartHeadlessLevel(choice, {}, std::make_unique<app::Autopilot>(), &why);
     if (!engine) {
         std::fprintf(stderr, "leveldrive: %s\n", why.c_str());
         return 1;

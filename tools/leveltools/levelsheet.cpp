@@ -132,11 +132,10 @@ bool DrawSheet(int flat, const fs::path& outDir) {
     const bool course = flat >= kLevelsPerMode;
     const app::LevelChoice choice{course ? 2 : 0, course ? 0 : flat, 0};
     app::HeadlessRun run;
-    run.autopilot = false;
     run.width = kRowPixelsWide;
     run.height = kRowPixelsHigh;
     std::string why;
-    auto engine = app::StartHeadlessLevel(choice, run, &why);
+    auto engine = app::StartHeadlessLevel(choice, run, nullptr, &why);
     if (!engine) {
         std::fprintf(stderr, "levelsheet: %s\n", why.c_str());
         return false;

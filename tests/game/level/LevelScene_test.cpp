@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,14 +90,14 @@ TEST_F(LevelScene, EachLevelHasItsOwnGroundAndTheSceneryOfItsPicture) {
         RunFrames(1);
         const auto& manager = Manager();
         const std::string picture = manager.sp->sprite->AssetPath();
-        const std::string look =
-            picture.substr(picture.rfind('/') + 1, picture.size() - 4 - picture.rfind('/') - 1);
+        const std::string look = std::filesystem::path(picture).stem().string();
         for (const auto* layer : Engine().FindObjectsOfType<game::BackgroundParallax>()) {
             const auto* tile = layer->GetObject().GetComponentInChildren<engine::SpriteRenderer>();
-            if (tile)
-                EXPECT_NE(tile->sprite->AssetPath().find(look), std::string::npos)
-                    << "level " << level << " shows " << look << " behind "
-                    << tile->sprite->AssetPath();
+            if (!tile)
+                continue;  // the snow that moves with the camera
+            EXPECT_NE(tile->sprite->AssetPath().find(look), std::string::npos)
+                << "level " << level << " shows " << look << " behind "
+                << tile->sprite->AssetPath();
         }
         const bool snowy = look.find("snow") != std::string::npos;
         EXPECT_EQ(Engine().FindObjectsOfType<game::SnowFallScript>().size(), snowy ? 1u : 0u)
