@@ -7,6 +7,7 @@
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
 #include "game/GameManager.h"
+#include "game/LevelContent.h"
 #include "game/MotorController.h"
 #include "game/MotorInput.h"
 #include "game/piderrotatetest.h"
@@ -23,7 +24,6 @@ constexpr float kLoopReach = 6.f;     // metres either side of the switch the lo
 constexpr float kLoopRunUp = 40.f;    // metres of full speed before the way in
 constexpr float kSawApproach = 22.f;  // metres before a blade where the driver slows
 constexpr float kSawPast = 4.f;
-constexpr double kRoadLookEvery = 1.0;  // seconds of game time
 
 float Wrap(float degrees) {
     return std::remainder(degrees, 360.f);
@@ -81,12 +81,12 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     if (!input_) {
         input_ = engine.FindObjectOfType<game::MotorInput>();
         held_ = {};
-        roadReadAt_ = -1e9;
+        roadRead_ = -1;
     }
-    // A level is built as the vehicle comes near; the driver looks down the road now and then.
-    if (engine.GetTime().time - roadReadAt_ >= kRoadLookEvery) {
+    // A level is built as the vehicle comes near; the driver looks down the road again as it is.
+    if (game::LevelContent::PartsBuilt() != roadRead_) {
         road_ = ReadRoad(engine);
-        roadReadAt_ = engine.GetTime().time;
+        roadRead_ = game::LevelContent::PartsBuilt();
     }
     game::MotorInput* input = input_.Get();
     if (!input || !input->_motor)

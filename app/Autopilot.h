@@ -99,7 +99,7 @@ class Autopilot final : public engine::System {
     engine::Weak<game::MotorInput> input_;
     Controls held_;
     std::vector<Stretch> road_;
-    double roadReadAt_ = 0.0;
+    int roadRead_ = -1;  // the parts built when the road was last read
 };
 
 }  // namespace app

@@ -41,6 +41,7 @@ void LevelContent::Build() {
     }
     engine::Object& level = GetObject();
     engine.Instantiate(prefab, level.Position(), level.Rotation(), &level);
+    ++partsBuilt_;
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ class LevelContent : public engine::Component {
     }
 
     bool Built() const { return built_; }
+    // How many parts have been built so far, by any level: what reads the level looks again
+    // when this changes.
+    static int PartsBuilt() { return partsBuilt_; }
 
   protected:
     void Awake() override;
@@ -38,6 +41,7 @@ class LevelContent : public engine::Component {
     void Build();
 
     bool built_ = false;
+    inline static int partsBuilt_ = 0;
 };
 
 }  // namespace game
