@@ -1,0 +1,40 @@
+#pragma once
+// The mobile ads service itself: started once for the application with its id. Ads may be
+// requested before the start has completed, as with the real service.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sdk/ads/AdRuntime.h"
+
+namespace sdk::ads {
+
+class MobileAds final : public AdTarget {
+  public:
+    explicit MobileAds(AdRuntime& runtime);
+    ~MobileAds();
+    MobileAds(const MobileAds&) = delete;
+    MobileAds& operator=(const MobileAds&) = delete;
+
+    // `done` runs once the service has started (at the next frame); a later call with the
+    // service started runs it at the next frame too.
+    void Initialize(const std::string& appId, std::function<void()> done);
+    bool IsInitialized() const { return initialized_; }
+    const std::string& AppId() const { return appId_; }
+    // Whether the game pauses while an ad covers it on iOS; this machine has no iOS, so the
+    // option is only kept.
+    void SetiOSAppPauseOnBackground(bool pause) { pauseOnBackground_ = pause; }
+    bool PausesOnBackground() const { return pauseOnBackground_; }
+
+  private:
+    void Receive(const AdSignal& signal) override;
+
+    AdRuntime& runtime_;
+    std::uint64_t id_;
+    std::string appId_;
+    bool initialized_ = false;
+    bool pauseOnBackground_ = false;
+    std::vector<std::function<void()>> waiting_;
+};
+
+}  // namespace sdk::ads
