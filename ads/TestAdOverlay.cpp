@@ -24,7 +24,7 @@ constexpr engine::Color kInk{0.13f, 0.15f, 0.2f, 1};
 constexpr engine::Color kPaper{0.98f, 0.98f, 0.96f, 1};
 constexpr engine::Color kEdge{0.55f, 0.58f, 0.62f, 1};
 constexpr engine::Color kBadge{1.f, 0.8f, 0.16f, 1};
-constexpr engine::Color kScreen{0.07f, 0.09f, 0.13f, 0.97f};
+constexpr engine::Color kScreen{0.07f, 0.09f, 0.13f, 1};
 constexpr engine::Color kMuted{0.75f, 0.78f, 0.83f, 1};
 
 bool Inside(const SDL_FRect& r, engine::Vec2 p) {
@@ -228,9 +228,10 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
         DrawBadge(renderer, r.x + pad, r.y + (r.h - 24 * s) / 2, s);
         const float textX = r.x + pad + 84 * s;
         const float line = r.h / 2;
-        DrawText(renderer, "AdMob banner", static_cast<int>(14 * s), true,
+        DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)), static_cast<int>(14 * s), true,
                  {textX, r.y + line - 17 * s}, kInk);
-        DrawText(renderer, banner.slot.unit, static_cast<int>(12 * s), false,
+        const float room = r.x + r.w - pad - textX;
+        DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 12 * s, room), false,
                  {textX, r.y + line + 1 * s}, kInk.WithAlpha(0.75f));
         return;
     }
@@ -238,11 +239,10 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
     float y = r.y + r.h * 0.3f;
     y += DrawText(renderer, "Test ad", static_cast<int>(30 * s), true, {r.x + r.w / 2, y}, kInk,
                   true);
-    y += DrawText(renderer, "AdMob medium rectangle", static_cast<int>(15 * s), false,
+    y += DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)), static_cast<int>(15 * s), false,
                   {r.x + r.w / 2, y + 6 * s}, kInk, true);
-    DrawText(renderer, banner.slot.unit, static_cast<int>(13 * s), false,
-             {r.x + r.w / 2, y + 14 * s}, kInk.WithAlpha(0.75f), true,
-             static_cast<int>(r.w - 2 * pad));
+    DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 13 * s, r.w - 2 * pad),
+             false, {r.x + r.w / 2, y + 14 * s}, kInk.WithAlpha(0.75f), true);
 }
 
 void TestAdOverlay::DrawFullScreen(engine::Renderer& renderer, const Shown& shown) {
@@ -285,22 +285,28 @@ void TestAdOverlay::DrawFullScreen(engine::Renderer& renderer, const Shown& show
              {close.x + close.w / 2, close.y + 6 * s}, kInk, true);
 }
 
+int TestAdOverlay::FitPixels(const std::string& text, float pixels, float width) {
+    // Smaller steps until the line fits; the smallest still reads on a 720-line screen.
+    constexpr int kSmallest = 7;
+    int size = static_cast<int>(pixels);
+    for (; size > kSmallest; --size) {
+        int w = 0;
+        TTF_Font* font = fonts_.Get(size, false);
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0 || w <= width)
+            break;
+    }
+    return size;
+}
+
 float TestAdOverlay::DrawText(engine::Renderer& renderer, const std::string& text, int pixels,
-                              bool bold, engine::Vec2 at, engine::Color color, bool centred,
-                              int wrap) {
+                              bool bold, engine::Vec2 at, engine::Color color, bool centred) {
     if (text.empty() || pixels <= 0)
         return 0.f;
-    const std::string key =
-        std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrap) + "|" + text;
-    auto& texture = texts_[key];
+    auto& texture = texts_[std::to_string(pixels) + (bold ? "b|" : "r|") + text];
     if (!texture) {
         TTF_Font* font = fonts_.Get(pixels, bold);
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = !font ? nullptr
-                               : wrap > 0
-                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                    static_cast<Uint32>(wrap))
-                                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
         if (!surface)
             return 0.f;
         texture = renderer.CreateTexture(surface);
@@ -308,8 +314,7 @@ float TestAdOverlay::DrawText(engine::Renderer& renderer, const std::string& tex
         if (!texture)
             return 0.f;
     }
-    const auto tw = static_cast<float>(texture->Width()),
-               th = static_cast<float>(texture->Height());
+    const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     renderer.DrawTexture(*texture, nullptr, {centred ? at.x - tw / 2 : at.x, at.y, tw, th}, color);
     return th;
 }

@@ -74,10 +74,12 @@ class TestAdOverlay final : public engine::System, public sdk::ads::AdPresenter 
     void DrawBanner(engine::Renderer& renderer, const sdk::ads::BannerOnScreen& banner);
     void DrawFullScreen(engine::Renderer& renderer, const Shown& shown);
     void DrawBadge(engine::Renderer& renderer, float x, float y, float s);
-    // A line (or, with `wrap` > 0, a paragraph) of text, drawn from its top-left corner
-    // (`centred`: from its top centre); returns its height.
+    // The largest font size up to `pixels` at which `text` fits `width` pixels.
+    int FitPixels(const std::string& text, float pixels, float width);
+    // A line of text drawn from its top-left corner (`centred`: from its top centre); returns
+    // its height.
     float DrawText(engine::Renderer& renderer, const std::string& text, int pixels, bool bold,
-                   engine::Vec2 at, engine::Color color, bool centred = false, int wrap = 0);
+                   engine::Vec2 at, engine::Color color, bool centred = false);
 
     engine::Engine& engine_;
     engine::Renderer* renderer_ = nullptr;

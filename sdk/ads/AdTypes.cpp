@@ -27,6 +27,8 @@ std::string_view ToString(AdFormat format) {
     switch (format) {
         case AdFormat::Banner:
             return "banner";
+        case AdFormat::MediumRectangle:
+            return "medium rectangle";
         case AdFormat::Interstitial:
             return "interstitial";
         case AdFormat::Rewarded:

@@ -59,6 +59,8 @@ enum class AdNetwork { AdMob, Second };
 
 enum class AdFormat {
     Banner,
+    // A banner view of the medium rectangle size.
+    MediumRectangle,
     Interstitial,
     Rewarded,
     RewardBasedVideo,
