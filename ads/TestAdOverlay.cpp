@@ -228,8 +228,8 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
         DrawBadge(renderer, r.x + pad, r.y + (r.h - 24 * s) / 2, s);
         const float textX = r.x + pad + 84 * s;
         const float line = r.h / 2;
-        DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)), static_cast<int>(14 * s), true,
-                 {textX, r.y + line - 17 * s}, kInk);
+        DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)),
+                 static_cast<int>(14 * s), true, {textX, r.y + line - 17 * s}, kInk);
         const float room = r.x + r.w - pad - textX;
         DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 12 * s, room), false,
                  {textX, r.y + line + 1 * s}, kInk.WithAlpha(0.75f));
@@ -239,10 +239,10 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
     float y = r.y + r.h * 0.3f;
     y += DrawText(renderer, "Test ad", static_cast<int>(30 * s), true, {r.x + r.w / 2, y}, kInk,
                   true);
-    y += DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)), static_cast<int>(15 * s), false,
-                  {r.x + r.w / 2, y + 6 * s}, kInk, true);
-    DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 13 * s, r.w - 2 * pad),
-             false, {r.x + r.w / 2, y + 14 * s}, kInk.WithAlpha(0.75f), true);
+    y += DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)),
+                  static_cast<int>(15 * s), false, {r.x + r.w / 2, y + 6 * s}, kInk, true);
+    DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 13 * s, r.w - 2 * pad), false,
+             {r.x + r.w / 2, y + 14 * s}, kInk.WithAlpha(0.75f), true);
 }
 
 void TestAdOverlay::DrawFullScreen(engine::Renderer& renderer, const Shown& shown) {
@@ -314,7 +314,8 @@ float TestAdOverlay::DrawText(engine::Renderer& renderer, const std::string& tex
         if (!texture)
             return 0.f;
     }
-    const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    const auto tw = static_cast<float>(texture->Width()),
+               th = static_cast<float>(texture->Height());
     renderer.DrawTexture(*texture, nullptr, {centred ? at.x - tw / 2 : at.x, at.y, tw, th}, color);
     return th;
 }

@@ -3,10 +3,10 @@
 namespace sdk::ads {
 
 BannerView::BannerView(AdServices* services, std::string adUnitId, AdSize size, AdPosition position)
-    : AdObject(services, {AdNetwork::AdMob,
-                          size == AdSize::MediumRectangle() ? AdFormat::MediumRectangle
-                                                            : AdFormat::Banner,
-                          std::move(adUnitId)}),
+    : AdObject(services,
+               {AdNetwork::AdMob,
+                size == AdSize::MediumRectangle() ? AdFormat::MediumRectangle : AdFormat::Banner,
+                std::move(adUnitId)}),
       size_(size),
       position_(position) {}
 

@@ -5,7 +5,8 @@ Every scene carries the ad manager (the mediator with its handlers, the reward r
 ads service's start-up; the first copy lives for the whole run, later ones remove themselves)
 and AdsIds (the second network's start-up and the remote ads switch). Panels get their
 placements: an interstitial when a run ends, the rectangle banner beside the pause, fail and
-exit windows, and a close button on the main menu's cross-promotion picture.
+exit windows, rewarded videos behind the reward store's packs, and a close button on the main
+menu's cross-promotion picture.
 
 The scene generators call place_in_splash, place_in_menu or place_in_level on their list of
 top-level objects. Run this file to write data/prefabs/ads/ads_manager.json.
@@ -84,6 +85,12 @@ def place_in_splash(objects):
 def place_in_menu(objects):
     _every_scene(objects)
     _add(objects, "Canvas/ExitPanel", {"type": "bannerhide"})
+    # A pack button chooses its pack, then asks for the video that pays it.
+    for pack in ("Pack1", "Pack2"):
+        button = next(c for c in _find(objects, "Canvas/Store/Window/" + pack)["components"]
+                      if c["type"] == "Button")
+        button["onClick"].append({"object": "Canvas/Store", "component": "IAPPanel",
+                                  "operation": "ShowRewardedAd"})
     promo = "Canvas/MainPanel/Crosspromo"
     _find(objects, promo).setdefault("children", []).append(_close_button(promo))
 

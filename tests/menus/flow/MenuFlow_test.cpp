@@ -54,8 +54,8 @@ class MenuFlowTest : public gametest::GameFixture {
 
     // Closes the full-screen ad that is up with its close button.
     void CloseAd() {
-        const auto close = Engine().GetSystem<ads::TestAdOverlay>()->Locate(
-            ads::TestAdOverlay::kClosePath);
+        const auto close =
+            Engine().GetSystem<ads::TestAdOverlay>()->Locate(ads::TestAdOverlay::kClosePath);
         ASSERT_TRUE(close) << "no full-screen ad is up";
         TapAt(*close);
     }

@@ -13,15 +13,14 @@ using sdk::ads::AdNetwork;
 using sdk::ads::AdServerConfig;
 
 TEST(AdServerConfig, TheMostSpecificRuleWins) {
-    const AdServerConfig config = AdServerConfig::FromJson(
-        engine::Json::parse(R"({
+    const AdServerConfig config = AdServerConfig::FromJson(engine::Json::parse(R"({
             "latency": 2, "videoSeconds": 8,
             "admob": {"fill": false, "units": {
                 "ca-app-pub-1/2": {"fill": true, "latency": 0.25},
                 "ca-app-pub-1/3": {"error": "Internal error"}}},
             "second": {"error": "Network error", "placements": {"rewardedVideo": {"fill": true}}},
             "remoteSettings": {"fetchDelay": 3, "values": {"Ads": false}}})"),
-        "ads.json");
+                                                           "ads.json");
     const struct {
         AdNetwork network;
         const char* unit;

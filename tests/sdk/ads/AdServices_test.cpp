@@ -28,7 +28,9 @@ constexpr double kFrame = 0.02;
 // Keeps what it is asked to show; the test closes full-screen ads itself.
 class RecordingPresenter final : public sdk::ads::AdPresenter {
   public:
-    void ShowBanner(const sdk::ads::BannerOnScreen& banner) override { banners.push_back(banner.id); }
+    void ShowBanner(const sdk::ads::BannerOnScreen& banner) override {
+        banners.push_back(banner.id);
+    }
     void RemoveBanner(std::uint64_t id) override { std::erase(banners, id); }
     void OpenFullScreen(const sdk::ads::FullScreenAd& ad, std::function<void()> closed) override {
         up.push_back(ad);
@@ -169,9 +171,8 @@ TEST_F(AdServicesTest, ARewardedVideoRewardsOnlyWhenItHasRunToItsEnd) {
         sdk::ads::RewardedAd ad(services_, "rewarded");
         std::vector<std::string> heard;
         ad.OnAdOpening.Add([&] { heard.push_back("opening"); });
-        ad.OnUserEarnedReward.Add([&](const sdk::ads::Reward& r) {
-            heard.push_back("reward " + r.type);
-        });
+        ad.OnUserEarnedReward.Add(
+            [&](const sdk::ads::Reward& r) { heard.push_back("reward " + r.type); });
         ad.OnAdClosed.Add([&] { heard.push_back("closed"); });
         ad.LoadAd({});
         engine_->Frame();
