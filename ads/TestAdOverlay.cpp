@@ -288,6 +288,10 @@ void TestAdOverlay::DrawFullScreen(engine::Renderer& renderer, const Shown& show
 int TestAdOverlay::FitPixels(const std::string& text, float pixels, float width) {
     // Smaller steps until the line fits; the smallest still reads on a 720-line screen.
     constexpr int kSmallest = 7;
+    auto& fitted = fitted_[std::to_string(static_cast<int>(pixels)) + "/" +
+                           std::to_string(static_cast<int>(width)) + "|" + text];
+    if (fitted > 0)
+        return fitted;
     int size = static_cast<int>(pixels);
     for (; size > kSmallest; --size) {
         int w = 0;
@@ -295,6 +299,7 @@ int TestAdOverlay::FitPixels(const std::string& text, float pixels, float width)
         if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0 || w <= width)
             break;
     }
+    fitted = size;
     return size;
 }
 

@@ -90,6 +90,7 @@ class TestAdOverlay final : public engine::System, public sdk::ads::AdPresenter 
     double now_ = 0.0;
     bool holdingSound_ = false;
     std::map<std::string, std::shared_ptr<engine::Texture>> texts_;
+    std::map<std::string, int> fitted_;  // FitPixels' answers
 };
 
 }  // namespace ads
