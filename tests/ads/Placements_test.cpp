@@ -8,10 +8,13 @@
 
 #include "AdsFixture.h"
 #include "ads/AdMob_BannerHandler.h"
+#include "ads/AdMob_Varnik.h"
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
+#include "ads/Adscaller_Varnik.h"
 #include "ads/TestAdOverlay.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "game/GameManager.h"
 #include "sdk/ads/AdServices.h"
 
@@ -67,6 +70,30 @@ TEST_F(PlacementsTest, TheFirstReadyHandlerOfAListShowsAndTheOthersAreAskedToLoa
     EXPECT_EQ(Overlay().Banners().size(), 1u);
     mediator.hideBanner();
     EXPECT_FALSE(mediator.isSmartBannerShowing);
+    EXPECT_TRUE(Overlay().Banners().empty());
+    // The facade's destroy only hides: the same banner comes back without a new load.
+    ads::AdMob_Varnik::ShowBanner();
+    ads::AdMob_Varnik::DestroyBanner();
+    EXPECT_TRUE(Overlay().Banners().empty());
+    ads::AdMob_Varnik::ShowBanner();
+    EXPECT_EQ(Overlay().Banners().size(), 1u);
+    RunFor(1.0);
+    EXPECT_EQ(Loads("banner-unit-b"), 1);
+}
+
+TEST_F(PlacementsTest, WithoutAMediatorTheInterstitialPlacementLogsAndShowsNothing) {
+    Boot(0, {}, {{0, "Empty", std::string(TT_TEST_DATA_DIR) + "/scenes/empty.json"}});
+    ads::AdsIds::Ads = true;
+    engine::LogCapture log;
+    Engine().CreateObject("Caller").AddComponent<ads::Adscaller_Varnik>();
+    RunFor(0.5);
+    EXPECT_TRUE(log.ContainsError("no ad mediator")) << "an error line, and nothing else";
+    EXPECT_FALSE(AdUp());
+    // The facade does nothing without a mediator.
+    ads::AdMob_Varnik::ShowInterstitial();
+    ads::AdMob_Varnik::ShowRectBanner();
+    RunFrames(2);
+    EXPECT_FALSE(AdUp());
     EXPECT_TRUE(Overlay().Banners().empty());
 }
 
