@@ -21,6 +21,20 @@ void Say(const char* line) {
 
 }  // namespace
 
+void AdMobAds::Describe(engine::TypeBuilder<AdMobAds>& t) {
+    t.Operation("RequestBanner", &AdMobAds::RequestBanner);
+    t.Operation("RequestBannerMeduimRec", &AdMobAds::RequestBannerMeduimRec);
+    t.Operation("RequestInterstitial", &AdMobAds::RequestInterstitial);
+    t.Operation("RequestRewardedVideo", &AdMobAds::RequestRewardedVideo);
+    t.Operation("ShowBanner", &AdMobAds::ShowBanner);
+    t.Operation("HideBanner", &AdMobAds::HideBanner);
+    t.Operation("DestroyBanner", &AdMobAds::DestroyBanner);
+    t.Operation("ShowBannerMeduimRec", &AdMobAds::ShowBannerMeduimRec);
+    t.Operation("HideBannerMeduimRec", &AdMobAds::HideBannerMeduimRec);
+    t.Operation("ShowInterstitial", &AdMobAds::ShowInterstitial);
+    t.Operation("ShowRewardedVideo", &AdMobAds::ShowRewardedVideo);
+}
+
 sdk::ads::AdServices* AdMobAds::Services() {
     return servicesAlive_.expired() ? nullptr : engine_->GetSystem<sdk::ads::AdServices>();
 }

@@ -42,6 +42,9 @@ class AdMobAds : public engine::Component {
     inline static sdk::ads::AdSize adSize = sdk::ads::AdSize::Banner();
     inline static sdk::ads::AdPosition adPosition = sdk::ads::AdPosition::Bottom;
 
+    // Scene bindings may call the show and hide operations and the requests.
+    static void Describe(engine::TypeBuilder<AdMobAds>& t);
+
     // Each replaces the ad it requests (the previous one is destroyed).
     static void RequestBanner();
     static void RequestBannerMeduimRec();

@@ -33,7 +33,6 @@ class AdMob_BannerHandler : public engine::Component {
 
     // Throws the old view away and asks for a new one, hidden.
     void RequestBanner();
-    bool isBannerAvailable() const { return isLoaded; }
     void bannerShow();
     void bannerHide();
     void DestroyBanner();

@@ -27,7 +27,6 @@ class AdMob_ReactBannerHandler : public engine::Component {
     void requestBanner(bool show);
     void bannerShow();
     void bannerHide();
-    bool isBannerAvailable() const { return isLoaded; }
     void DestroyBanner();
 
     void HandleOnAdLoaded();

@@ -57,13 +57,6 @@ bool AdMob_RewardedVideoHandler::ShowRewardedAdmobCheck() {
     return false;
 }
 
-bool AdMob_RewardedVideoHandler::playRewardedVideo() {
-    if (!Loaded())
-        return false;
-    ShowRewardedAdmob();
-    return true;
-}
-
 void AdMob_RewardedVideoHandler::ShowRewardedAdmob() {
     if (!Loaded()) {
         requestAd();

@@ -20,12 +20,9 @@ class AdMob_RewardedVideoHandler : public engine::Component {
 
     static void Describe(engine::TypeBuilder<AdMob_RewardedVideoHandler>& t);
 
-    const std::string& getAdId() const { return rewardAdUnitId; }
     void requestAd();
     // A loaded ad is shown (true); otherwise a new load is asked for (false).
     bool ShowRewardedAdmobCheck();
-    // A loaded ad is shown (true); otherwise false, asking for nothing.
-    bool playRewardedVideo();
     void ShowRewardedAdmob();
 
     void HandleRewardedAdLoaded();

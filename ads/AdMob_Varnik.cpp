@@ -18,13 +18,13 @@ void WithMediator(Call call) {
 }  // namespace
 
 void AdMob_Varnik::Describe(engine::TypeBuilder<AdMob_Varnik>& t) {
-    t.Operation("ShowBanner", &AdMob_Varnik::BindShowBanner);
-    t.Operation("HideBanner", &AdMob_Varnik::BindHideBanner);
-    t.Operation("DestroyBanner", &AdMob_Varnik::BindDestroyBanner);
-    t.Operation("ShowRectBanner", &AdMob_Varnik::BindShowRectBanner);
-    t.Operation("HideRectBanner", &AdMob_Varnik::BindHideRectBanner);
-    t.Operation("ShowInterstitial", &AdMob_Varnik::BindShowInterstitial);
-    t.Operation("ShowRewardedAdmob", &AdMob_Varnik::BindShowRewardedAdmob);
+    t.Operation("ShowBanner", &AdMob_Varnik::ShowBanner);
+    t.Operation("HideBanner", &AdMob_Varnik::HideBanner);
+    t.Operation("DestroyBanner", &AdMob_Varnik::DestroyBanner);
+    t.Operation("ShowRectBanner", &AdMob_Varnik::ShowRectBanner);
+    t.Operation("HideRectBanner", &AdMob_Varnik::HideRectBanner);
+    t.Operation("ShowInterstitial", &AdMob_Varnik::ShowInterstitial);
+    t.Operation("ShowRewardedAdmob", &AdMob_Varnik::ShowRewardedAdmob);
 }
 
 void AdMob_Varnik::Awake() {

@@ -23,16 +23,6 @@ class AdMob_Varnik : public engine::Component {
 
   protected:
     void Awake() override;
-
-  private:
-    // What scene bindings call: the static call of the same name.
-    void BindShowBanner() { ShowBanner(); }
-    void BindHideBanner() { HideBanner(); }
-    void BindDestroyBanner() { DestroyBanner(); }
-    void BindShowRectBanner() { ShowRectBanner(); }
-    void BindHideRectBanner() { HideRectBanner(); }
-    void BindShowInterstitial() { ShowInterstitial(); }
-    void BindShowRewardedAdmob() { ShowRewardedAdmob(); }
 };
 
 }  // namespace ads

@@ -7,9 +7,6 @@
 namespace ads {
 
 class AdsControl : public engine::Component {
-  public:
-    static AdsControl* Instance() { return _instance.Get(); }
-
   protected:
     void Awake() override;
 

@@ -12,7 +12,6 @@ class AdEvent {
     using Handler = std::function<void(const Args&...)>;
 
     void Add(Handler handler) { handlers_.push_back(std::move(handler)); }
-    std::size_t HandlerCount() const { return handlers_.size(); }
 
     // On a copy of the list: a handler may destroy the ad object that raised the event.
     void Raise(const Args&... args) const {

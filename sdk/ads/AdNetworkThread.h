@@ -28,7 +28,6 @@ class AdNetworkThread {
     // Moves the clock to `now` and returns once all work due by then, including work that work
     // scheduled, has run. Main thread only.
     void AdvanceTo(double now);
-    bool IsServiceThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
   private:
     struct Item {

@@ -27,8 +27,6 @@ class BannerView final : public AdObject {
     void Destroy();
 
     bool IsOnScreen() const { return onScreen_; }
-    AdSize Size() const { return size_; }
-    AdPosition Position() const { return position_; }
     float GetHeightInPixels() const;
     float GetWidthInPixels() const;
 

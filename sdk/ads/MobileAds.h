@@ -19,12 +19,9 @@ class MobileAds final : public AdTarget {
     // `done` runs once the service has started (at the next frame); a later call with the
     // service started runs it at the next frame too.
     void Initialize(const std::string& appId, std::function<void()> done);
-    bool IsInitialized() const { return initialized_; }
-    const std::string& AppId() const { return appId_; }
-    // Whether the game pauses while an ad covers it on iOS; this machine has no iOS, so the
-    // option is only kept.
-    void SetiOSAppPauseOnBackground(bool pause) { pauseOnBackground_ = pause; }
-    bool PausesOnBackground() const { return pauseOnBackground_; }
+    // Whether the game pauses while an ad covers it on iOS: there is no iOS here, and the ads
+    // of this machine hold the game's sound and input themselves.
+    void SetiOSAppPauseOnBackground(bool) {}
 
   private:
     void Receive(const AdSignal& signal) override;
@@ -33,7 +30,6 @@ class MobileAds final : public AdTarget {
     std::uint64_t id_;
     std::string appId_;
     bool initialized_ = false;
-    bool pauseOnBackground_ = false;
     std::vector<std::function<void()>> waiting_;
 };
 

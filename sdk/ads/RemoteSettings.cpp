@@ -21,7 +21,6 @@ void RemoteSettings::Receive(const AdSignal& signal) {
     if (signal.kind != AdSignal::Kind::Updated)
         return;
     values_ = engine::Json::parse(signal.message);
-    fetched_ = true;
     engine::Log::Line("Remote settings fetched: ", signal.message);
     OnUpdated.Raise();
 }

@@ -20,7 +20,6 @@ class RemoteSettings final : public AdTarget {
     // The fetched boolean of `key`; `defaultValue` while nothing has arrived, or when the key
     // is absent or not a boolean.
     bool GetBool(std::string_view key, bool defaultValue) const;
-    bool Fetched() const { return fetched_; }
 
     // Raised when the fetched values arrive.
     AdEvent<> OnUpdated;
@@ -31,7 +30,6 @@ class RemoteSettings final : public AdTarget {
     AdRuntime& runtime_;
     std::uint64_t id_;
     engine::Json values_ = engine::Json::object();
-    bool fetched_ = false;
 };
 
 }  // namespace sdk::ads

@@ -26,7 +26,6 @@ class SecondNetwork {
     // The first call starts loading every placement; later calls change nothing.
     void Initialize(const std::string& gameId, bool testMode);
     bool IsInitialized() const { return !gameId_.empty(); }
-    const std::string& GameId() const { return gameId_; }
     // A placement that is neither ready nor loading starts loading again.
     bool IsReady(const std::string& placement = kDefaultPlacement);
     void Show(const std::string& placement, std::function<void(ShowResult)> result = nullptr);

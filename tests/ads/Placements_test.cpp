@@ -75,7 +75,9 @@ TEST_F(PlacementsTest, TheFirstReadyHandlerOfAListShowsAndTheOthersAreAskedToLoa
     ads::AdMob_Varnik::ShowBanner();
     ads::AdMob_Varnik::DestroyBanner();
     EXPECT_TRUE(Overlay().Banners().empty());
-    ads::AdMob_Varnik::ShowBanner();
+    // As a scene's button would call it.
+    const auto* show = Engine().GetRegistry().Find("AdMob_Varnik")->FindOperation("ShowBanner");
+    show->call(mediator, 0);
     EXPECT_EQ(Overlay().Banners().size(), 1u);
     RunFor(1.0);
     EXPECT_EQ(Loads("banner-unit-b"), 1);
