@@ -13,6 +13,15 @@ bool IsVideo(const AdSlot& slot, bool rewarded) {
     return rewarded || slot.network == AdNetwork::Second;
 }
 
+AdSignal Signal(AdSignal::Kind kind, std::uint64_t target, const AdSlot& slot, double at) {
+    AdSignal s;
+    s.target = target;
+    s.kind = kind;
+    s.slot = slot;
+    s.at = at;
+    return s;
+}
+
 }  // namespace
 
 AdRuntime::AdRuntime(std::unique_ptr<AdServer> server, AdPresenter* presenter)
@@ -41,13 +50,11 @@ void AdRuntime::Load(std::uint64_t target, const AdSlot& slot, std::uint64_t loa
         const LoadOutcome outcome = server_->Load(slot);
         thread_.Schedule(
             at + outcome.latency, [this, target, slot, load, outcome, done = at + outcome.latency] {
-                AdSignal s;
-                s.target = target;
-                s.kind = outcome.filled ? AdSignal::Kind::Loaded : AdSignal::Kind::FailedToLoad;
-                s.slot = slot;
+                AdSignal s =
+                    Signal(outcome.filled ? AdSignal::Kind::Loaded : AdSignal::Kind::FailedToLoad,
+                           target, slot, done);
                 s.load = load;
                 s.message = outcome.error;
-                s.at = done;
                 Post(std::move(s));
             });
     });
@@ -56,11 +63,7 @@ void AdRuntime::Load(std::uint64_t target, const AdSlot& slot, std::uint64_t loa
 void AdRuntime::Initialize(std::uint64_t target) {
     const double at = now_;
     thread_.Schedule(at, [this, target, at] {
-        AdSignal s;
-        s.target = target;
-        s.kind = AdSignal::Kind::Initialized;
-        s.at = at;
-        Post(std::move(s));
+        Post(Signal(AdSignal::Kind::Initialized, target, {}, at));
     });
 }
 
@@ -70,11 +73,8 @@ void AdRuntime::FetchRemote(std::uint64_t target) {
         const RemoteValues remote = server_->Remote();
         thread_.Schedule(at + remote.fetchDelay, [this, target, values = remote.values.dump(),
                                                   done = at + remote.fetchDelay] {
-            AdSignal s;
-            s.target = target;
-            s.kind = AdSignal::Kind::Updated;
+            AdSignal s = Signal(AdSignal::Kind::Updated, target, {}, done);
             s.message = values;
-            s.at = done;
             Post(std::move(s));
         });
     });
@@ -94,12 +94,8 @@ void AdRuntime::OpenOnThread(std::uint64_t target, const AdSlot& slot, bool rewa
                              std::uint64_t showing, double at) {
     const double video = IsVideo(slot, rewarded) ? server_->VideoSeconds(slot) : 0.0;
     showings_[showing] = {target, slot, video <= 0.0};
-    AdSignal opened;
-    opened.target = target;
-    opened.kind = AdSignal::Kind::Opened;
-    opened.slot = slot;
+    AdSignal opened = Signal(AdSignal::Kind::Opened, target, slot, at);
     opened.showing = showing;
-    opened.at = at;
     opened.videoSeconds = video;
     opened.rewarded = rewarded;
     Post(opened);
@@ -117,13 +113,9 @@ void AdRuntime::OpenOnThread(std::uint64_t target, const AdSlot& slot, bool rewa
         up->second.reachedEnd = true;
         if (!rewarded)
             return;
-        AdSignal s;
-        s.target = up->second.target;
-        s.kind = AdSignal::Kind::Rewarded;
-        s.slot = up->second.slot;
+        AdSignal s = Signal(AdSignal::Kind::Rewarded, up->second.target, up->second.slot, end);
         s.showing = showing;
         s.reward = {kRewardType, kRewardAmount};
-        s.at = end;
         Post(std::move(s));
     });
 }
@@ -132,27 +124,19 @@ void AdRuntime::CloseOnThread(std::uint64_t showing, double at) {
     const auto up = showings_.find(showing);
     if (up == showings_.end())
         return;
-    AdSignal s;
-    s.target = up->second.target;
-    s.kind = AdSignal::Kind::Closed;
-    s.slot = up->second.slot;
+    AdSignal s = Signal(AdSignal::Kind::Closed, up->second.target, up->second.slot, at);
     s.showing = showing;
     s.result = up->second.reachedEnd ? ShowResult::Finished : ShowResult::Skipped;
-    s.at = at;
-    showings_.erase(up);
     Post(std::move(s));
+    showings_.erase(up);
 }
 
 void AdRuntime::FailShow(std::uint64_t target, const AdSlot& slot, std::string message) {
     const double at = now_;
     thread_.Schedule(at, [this, target, slot, message = std::move(message), at] {
-        AdSignal s;
-        s.target = target;
-        s.kind = AdSignal::Kind::FailedToShow;
-        s.slot = slot;
+        AdSignal s = Signal(AdSignal::Kind::FailedToShow, target, slot, at);
         s.message = message;
         s.result = ShowResult::Failed;
-        s.at = at;
         Post(std::move(s));
     });
 }

@@ -68,12 +68,10 @@ void BannerView::Receive(const AdSignal& signal) {
             return;
         Present();
     }
-    Events events;
-    events.loaded = &OnAdLoaded;
-    events.failedToLoad = &OnAdFailedToLoad;
-    events.opening = &OnAdOpening;
-    events.closed = &OnAdClosed;
-    Dispatch(signal, events);
+    Dispatch(signal, {.loaded = &OnAdLoaded,
+                      .failedToLoad = &OnAdFailedToLoad,
+                      .opening = &OnAdOpening,
+                      .closed = &OnAdClosed});
 }
 
 }  // namespace sdk::ads

@@ -19,12 +19,10 @@ void InterstitialAd::Destroy() {
 }
 
 void InterstitialAd::Receive(const AdSignal& signal) {
-    Events events;
-    events.loaded = &OnAdLoaded;
-    events.failedToLoad = &OnAdFailedToLoad;
-    events.opening = &OnAdOpening;
-    events.closed = &OnAdClosed;
-    Dispatch(signal, events);
+    Dispatch(signal, {.loaded = &OnAdLoaded,
+                      .failedToLoad = &OnAdFailedToLoad,
+                      .opening = &OnAdOpening,
+                      .closed = &OnAdClosed});
 }
 
 }  // namespace sdk::ads

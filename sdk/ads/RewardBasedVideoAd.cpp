@@ -21,14 +21,12 @@ void RewardBasedVideoAd::Show() {
 }
 
 void RewardBasedVideoAd::Receive(const AdSignal& signal) {
-    Events events;
-    events.loaded = &OnAdLoaded;
-    events.failedToLoad = &OnAdFailedToLoad;
-    events.opening = &OnAdOpening;
-    events.started = &OnAdStarted;
-    events.rewarded = &OnAdRewarded;
-    events.closed = &OnAdClosed;
-    Dispatch(signal, events);
+    Dispatch(signal, {.loaded = &OnAdLoaded,
+                      .failedToLoad = &OnAdFailedToLoad,
+                      .opening = &OnAdOpening,
+                      .started = &OnAdStarted,
+                      .rewarded = &OnAdRewarded,
+                      .closed = &OnAdClosed});
 }
 
 }  // namespace sdk::ads

@@ -17,14 +17,12 @@ void RewardedAd::Show() {
 }
 
 void RewardedAd::Receive(const AdSignal& signal) {
-    Events events;
-    events.loaded = &OnAdLoaded;
-    events.failedToLoad = &OnAdFailedToLoad;
-    events.opening = &OnAdOpening;
-    events.failedToShow = &OnAdFailedToShow;
-    events.rewarded = &OnUserEarnedReward;
-    events.closed = &OnAdClosed;
-    Dispatch(signal, events);
+    Dispatch(signal, {.loaded = &OnAdLoaded,
+                      .failedToLoad = &OnAdFailedToLoad,
+                      .opening = &OnAdOpening,
+                      .failedToShow = &OnAdFailedToShow,
+                      .rewarded = &OnUserEarnedReward,
+                      .closed = &OnAdClosed});
 }
 
 }  // namespace sdk::ads
