@@ -22,6 +22,9 @@ void AdNetworkThread::AdvanceTo(double now) {
     std::unique_lock lock(mutex_);
     if (now > target_)
         target_ = now;
+    // Most frames have nothing due: the thread is not woken for them.
+    if (queue_.empty() || queue_.top().at > target_)
+        return;
     advancing_ = true;
     wake_.notify_all();
     reached_.wait(lock, [this] { return !advancing_; });
