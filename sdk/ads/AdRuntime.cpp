@@ -62,9 +62,8 @@ void AdRuntime::Load(std::uint64_t target, const AdSlot& slot, std::uint64_t loa
 
 void AdRuntime::Initialize(std::uint64_t target) {
     const double at = now_;
-    thread_.Schedule(at, [this, target, at] {
-        Post(Signal(AdSignal::Kind::Initialized, target, {}, at));
-    });
+    thread_.Schedule(
+        at, [this, target, at] { Post(Signal(AdSignal::Kind::Initialized, target, {}, at)); });
 }
 
 void AdRuntime::FetchRemote(std::uint64_t target) {
