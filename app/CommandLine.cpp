@@ -38,7 +38,9 @@ std::string UsageText() {
            "                     repeated\n"
            "  --ads FILE         let the local ad server answer as the JSON file says (fill,\n"
            "                     latency and errors per ad unit, video length, remote\n"
-           "                     settings); default: every ad fills after half a second\n";
+           "                     settings); default: every ad fills after half a second\n"
+           "\n"
+           "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

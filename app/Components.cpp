@@ -9,6 +9,7 @@
 #include "game/RegisterGameTypes.h"
 #include "menus/RegisterMenuTypes.h"
 #include "services/RegisterServiceTypes.h"
+#include "template/RegisterTemplateTypes.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterComponents(engine::Registry& registry) {
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
     ads::RegisterAdTypes(registry);
+    bikeflow::RegisterTemplateTypes(registry);
 }
 
 }  // namespace app

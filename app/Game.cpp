@@ -7,6 +7,7 @@
 
 #include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
+#include "app/BikeAutopilot.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/InputTimeline.h"
@@ -67,8 +68,10 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
     if (!options.inputTimeline.empty())
         engine.AddSystem(
             std::make_unique<InputTimeline>(options.inputTimeline, input, LocateOnScreen(engine)));
-    if (options.autopilot)
+    if (options.autopilot) {
         engine.AddSystem(std::make_unique<Autopilot>());
+        engine.AddSystem(std::make_unique<BikeAutopilot>());
+    }
 }
 
 }  // namespace

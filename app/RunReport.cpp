@@ -8,6 +8,7 @@
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"
+#include "template/RideRecord.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                            {"event", e.event},
                            {"detail", e.detail},
                            {"gameTime", e.gameTime}});
-    return {
+    engine::Json report = {
         {"flatLevel", run.flatLevel},
         {"mode", run.mode},
         {"vehicle", run.vehicle},
@@ -49,6 +50,13 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"scene", engine.ActiveSceneName()},
         {"gameSeconds", engine.GetTime().time},
     };
+    // A ride of the bike flow's levels.
+    if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())
+        report["ride"] = {{"scene", ride.scene},          {"outcome", ride.outcome},
+                          {"seconds", ride.seconds},      {"clock", ride.clock},
+                          {"score", ride.score},          {"bestScore", ride.bestScore},
+                          {"totalScore", ride.totalScore}};
+    return report;
 }
 
 bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {

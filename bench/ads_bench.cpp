@@ -11,14 +11,11 @@
 #include "ads/AdsMediatorManagerKw.h"
 #include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
-#include "app/Components.h"
-#include "app/Paths.h"
-#include "app/Services.h"
 #include "bench/Figures.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/input/Input.h"
 
 namespace {
 
@@ -29,52 +26,36 @@ constexpr int kFramePairs = 600;
 // The ads load and the start countdown ends.
 constexpr int kWarmFrames = 420;
 
-// The time between the render step of the system before the renderer and that of the system
-// after the last one: the frame's drawing.
+// The drawing of a frame: from the render step of the driver (the first system, ahead of the
+// renderer) to that of a system after the last one.
 struct DrawTime {
     Clock::time_point start;
     double ms = 0.0;
 };
+DrawTime gDrawTime;
 
-class DrawingStarts final : public engine::System {
+// The autopilot, noting when the frame's render steps begin.
+class TimedAutopilot final : public engine::System {
   public:
-    explicit DrawingStarts(DrawTime& time) : time_(time) {}
-    void Render(engine::Engine&) override { time_.start = Clock::now(); }
+    void BeginFrame(engine::Engine& engine) override { autopilot_.BeginFrame(engine); }
+    void Render(engine::Engine&) override { gDrawTime.start = Clock::now(); }
 
   private:
-    DrawTime& time_;
+    app::Autopilot autopilot_;
 };
 
 class DrawingEnds final : public engine::System {
   public:
-    explicit DrawingEnds(DrawTime& time) : time_(time) {}
     void Render(engine::Engine&) override {
-        time_.ms = std::chrono::duration<double, std::milli>(Clock::now() - time_.start).count();
+        gDrawTime.ms =
+            std::chrono::duration<double, std::milli>(Clock::now() - gDrawTime.start).count();
     }
-
-  private:
-    DrawTime& time_;
 };
 
-DrawTime gDrawTime;
-
 std::unique_ptr<engine::Engine> StartLevel() {
-    engine::EngineOptions options;
-    options.dataDir = app::DataDir();
-    options.assetDir = app::AssetDir();
-    options.headless = true;
-    options.seed = 1;
-    options.profilePath = engine::ProfileStore::kInMemory;
-    auto engine = std::make_unique<engine::Engine>(
-        engine::ProjectSettings::Load(options.dataDir / "project.json"), std::move(options));
-    app::RegisterComponents(engine->GetRegistry());
-    app::ServiceOptions services;
-    services.render = engine::RendererOptions::FromProject(engine->Project(), true);
-    services.render.mode = engine::RenderMode::OffscreenSoftware;
-    engine->AddSystem(std::make_unique<DrawingStarts>(gDrawTime));
-    engine->AddSystem(std::make_unique<app::Autopilot>());
-    app::AddServices(*engine, std::make_unique<engine::Input>(false), services);
-    engine->AddSystem(std::make_unique<DrawingEnds>(gDrawTime));
+    auto engine = bench::StartHeadless(engine::RenderMode::OffscreenSoftware, false,
+                                       std::make_unique<TimedAutopilot>());
+    engine->AddSystem(std::make_unique<DrawingEnds>());
     engine->Profile().SetInt("LevelNo", 1);
     if (engine->LoadSceneNow(kLevelScene))
         return nullptr;

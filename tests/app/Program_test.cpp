@@ -106,6 +106,32 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST_F(ProgramTest, TheReportTellsHowABikeFlowRideEnded) {
+    // The driver rides to the finish.
+    ProgramRun run =
+        Start({"--scene", "level2", "--autopilot", "--frames", "1500", "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    nlohmann::json ride = Report()["ride"];
+    EXPECT_EQ(ride["scene"], "level2");
+    EXPECT_EQ(ride["outcome"], "finish");
+    EXPECT_GT(ride["seconds"].get<double>(), 5.0);
+    EXPECT_EQ(ride["clock"].get<std::string>().size(), 8u) << ride["clock"];
+    EXPECT_EQ(ride["score"], 1200);
+    EXPECT_EQ(ride["bestScore"], 1200);
+    EXPECT_EQ(ride["totalScore"], 1200);
+    // A rider who only leans back goes over backwards.
+    WriteFile("timeline.json", R"({"events": [
+        {"at": 0.5, "key": "Right", "down": true},
+        {"at": 0.5, "key": "Up", "down": true}]})");
+    run = Start({"--scene", "level3", "--input", "timeline.json", "--frames", "900", "--report",
+                 ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ride = Report()["ride"];
+    EXPECT_EQ(ride["scene"], "level3");
+    EXPECT_EQ(ride["outcome"], "fall");
+    EXPECT_EQ(ride["score"], 0);
+}
+
 TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
     WriteFile("timeline.json", R"({"events": [
         {"at": 5.0, "key": "Right", "down": true},

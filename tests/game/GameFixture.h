@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ class GameFixture : public ::testing::Test {
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.
     engine::Object& Get(const std::string& path);
+    // The `T` on the object at `path`; throws when there is none.
+    template <class T>
+    T& Find(const std::string& path) {
+        T* found = Get(path).GetComponent<T>();
+        if (!found)
+            throw std::runtime_error(path + " has no such component");
+        return *found;
+    }
 
     std::unique_ptr<engine::Engine> engine_;
 };
