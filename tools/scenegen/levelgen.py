@@ -6,6 +6,7 @@ import os
 import shutil
 import sys
 
+import ads_placement
 from levelworld import CAM0, TILES, course, level
 from parts import PARTS
 from themes import PICTURES
@@ -370,6 +371,7 @@ def scene():
                {"name": "Levels", "children": SHELLS},
                COURSE_SHELL,
                canvas()]
+    ads_placement.place_in_level(objects)
     write("data/scenes/level.json", {"objects": objects})
 
 
