@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ads/RegisterAdTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -20,6 +21,7 @@ void RegisterComponents(engine::Registry& registry) {
     game::RegisterGameTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
+    ads::RegisterAdTypes(registry);
     bikeflow::RegisterTemplateTypes(registry);
 }
 

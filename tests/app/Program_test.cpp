@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,9 @@ struct ProgramRun {
 class ProgramTest : public testing::Test {
   protected:
     ProgramTest() {
+        // The process id keeps apart runs of the same test by other checkouts on this machine.
         dir_ = fs::temp_directory_path() /
-               ("tt-program-" +
+               ("tt-program-" + std::to_string(getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -149,8 +151,41 @@ TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
+    // AdMob has nothing: the second network's videos stand in, two seconds long.
+    WriteFile("ads.json", R"({"admob": {"fill": false}, "videoSeconds": 2})");
+    WriteFile("timeline.json", R"({"events": [
+        {"at": 32.5, "click": "Ad/Close"},
+        {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
+        {"at": 36.5, "click": "Ad/Close"}]})");
+    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
+                                  (dir_ / "ads.json").string(), "--input",
+                                  (dir_ / "timeline.json").string(), "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json report = Report();
+    ASSERT_EQ(report["outcome"], "complete");
+    std::vector<std::string> shown;
+    for (const auto& e : report["ads"]) {
+        if (e["network"] == "AdMob")
+            EXPECT_EQ(e["event"], "failed") << e.dump();
+        else if (e["event"] != "loaded")
+            shown.push_back(e["unit"].get<std::string>() + " " + e["event"].get<std::string>() +
+                            (e["detail"] == "" ? "" : " " + e["detail"].get<std::string>()));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"video shown", "video closed finished",
+                                               "rewardedVideo shown", "rewardedVideo rewarded",
+                                               "rewardedVideo closed finished"}));
+    // The level's reward counted twice: once at the finish, once for the video.
+    const int reward = 100;
+    const int pickups =
+        report["coinsAtEnd"].get<int>() - report["coinsAtStart"].get<int>() - 2 * reward;
+    EXPECT_GE(pickups, 0);
+    EXPECT_EQ(pickups % 25, 0) << "what is left is coins picked up on the way";
+}
+
 TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
     WriteFile("broken.json", R"({"events": [{"at": "soon", "key": "Right"}]})");
+    WriteFile("badads.json", R"({"admob": {"units": {"ca-app-pub-1/2": {"latency": "slow"}}}})");
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -160,6 +195,8 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
         {{"--input", (dir_ / "broken.json").string()}, "broken.json: /events/0"},
         {{"--input", (dir_ / "missing.json").string()}, "missing.json"},
         {{"--set", "Coins=lots"}, "--set needs KEY=INT"},
+        {{"--ads", (dir_ / "badads.json").string()},
+         "badads.json: /admob/units/ca-app-pub-1~12/latency: expected seconds"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Start(c.args);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "sdk/ads/AdServerConfig.h"
 
 namespace sdk {
 class Analytics;
@@ -23,9 +24,11 @@ namespace gametest {
 // empty (test scenes given by absolute path).
 engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes = {});
 
-// `profilePath` empty: the profile lives in memory; else in that file (restart tests).
+// `profilePath` empty: the profile lives in memory; else in that file (restart tests). The
+// local ad server answers by `ads` (by default every ad fills after a short latency).
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
-                                               const std::filesystem::path& profilePath = {});
+                                               const std::filesystem::path& profilePath = {},
+                                               sdk::ads::AdServerConfig ads = {});
 
 class GameFixture : public ::testing::Test {
   protected:
@@ -37,6 +40,8 @@ class GameFixture : public ::testing::Test {
     void RunFrames(int frames);
 
     engine::Engine& Engine() { return *engine_; }
+    // How the local ad server of the next Boot answers.
+    sdk::ads::AdServerConfig adServer;
     engine::ProfileStore& Profile();
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.
