@@ -1,0 +1,48 @@
+// Runs inside the game's module before main(), in the browser and under node.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  if (ENVIRONMENT_IS_NODE) {
+    // A headless run under node reads and writes the files it is given (an input timeline,
+    // a run report, screenshots) in the working folder, by relative paths.
+    FS.mkdir('/work');
+    FS.mount(NODEFS, { root: process.cwd() }, '/work');
+    FS.chdir('/work');
+    return;
+  }
+  // The player's data (the profile, the analytics log) lives in the browser's IndexedDB.
+  // Reading it back holds main() until it is there.
+  var folder = ENV['XDG_DATA_HOME'] = '/userdata';
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+  addRunDependency('userdata');
+  FS.syncfs(true, function (error) {
+    if (error) err('Cannot read the saved game from the browser\'s storage: ' + error);
+    removeRunDependency('userdata');
+  });
+});
+
+// Writes what changed under the user data folder to IndexedDB. The game calls it after each
+// write of the profile; a call during a write starts one more once that is done, so the last
+// change is always written.
+Module['persistUserData'] = (function () {
+  var writing = false;
+  var again = false;
+  function write() {
+    writing = true;
+    FS.syncfs(false, function (error) {
+      if (error) err('Cannot save the game in the browser\'s storage: ' + error);
+      writing = false;
+      if (again) {
+        again = false;
+        write();
+      } else if (Module['onUserDataPersisted']) {
+        Module['onUserDataPersisted']();
+      }
+    });
+  }
+  return function () {
+    if (ENVIRONMENT_IS_NODE) return;
+    if (writing) again = true;
+    else write();
+  };
+})();
