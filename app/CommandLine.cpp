@@ -35,7 +35,10 @@ std::string UsageText() {
            "                     save the frame at SECONDS of game time as FILE (a PNG in the\n"
            "                     working directory); may be repeated\n"
            "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
-           "                     repeated\n";
+           "                     repeated\n"
+           "  --frame-stats      add the median, 95th and 99th percentile frame times and the\n"
+           "                     CPU time per frame to the --report\n"
+           "  --uncapped         run frames as fast as they go, without the 60 fps limit\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -119,11 +122,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             setting.key = v.substr(0, equals);
             o.settings.push_back(std::move(setting));
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
+        } else if (arg == "--uncapped") {
+            o.uncapped = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;
         }
     }
+    if (result.error.empty() && o.frameStats && o.report.empty())
+        result.error = "--frame-stats needs --report FILE to write them to";
     return result;
 }
 

@@ -31,6 +31,8 @@ struct Options {
     std::string report;  // where to write the run report at exit
     std::vector<ScreenshotRequest> screenshots;
     std::vector<ProfileSetting> settings;
+    bool frameStats = false;  // frame time percentiles and CPU per frame in the report
+    bool uncapped = false;    // no frame limiter and no vsync
 };
 
 struct ParseResult {

@@ -22,7 +22,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
             events.push_back({{"status", sdk::ToString(e.status)},
                               {"progression", e.progression},
                               {"gameTime", e.gameTime}});
-    return {
+    engine::Json report = {
         {"flatLevel", run.flatLevel},
         {"mode", run.mode},
         {"vehicle", run.vehicle},
@@ -38,6 +38,15 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"scene", engine.ActiveSceneName()},
         {"gameSeconds", engine.GetTime().time},
     };
+    if (engine.Frames().KeepsEveryFrame()) {
+        const engine::FrameTimes::Summary frames = engine.Frames().Summarize();
+        report["frameStats"] = {{"frames", frames.frames},
+                                {"medianMs", frames.medianMs},
+                                {"p95Ms", frames.p95Ms},
+                                {"p99Ms", frames.p99Ms},
+                                {"cpuMsPerFrame", frames.cpuMsPerFrame}};
+    }
+    return report;
 }
 
 bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/FrameTimeOverlay.h"
 #include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -13,18 +14,39 @@
 #include "services/ReviewDialogOverlay.h"
 
 namespace app {
+namespace {
+
+// The window follows the events input reads (resizes, focus, the fullscreen keys), and touches
+// are placed in output pixels, whose count changes with the window.
+void ConnectWindowToInput(engine::Renderer& renderer, engine::Input& input) {
+    const auto syncSize = [&renderer, &input] {
+        const SDL_Point size = renderer.OutputSize();
+        input.SetWindowSize(size.x, size.y);
+    };
+    syncSize();
+    engine::Window* window = renderer.GetWindow();
+    if (!window)
+        return;
+    input.AddEventListener([window](const SDL_Event& event) { window->Handle(event); });
+    window->OnResized(syncSize);
+}
+
+}  // namespace
 
 void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
                  const ServiceOptions& options) {
+    engine::Input& keys = *input;
     engine.AddSystem(std::move(input));
     // Before the UI: the open review dialog keeps its taps from the buttons beneath it.
     services::ReviewDialogOverlay::Install(engine);
     engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));
     auto renderer = std::make_unique<engine::Renderer>(engine, options.render);
     engine::Window* shown = renderer->GetWindow();
+    ConnectWindowToInput(*renderer, keys);
     engine.AddSystem(std::move(renderer));
     engine.AddSystem(std::make_unique<engine::UiSystem>());
     engine.AddSystem(std::make_unique<PhysicsDebugOverlay>());
+    engine.AddSystem(std::make_unique<FrameTimeOverlay>());
     auto audio = std::make_unique<engine::Audio>(engine);
     if (shown) {
         // Sound stops while the player is in another window.

@@ -6,7 +6,7 @@ namespace engine {
 
 void GeometryBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                         const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                        int indexCount, const SDL_FRect* area) {
+                        int indexCount) {
     if (vertexCount <= 0)
         return;
     kept_.clear();
@@ -31,15 +31,7 @@ void GeometryBatch::Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendM
     texture_ = texture;
     blend_ = blend;
     const int first = static_cast<int>(vertices_.size());
-    if (area) {
-        for (int i = 0; i < vertexCount; ++i) {
-            SDL_Vertex v = vertices[i];
-            v.tex_coord = {area->x + v.tex_coord.x * area->w, area->y + v.tex_coord.y * area->h};
-            vertices_.push_back(v);
-        }
-    } else {
-        vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    }
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (const int k : kept_)
         indices_.push_back(first + k);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Triangles waiting to go to the GPU with one texture and one blend mode. Every SDL draw call
 // costs the GL driver far more than the few triangles of a sprite, so neighbouring draws that
-// share a texture (an atlas page) and a blend mode go out as one call.
+// share a texture and a blend mode go out as one call.
 #include <SDL2/SDL_render.h>
 
 #include <optional>
@@ -14,11 +14,8 @@ class GeometryBatch {
     // Queues triangles (`indices` null: every three vertices make one), first drawing what is
     // queued when it uses another texture or blend mode. Triangles wholly outside the bounds
     // are left out, and a draw with none left queues nothing. `texture` null: vertex colours only.
-    // `area`, when given, is where the picture sits in `texture` (in fractions of it), and the
-    // vertices' texture coordinates are fractions of that area.
     void Add(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
-             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-             const SDL_FRect* area = nullptr);
+             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Draws what is queued (before a clip change, a read of the output, the end of a frame).
     void Flush(SDL_Renderer* renderer);
 

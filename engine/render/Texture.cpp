@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,29 @@ SDL_Surface* ToArgb(const SDL_Surface& picture, std::string& why) {
     if (!argb)
         why = SDL_GetError();
     return argb;
+}
+
+// Every pixel of `picture`, in any format, has full alpha.
+bool FullyOpaque(const SDL_Surface& picture) {
+    auto* surface = const_cast<SDL_Surface*>(&picture);
+    const SDL_PixelFormat& format = *surface->format;
+    if (!format.Amask)
+        return format.palette == nullptr || !SDL_HasColorKey(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    const int bytes = format.BytesPerPixel;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; opaque && x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * bytes, bytes);
+            opaque = (pixel & format.Amask) == format.Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 }  // namespace
@@ -37,7 +61,7 @@ Texture::~Texture() {
 
 bool Texture::Fill(const SDL_Surface& picture, std::string& why) {
     decode_ = nullptr;
-    cells_ = AlphaCells(picture);
+    opaque_ = FullyOpaque(picture);
     if (target_.software) {
         pixels_ = ToArgb(picture, why);
         return pixels_ != nullptr;
@@ -53,7 +77,7 @@ Texture::DecodeResult Texture::DecodeFor(const Decoder& decode, bool software) {
     result.picture = decode(result.why);
     if (!result.picture)
         return result;
-    result.cells = AlphaCells(*result.picture);
+    result.opaque = FullyOpaque(*result.picture);
     if (software && result.picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = ToArgb(*result.picture, result.why);
         SDL_FreeSurface(result.picture);
@@ -76,9 +100,9 @@ void Texture::Decode() const {
                       std::to_string(width_) + "x" + std::to_string(height_);
         SDL_FreeSurface(picture);
         picture = nullptr;
-        decoded.cells = AlphaCells();
+        decoded.opaque = false;
     }
-    cells_ = std::move(decoded.cells);
+    opaque_ = decoded.opaque;
     if (picture && target_.software) {
         pixels_ = picture;
         return;
@@ -123,12 +147,8 @@ SDL_Texture* Texture::Handle() const {
 }
 
 bool Texture::Opaque() const {
-    return Cells().Opaque();
-}
-
-const AlphaCells& Texture::Cells() const {
     Decode();
-    return cells_;
+    return opaque_;
 }
 
 const SDL_Surface* Texture::Pixels() const {

@@ -5,8 +5,9 @@
 // A picture loaded from a file is decoded the first time its pixels are needed, not when it
 // is loaded: scenes refer to many more pictures than they show (one background of a list, the
 // pictures of hidden panels), and a decoded picture is by far the largest thing we keep.
-// Drawing in software keeps only the ARGB copy our own raster reads; the SDL texture is made
-// only when someone asks for it.
+// Each picture is kept once: drawing in software keeps only the ARGB copy our own raster reads
+// (the SDL texture is made only when someone asks for it); on the GPU the decoded pixels are
+// let go as soon as the texture holds them.
 #include <SDL2/SDL_render.h>
 
 #include <atomic>
@@ -17,7 +18,6 @@
 #include <string>
 
 #include "engine/core/Asset.h"
-#include "engine/render/AlphaCells.h"
 
 namespace engine {
 
@@ -60,8 +60,6 @@ class Texture final : public Asset {
     int Height() const { return height_; }
     // Every pixel has full alpha (known once decoded, so asking decodes).
     bool Opaque() const;
-    // Which parts of the picture show anything (known once decoded, so asking decodes).
-    const AlphaCells& Cells() const;
     // The ARGB8888 pixels when drawing in software (null elsewhere, or when undecodable).
     const SDL_Surface* Pixels() const;
     // Whether the picture has been decoded (or given) yet.
@@ -78,7 +76,7 @@ class Texture final : public Asset {
     // with the reason.
     struct DecodeResult {
         SDL_Surface* picture = nullptr;
-        AlphaCells cells;
+        bool opaque = false;
         std::string why;
     };
 
@@ -101,7 +99,7 @@ class Texture final : public Asset {
         std::future<DecodeResult> done = result.get_future();
     };
     mutable std::shared_ptr<Ahead> ahead_;
-    mutable AlphaCells cells_;
+    mutable bool opaque_ = false;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Surface* pixels_ = nullptr;
 };

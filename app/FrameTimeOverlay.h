@@ -1,0 +1,36 @@
+#pragma once
+// F2 shows how long frames take, over everything in the top-left corner: the last frame's work
+// in milliseconds and the frames per second, refreshed a few times a second so it can be read.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/System.h"
+#include "engine/ui/FontLibrary.h"
+
+namespace engine {
+class Engine;
+class Renderer;
+class Texture;
+}  // namespace engine
+
+namespace app {
+
+class FrameTimeOverlay final : public engine::System {
+  public:
+    void BeginFrame(engine::Engine& engine) override;
+    bool Shown() const { return overlay_.has_value(); }
+    // What the readout says now; empty until it is first drawn.
+    const std::string& Reading() const { return reading_; }
+
+  private:
+    void Draw(engine::Engine& engine, engine::Renderer& renderer);
+
+    std::optional<int> overlay_;
+    engine::FontLibrary fonts_;
+    std::string reading_;
+    std::shared_ptr<engine::Texture> text_;
+    double shownAt_ = -1.0;  // real time the text was made at
+};
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The GPU path: draws go through SDL's accelerated renderer, queued so that neighbouring draws
+// of one texture and blend mode go out as one call (GeometryBatch), and what is opaque
+// throughout is drawn without blending, which would only cost a read of the target.
+#include <SDL2/SDL_render.h>
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class RenderOutput;
+
+class GpuPainter final : public Painter {
+  public:
+    explicit GpuPainter(RenderOutput& output);
+
+    void Clear(SDL_Color color) override;
+    void FillRect(const SDL_FRect& rect, SDL_Color color) override;
+    void DrawPicture(const PictureDraw& picture) override;
+    void DrawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    void SetClip(const SDL_Rect* clip) override;
+    void Flush() override { batch_.Flush(renderer_); }
+    void StartDrawing() override;
+    void Finish() override;
+    void EndFrame() override {}
+    void SetQuality(const QualityLevel&) override {}
+
+  private:
+    void Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+               int vertexCount, const int* indices, int indexCount);
+
+    RenderOutput& output_;
+    SDL_Renderer* renderer_;
+    GeometryBatch batch_;
+};
+
+}  // namespace engine
