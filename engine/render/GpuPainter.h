@@ -1,7 +1,11 @@
 #pragma once
 // The GPU path: draws go through SDL's accelerated renderer, queued so that neighbouring draws
 // of one texture and blend mode go out as one call (GeometryBatch), and what is opaque
-// throughout is drawn without blending, which would only cost a read of the target.
+// throughout is drawn without blending, which would only cost a read of the target. Large
+// pictures leave out their clear parts and draw their solid parts unblended (AlphaCells): a
+// software GL pays for every pixel it blends, and silhouettes over the sky are mostly clear.
+#include <vector>
+
 #include <SDL2/SDL_render.h>
 
 #include "engine/render/GeometryBatch.h"
@@ -30,10 +34,20 @@ class GpuPainter final : public Painter {
   private:
     void Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
                int vertexCount, const int* indices, int indexCount);
+    // Large unturned pictures with clear or solid parts, cell by cell; false when it is not
+    // such a picture.
+    bool DrawByCells(const PictureDraw& picture);
+
+    struct Quads {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
 
     RenderOutput& output_;
     SDL_Renderer* renderer_;
     GeometryBatch batch_;
+    Quads blended_;  // DrawByCells' quads to blend, and those solid throughout
+    Quads solid_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,29 +15,6 @@ SDL_Surface* ToArgb(const SDL_Surface& picture, std::string& why) {
     if (!argb)
         why = SDL_GetError();
     return argb;
-}
-
-// Every pixel of `picture`, in any format, has full alpha.
-bool FullyOpaque(const SDL_Surface& picture) {
-    auto* surface = const_cast<SDL_Surface*>(&picture);
-    const SDL_PixelFormat& format = *surface->format;
-    if (!format.Amask)
-        return format.palette == nullptr || !SDL_HasColorKey(surface);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    const int bytes = format.BytesPerPixel;
-    for (int y = 0; opaque && y < surface->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; opaque && x < surface->w; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * bytes, bytes);
-            opaque = (pixel & format.Amask) == format.Amask;
-        }
-    }
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    return opaque;
 }
 
 }  // namespace
@@ -61,7 +37,7 @@ Texture::~Texture() {
 
 bool Texture::Fill(const SDL_Surface& picture, std::string& why) {
     decode_ = nullptr;
-    opaque_ = FullyOpaque(picture);
+    cells_ = AlphaCells(picture);
     if (target_.software) {
         pixels_ = ToArgb(picture, why);
         return pixels_ != nullptr;
@@ -77,7 +53,7 @@ Texture::DecodeResult Texture::DecodeFor(const Decoder& decode, bool software) {
     result.picture = decode(result.why);
     if (!result.picture)
         return result;
-    result.opaque = FullyOpaque(*result.picture);
+    result.cells = AlphaCells(*result.picture);
     if (software && result.picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = ToArgb(*result.picture, result.why);
         SDL_FreeSurface(result.picture);
@@ -100,9 +76,9 @@ void Texture::Decode() const {
                       std::to_string(width_) + "x" + std::to_string(height_);
         SDL_FreeSurface(picture);
         picture = nullptr;
-        decoded.opaque = false;
+        decoded.cells = AlphaCells();
     }
-    opaque_ = decoded.opaque;
+    cells_ = std::move(decoded.cells);
     if (picture && target_.software) {
         pixels_ = picture;
         return;
@@ -147,8 +123,12 @@ SDL_Texture* Texture::Handle() const {
 }
 
 bool Texture::Opaque() const {
+    return Cells().Opaque();
+}
+
+const AlphaCells& Texture::Cells() const {
     Decode();
-    return opaque_;
+    return cells_;
 }
 
 const SDL_Surface* Texture::Pixels() const {

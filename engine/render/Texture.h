@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/render/AlphaCells.h"
 
 namespace engine {
 
@@ -60,6 +61,8 @@ class Texture final : public Asset {
     int Height() const { return height_; }
     // Every pixel has full alpha (known once decoded, so asking decodes).
     bool Opaque() const;
+    // Which parts of the picture show anything (known once decoded, so asking decodes).
+    const AlphaCells& Cells() const;
     // The ARGB8888 pixels when drawing in software (null elsewhere, or when undecodable).
     const SDL_Surface* Pixels() const;
     // Whether the picture has been decoded (or given) yet.
@@ -76,7 +79,7 @@ class Texture final : public Asset {
     // with the reason.
     struct DecodeResult {
         SDL_Surface* picture = nullptr;
-        bool opaque = false;
+        AlphaCells cells;
         std::string why;
     };
 
@@ -99,7 +102,7 @@ class Texture final : public Asset {
         std::future<DecodeResult> done = result.get_future();
     };
     mutable std::shared_ptr<Ahead> ahead_;
-    mutable bool opaque_ = false;
+    mutable AlphaCells cells_;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Surface* pixels_ = nullptr;
 };
