@@ -28,7 +28,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "--set",
                                           "Coins=500",
                                           "--set",
-                                          "Level0=-1"});
+                                          "Level0=-1",
+                                          "--frame-stats",
+                                          "--uncapped"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -44,6 +46,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[0].key, "Coins");
     EXPECT_EQ(o.settings[1].value, -1);
+    EXPECT_TRUE(o.frameStats);
+    EXPECT_TRUE(o.uncapped);
 }
 
 TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
@@ -63,6 +67,7 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "=5"}, "KEY=INT"},
         {{"--set", "Coins=2147483648"}, "32-bit"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frame-stats"}, "--frame-stats needs --report"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.args);
