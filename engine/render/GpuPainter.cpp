@@ -21,7 +21,6 @@ constexpr double kLargePixels = 256.0 * 256.0;
 GpuPainter::GpuPainter(RenderOutput& output) : output_(output), renderer_(output.Renderer()) {}
 
 void GpuPainter::Clear(SDL_Color color) {
-    batch_.Flush(renderer_);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -110,9 +109,9 @@ bool GpuPainter::DrawByCells(const PictureDraw& picture) {
     // The two sets cover different pixels, so either may go first.
     for (const auto& [quads, blend] :
          {std::pair{&blended_, SDL_BLENDMODE_BLEND}, std::pair{&solid_, SDL_BLENDMODE_NONE}})
-        batch_.Add(renderer_, handle, blend, quads->vertices.data(),
-                   static_cast<int>(quads->vertices.size()), quads->indices.data(),
-                   static_cast<int>(quads->indices.size()));
+        sender_.Send(renderer_, handle, blend, quads->vertices.data(),
+                     static_cast<int>(quads->vertices.size()), quads->indices.data(),
+                     static_cast<int>(quads->indices.size()));
     return true;
 }
 
@@ -131,23 +130,16 @@ void GpuPainter::Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Ve
     SDL_Texture* handle = texture ? texture->Handle() : nullptr;
     if (texture && !handle)
         return;
-    batch_.Add(renderer_, handle, blend, vertices, vertexCount, indices, indexCount);
+    sender_.Send(renderer_, handle, blend, vertices, vertexCount, indices, indexCount);
 }
 
 void GpuPainter::SetClip(const SDL_Rect* clip) {
-    batch_.Flush(renderer_);
     SDL_RenderSetClipRect(renderer_, clip);
     const SDL_Point size = output_.Size();
-    batch_.SetBounds(clip ? *clip : SDL_Rect{0, 0, size.x, size.y});
-}
-
-void GpuPainter::StartDrawing() {
-    batch_.Flush(renderer_);
-    output_.StartDrawing();
+    sender_.SetBounds(clip ? *clip : SDL_Rect{0, 0, size.x, size.y});
 }
 
 void GpuPainter::Finish() {
-    batch_.Flush(renderer_);
     output_.Finish();
 }
 

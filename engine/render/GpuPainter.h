@@ -1,14 +1,14 @@
 #pragma once
-// The GPU path: draws go through SDL's accelerated renderer, queued so that neighbouring draws
-// of one texture and blend mode go out as one call (GeometryBatch), and what is opaque
-// throughout is drawn without blending, which would only cost a read of the target. Large
+// The GPU path: draws go through SDL's accelerated renderer (which queues them itself) without
+// the triangles that cannot show (GeometrySender), and what is opaque throughout is drawn
+// without blending, which would only cost a read of the target. Large
 // pictures leave out their clear parts and draw their solid parts unblended (AlphaCells): a
 // software GL pays for every pixel it blends, and silhouettes over the sky are mostly clear.
 #include <vector>
 
 #include <SDL2/SDL_render.h>
 
-#include "engine/render/GeometryBatch.h"
+#include "engine/render/GeometrySender.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -25,8 +25,6 @@ class GpuPainter final : public Painter {
     void DrawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     void SetClip(const SDL_Rect* clip) override;
-    void Flush() override { batch_.Flush(renderer_); }
-    void StartDrawing() override;
     void Finish() override;
     void EndFrame() override {}
     void SetQuality(const QualityLevel&) override {}
@@ -45,7 +43,7 @@ class GpuPainter final : public Painter {
 
     RenderOutput& output_;
     SDL_Renderer* renderer_;
-    GeometryBatch batch_;
+    GeometrySender sender_;
     Quads blended_;  // DrawByCells' quads to blend, and those solid throughout
     Quads solid_;
 };

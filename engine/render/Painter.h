@@ -32,10 +32,6 @@ class Painter {
                                const int* indices, int indexCount) = 0;
     // Null: the whole output.
     virtual void SetClip(const SDL_Rect* clip) = 0;
-    // What has been drawn reaches the output (before it is read or shown).
-    virtual void Flush() = 0;
-    // The output has been drawn up to here: a GPU may start on it while the rest is made.
-    virtual void StartDrawing() = 0;
     // Waits until everything drawn is in the output's pixels.
     virtual void Finish() = 0;
     // After each frame.

@@ -54,10 +54,8 @@ RenderOutput::RenderOutput(RenderMode mode, const std::string& title, int width,
         throw std::runtime_error("cannot create the renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (BackendName().rfind("opengl", 0) == 0) {
+    if (BackendName().rfind("opengl", 0) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-    }
 }
 
 RenderOutput::~RenderOutput() {
@@ -112,19 +110,10 @@ SDL_Point RenderOutput::Size() const {
     return size;
 }
 
-void RenderOutput::SendToGpu(void (*glCall)()) {
-    if (!glCall)
-        return;
-    SDL_RenderFlush(renderer_);
-    glCall();
-}
-
-void RenderOutput::StartDrawing() {
-    SendToGpu(glFlush_);
-}
-
 void RenderOutput::Finish() {
-    SendToGpu(glFinish_);
+    SDL_RenderFlush(renderer_);
+    if (glFinish_)
+        glFinish_();
 }
 
 void RenderOutput::Present() {

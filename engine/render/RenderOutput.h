@@ -36,10 +36,8 @@ class RenderOutput {
     // Size in pixels (HiDPI windows have more pixels than points).
     SDL_Point Size() const;
 
-    // What SDL has queued goes to the GL driver, and a software GL starts drawing it on its
-    // own threads while the rest of the frame is made. Nothing to do for other renderers.
-    void StartDrawing();
-    // Waits until the GL driver has drawn everything sent.
+    // Sends what SDL has queued and waits until the GL driver has drawn it (nothing to wait
+    // for in software).
     void Finish();
     // Shows the frame.
     void Present();
@@ -49,15 +47,12 @@ class RenderOutput {
     void MakeSurface(int width, int height);
     void MakeHiddenGlWindow(const std::string& title, int width, int height);
     void MakeWindow(const std::string& title, int width, int height);
-    // Sends SDL's queue and then makes `glCall` (glFlush, glFinish) when there is one.
-    void SendToGpu(void (*glCall)());
 
     RenderMode mode_;
     std::unique_ptr<Window> window_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     void (*glFinish_)() = nullptr;
-    void (*glFlush_)() = nullptr;
 };
 
 }  // namespace engine

@@ -272,7 +272,6 @@ void Renderer::DrawFrame() {
         std::sort(renderers_.begin(), renderers_.end(), before);
     for (const Camera* camera : cameras)
         DrawWorld(*camera);
-    painter_->StartDrawing();
 
     // On a copy: an overlay may add or remove overlays while drawing.
     overlayList_ = overlays_;
@@ -281,7 +280,6 @@ void Renderer::DrawFrame() {
         clips_.clear();
         ApplyClip();
     }
-    painter_->Flush();
     painter_->EndFrame();
 }
 
@@ -346,7 +344,6 @@ bool Renderer::CaptureScreenshot(const std::string& fileName, std::string* why) 
 }
 
 bool Renderer::SavePng(const std::string& file, std::string* why) const {
-    painter_->Flush();
     std::string problem;
     if (WritePng(Handle(), file, problem))
         return true;
@@ -358,7 +355,6 @@ bool Renderer::SavePng(const std::string& file, std::string* why) const {
 Color Renderer::ReadPixel(int x, int y) const {
     const SDL_Rect one{x, y, 1, 1};
     std::uint8_t rgba[4] = {0, 0, 0, 0};
-    painter_->Flush();
     if (SDL_RenderReadPixels(Handle(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
         return Color::Clear();
     return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};

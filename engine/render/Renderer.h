@@ -6,8 +6,8 @@
 //
 // The draw calls below work in output pixels, origin top-left, y down; overlays and world
 // renderers use them while the frame is being drawn. They go to the painter of the output: the
-// GPU path queues them and sends them in batches; reading the output (ReadPixel, SavePng,
-// Finish) sends what is queued first.
+// GPU path (GpuPainter) or the software path (SoftwarePainter); what the frame shows goes out
+// through the RenderOutput.
 #include <SDL2/SDL_render.h>
 
 #include <functional>

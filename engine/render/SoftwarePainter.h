@@ -22,8 +22,6 @@ class SoftwarePainter final : public Painter {
     void DrawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     void SetClip(const SDL_Rect* clip) override { raster_.SetClip(clip); }
-    void Flush() override {}
-    void StartDrawing() override {}
     void Finish() override {}
     void EndFrame() override { scaledCopies_.EndFrame(); }
     void SetQuality(const QualityLevel& quality) override;
