@@ -42,7 +42,8 @@ void FrameTimeOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) 
     if (!text_ || shownAt_ < 0.0 || now - shownAt_ >= kRefreshSeconds) {
         const engine::FrameTimes& frames = engine.Frames();
         char line[64];
-        std::snprintf(line, sizeof line, "%.1f ms  %.0f fps", frames.LastMs(),
+        std::snprintf(line, sizeof line, "%.1f ms  %.0f fps",
+                      frames.RecentMs() > 0.0 ? frames.RecentMs() : frames.LastMs(),
                       std::round(frames.FramesPerSecond()));
         reading_ = line;
         shownAt_ = now;

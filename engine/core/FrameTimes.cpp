@@ -32,8 +32,10 @@ void FrameTimes::BeginFrame() {
     ++windowFrames_;
     if (const auto span = begun_ - windowStart_; span >= kFpsWindow) {
         fps_ = (windowFrames_ - 1) / std::chrono::duration<double>(span).count();
+        recentMs_ = windowWorkMs_ / (windowFrames_ - 1);
         windowStart_ = begun_;
         windowFrames_ = 1;
+        windowWorkMs_ = 0.0;
     }
     if (!keep_)
         return;
@@ -49,6 +51,7 @@ void FrameTimes::EndFrame() {
         return;
     running_ = false;
     lastMs_ = std::chrono::duration<double, std::milli>(SteadyClock::now() - begun_).count();
+    windowWorkMs_ += lastMs_;
     if (keep_)
         workMs_.push_back(static_cast<float>(lastMs_));
 }

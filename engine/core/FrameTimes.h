@@ -29,6 +29,9 @@ class FrameTimes {
 
     // The last finished frame's work, in milliseconds; 0 before the first.
     double LastMs() const { return lastMs_; }
+    // The mean work of the frames of about the last half second, in milliseconds (a steadier
+    // reading than any one frame); 0 until that much time has passed.
+    double RecentMs() const { return recentMs_; }
     // Frames started per second of real time, over about the last half second.
     double FramesPerSecond() const { return fps_; }
 
@@ -52,7 +55,9 @@ class FrameTimes {
 
     SteadyClock::time_point windowStart_{};
     int windowFrames_ = 0;
+    double windowWorkMs_ = 0.0;  // of the window's finished frames
     double fps_ = 0.0;
+    double recentMs_ = 0.0;
 };
 
 }  // namespace engine
