@@ -36,9 +36,14 @@ std::string UsageText() {
            "                     working directory); may be repeated\n"
            "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
            "                     repeated\n"
+           "  --ads FILE         let the local ad server answer as the JSON file says (fill,\n"
+           "                     latency and errors per ad unit, video length, remote\n"
+           "                     settings); default: every ad fills after half a second\n"
            "  --frame-stats      add the median, 95th and 99th percentile frame times and the\n"
            "                     CPU time per frame to the --report\n"
-           "  --uncapped         run frames as fast as they go, without the 60 fps limit\n";
+           "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
+           "\n"
+           "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -92,6 +97,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autopilot = true;
         } else if (arg == "--report") {
             if (!value(o.report))
+                break;
+        } else if (arg == "--ads") {
+            if (!value(o.adsFile))
                 break;
         } else if (arg == "--screenshot-at") {
             if (!value(v))

@@ -29,6 +29,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "Coins=500",
                                           "--set",
                                           "Level0=-1",
+                                          "--ads",
+                                          "ads.json",
                                           "--frame-stats",
                                           "--uncapped"});
     ASSERT_EQ(parsed.error, "");
@@ -46,6 +48,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[0].key, "Coins");
     EXPECT_EQ(o.settings[1].value, -1);
+    EXPECT_EQ(o.adsFile, "ads.json");
     EXPECT_TRUE(o.frameStats);
     EXPECT_TRUE(o.uncapped);
 }
@@ -66,6 +69,7 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "Coins"}, "KEY=INT"},
         {{"--set", "=5"}, "KEY=INT"},
         {{"--set", "Coins=2147483648"}, "32-bit"},
+        {{"--ads"}, "--ads needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--frame-stats"}, "--frame-stats needs --report"},
     };
