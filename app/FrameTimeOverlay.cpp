@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -20,26 +19,17 @@ constexpr float kMargin = 6.f;
 
 }  // namespace
 
+FrameTimeOverlay::FrameTimeOverlay() : toggle_(engine::Key::F2, kOverlayOrder) {}
+
 void FrameTimeOverlay::BeginFrame(engine::Engine& engine) {
-    auto* input = engine.GetSystem<engine::Input>();
-    if (!input || !input->GetKeyDown(engine::Key::F2))
-        return;
-    auto* renderer = engine.GetSystem<engine::Renderer>();
-    if (!renderer)
-        return;
-    if (overlay_) {
-        renderer->RemoveOverlay(*overlay_);
-        overlay_.reset();
-        return;
-    }
-    shownAt_ = -1.0;
-    overlay_ = renderer->AddOverlay(kOverlayOrder,
-                                    [this, &engine](engine::Renderer& r) { Draw(engine, r); });
+    // Made afresh when shown, so the reading starts from what is happening now.
+    if (toggle_.Update(engine, [this, &engine](engine::Renderer& r) { Draw(engine, r); }))
+        text_.reset();
 }
 
 void FrameTimeOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) {
     const double now = engine.GetTime().realtimeSinceStartup;
-    if (!text_ || shownAt_ < 0.0 || now - shownAt_ >= kRefreshSeconds) {
+    if (!text_ || now - shownAt_ >= kRefreshSeconds) {
         const engine::FrameTimes& frames = engine.Frames();
         char line[64];
         std::snprintf(line, sizeof line, "%.1f ms  %.0f fps",

@@ -3,9 +3,9 @@
 // milliseconds and the frames per second, both over about the last half second, refreshed a
 // few times a second so it can be read.
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "app/KeyToggledOverlay.h"
 #include "engine/core/System.h"
 #include "engine/ui/FontLibrary.h"
 
@@ -19,19 +19,20 @@ namespace app {
 
 class FrameTimeOverlay final : public engine::System {
   public:
+    FrameTimeOverlay();
     void BeginFrame(engine::Engine& engine) override;
-    bool Shown() const { return overlay_.has_value(); }
+    bool Shown() const { return toggle_.Shown(); }
     // What the readout says now; empty until it is first drawn.
     const std::string& Reading() const { return reading_; }
 
   private:
     void Draw(engine::Engine& engine, engine::Renderer& renderer);
 
-    std::optional<int> overlay_;
+    KeyToggledOverlay toggle_;
     engine::FontLibrary fonts_;
     std::string reading_;
     std::shared_ptr<engine::Texture> text_;
-    double shownAt_ = -1.0;  // real time the text was made at
+    double shownAt_ = 0.0;  // real time the text was made at
 };
 
 }  // namespace app

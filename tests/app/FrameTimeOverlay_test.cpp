@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "AppFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -13,12 +13,8 @@ namespace {
 
 // F2 shows the frame time and rate over the top-left corner and takes them away again.
 TEST(FrameTimeOverlay, F2TogglesTheReadout) {
-    const engine::Json project = {{"scenes", {{{"name", "A"}, {"file", "a.json"}}}}};
-    const auto settings = engine::ProjectSettings::FromJson(project, "frame time test");
-    engine::EngineOptions options;
-    options.headless = true;
-    options.profilePath = ":memory:";
-    engine::Engine e(settings, std::move(options));
+    const auto engine = apptest::HeadlessEngine("frame time test");
+    engine::Engine& e = *engine;
     e.AddSystem(std::make_unique<engine::Input>(false));
     engine::RendererOptions render;
     render.width = 320;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "AppFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 
@@ -21,12 +21,8 @@ TEST(Services, TheWindowFollowsTheEventsInputReads) {
     // The GL driver keeps what it allocates for the life of the process; not ours to free.
     __lsan::ScopedDisabler driverAllocations;
 #endif
-    const engine::Json project = {{"scenes", {{{"name", "A"}, {"file", "a.json"}}}}};
-    const auto settings = engine::ProjectSettings::FromJson(project, "services test");
-    engine::EngineOptions options;
-    options.headless = true;
-    options.profilePath = ":memory:";
-    engine::Engine e(settings, std::move(options));
+    const auto engine = apptest::HeadlessEngine("services test");
+    engine::Engine& e = *engine;
     app::ServiceOptions services;
     services.render.mode = engine::RenderMode::OffscreenAccelerated;
     services.render.width = 320;
