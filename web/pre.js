@@ -4,9 +4,9 @@ Module['preRun'].push(function () {
   if (ENVIRONMENT_IS_NODE) {
     // A headless run under node reads and writes the files it is given (an input timeline,
     // a run report, screenshots) in the working folder, by relative paths.
-    FS.mkdir('/work');
-    FS.mount(NODEFS, { root: process.cwd() }, '/work');
-    FS.chdir('/work');
+    FS.mkdir('/host');
+    FS.mount(NODEFS, { root: process.cwd() }, '/host');
+    FS.chdir('/host');
     return;
   }
   // The player's data (the profile, the analytics log) lives in the browser's IndexedDB.
