@@ -22,27 +22,26 @@ Module['preRun'].push(function () {
 });
 
 // Writes what changed under the user data folder to IndexedDB. The game calls it after each
-// write of the profile; a call during a write starts one more once that is done, so the last
-// change is always written.
+// write of the profile. One write to IndexedDB runs at a time; calls during it are covered by
+// one more once it is done. `userDataSaves` counts the calls (asked) and how many of them are
+// in IndexedDB (done).
+Module['userDataSaves'] = { asked: 0, done: 0 };
 Module['persistUserData'] = (function () {
+  var saves = Module['userDataSaves'];
   var writing = false;
-  var again = false;
   function write() {
     writing = true;
+    var covers = saves.asked;
     FS.syncfs(false, function (error) {
       if (error) err('Cannot save the game in the browser\'s storage: ' + error);
+      else saves.done = covers;
       writing = false;
-      if (again) {
-        again = false;
-        write();
-      } else if (Module['onUserDataPersisted']) {
-        Module['onUserDataPersisted']();
-      }
+      if (saves.asked > covers) write();
     });
   }
   return function () {
     if (ENVIRONMENT_IS_NODE) return;
-    if (writing) again = true;
-    else write();
+    saves.asked++;
+    if (!writing) write();
   };
 })();

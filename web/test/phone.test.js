@@ -1,0 +1,76 @@
+// On a phone: the game fills the screen held sideways, at the screen's own pixel density; taps
+// land on the buttons they are aimed at; a finger held on the gas drives the vehicle while
+// another leans; held upright, the page asks for the phone to be turned.
+'use strict';
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const test = require('node:test');
+
+const { launch } = require('./support/browser');
+const { GamePage } = require('./support/game');
+const { startServer } = require('./support/server');
+const { outputFolder, site } = require('./support/setup');
+
+const kPhone = { width: 844, height: 390 };
+const kDensity = 3;
+
+test('a phone held sideways plays the game with its fingers', async (t) => {
+  const out = outputFolder('phone');
+  const server = await startServer(site());
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext({
+    viewport: kPhone, deviceScaleFactor: kDensity, isMobile: true, hasTouch: true,
+  });
+  const game = new GamePage(await context.newPage());
+  await game.open(server.url);
+
+  const canvas = () => game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { css: [c.clientWidth, c.clientHeight], pixels: [c.width, c.height] };
+  });
+  assert.deepEqual(await canvas(), {
+    css: [kPhone.width, kPhone.height],
+    pixels: [kPhone.width * kDensity, kPhone.height * kDensity],
+  });
+  assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+
+  await game.waitForScene('Menu');
+  for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
+    'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
+    await game.tap(button);
+  await game.waitForScene('Level');
+  // The driving buttons come once the countdown is over.
+  const gas = await game.waitForObject('Canvas/Gameplay/Gas');
+
+  const cdp = await context.newCDPSession(game.page);
+  const finger = (id, at) => ({ x: at.x, y: at.y, id, radiusX: 8, radiusY: 8, force: 1 });
+  const lean = await game.locate('Canvas/Gameplay/LeanBack');
+  const marker = await game.locate('Canvas/HUD/Progress/Marker');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [finger(1, gas)] });
+  await game.page.waitForTimeout(1500);
+  // A second finger leans back while the first stays on the gas.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [finger(1, gas), finger(2, lean)] });
+  await game.page.waitForTimeout(500);
+  // The second finger lifts; the points sent are those still down.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [finger(1, gas)] });
+  await game.page.waitForTimeout(1000);
+  await game.page.screenshot({ path: path.join(out, 'level.png') });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const moved = await game.locate('Canvas/HUD/Progress/Marker');
+  assert.ok(moved.x > marker.x + 5, `the progress marker stayed at ${marker.x} (now ${moved.x})`);
+  assert.deepEqual(game.errors, []);
+
+  // Upright, the page covers the game and asks to turn the phone; sideways again, the game
+  // fills the screen again.
+  await game.page.setViewportSize({ width: kPhone.height, height: kPhone.width });
+  await game.page.waitForTimeout(300);
+  assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'block');
+  await game.page.screenshot({ path: path.join(out, 'upright.png') });
+  await game.page.setViewportSize(kPhone);
+  await game.page.waitForTimeout(300);
+  assert.deepEqual((await canvas()).pixels, [kPhone.width * kDensity, kPhone.height * kDensity]);
+});

@@ -1,0 +1,59 @@
+// The platform's services in a browser: the game is offline when the browser is, and an
+// address the game opens comes up in a new tab.
+'use strict';
+const assert = require('node:assert/strict');
+const test = require('node:test');
+
+const { launch } = require('./support/browser');
+const { GamePage } = require('./support/game');
+const { startServer } = require('./support/server');
+const { site } = require('./support/setup');
+
+test('the browser going offline brings up the connection notice, and retrying online clears it', async (t) => {
+  const server = await startServer(site());
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+  const game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  await game.tap('Canvas/PrivacyPolicy/Window/Accept');
+
+  // The gate looks every ten seconds.
+  await context.setOffline(true);
+  await game.waitForObject('InternetGate/Offline/Window/Retry', 15000);
+
+  await context.setOffline(false);
+  await game.tap('InternetGate/Offline/Window/Retry');
+  await game.waitUntil('the notice to close', async () => !(await game.locate('InternetGate/Offline/Window/Retry')), 5000);
+  await game.tap('Canvas/MainPanel/Play');
+  await game.waitForObject('Canvas/vehicleSelection/Continue');
+  assert.deepEqual(game.errors, []);
+});
+
+test('the privacy policy opens in a new tab', async (t) => {
+  const server = await startServer(site());
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+  // Nothing outside this machine is reached: the new tab's request is answered here.
+  await context.route((url) => !url.href.startsWith(server.url), (route) => route.fulfill({ body: 'policy' }));
+  const game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  const opened = context.waitForEvent('page');
+  await game.tap('Canvas/PrivacyPolicy/Window/Policy');
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), 'https://torquetrail.example.com/privacy');
+  // The game's own tab plays on.
+  assert.equal(await game.scene(), 'Menu');
+  assert.equal(context.pages().length, 2);
+  assert.deepEqual(game.errors, []);
+});

@@ -1,0 +1,43 @@
+// The player's profile lives in the browser's storage: each write is saved as it is made, so a
+// closed browser, opened again, shows what the player did.
+'use strict';
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const test = require('node:test');
+
+const { launchKeeping } = require('./support/browser');
+const { GamePage } = require('./support/game');
+const { startServer } = require('./support/server');
+const { outputFolder, site } = require('./support/setup');
+
+const kView = { viewport: { width: 1280, height: 720 }, hasTouch: true };
+
+test('a choice the player made is there when the browser is opened again', async (t) => {
+  const server = await startServer(site());
+  t.after(() => server.stop());
+  const profile = path.join(outputFolder('storage'), 'browser');
+
+  let context = await launchKeeping(profile, kView);
+  let game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  // Accepting the privacy notice writes "PrivacyPolicy", which the page saves at once.
+  await game.tap('Canvas/PrivacyPolicy/Window/Accept');
+  await game.waitUntil('the notice to close', async () => !(await game.locate('Canvas/PrivacyPolicy/Window/Accept')), 5000);
+  const asked = await game.page.evaluate(() => Module.userDataSaves.asked);
+  const written = Date.now();
+  await game.waitUntil('the save', () => game.page.evaluate((n) => Module.userDataSaves.done >= n, asked), 5000);
+  t.diagnostic(`in the browser's storage ${Date.now() - written} ms after the write`);
+  assert.deepEqual(game.errors, []);
+  await context.close();
+
+  context = await launchKeeping(profile, kView);
+  t.after(() => context.close());
+  game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  await game.waitForObject('Canvas/MainPanel/Play');
+  assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null,
+    'the privacy notice shows again: the acceptance was lost');
+  assert.deepEqual(game.errors, []);
+});
