@@ -16,6 +16,7 @@ list(PREPEND CMAKE_PREFIX_PATH "${TT_WEB_PREFIX}")
 list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(ENV{PKG_CONFIG_LIBDIR} "${TT_WEB_PREFIX}/lib/pkgconfig")
 
-# The game reports bad data with exceptions; Emscripten leaves them out unless asked.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+# The game reports bad data with exceptions; Emscripten leaves them out unless asked. Its
+# libc++ 13 has coroutines only under std::experimental, which clang calls deprecated.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -L${TT_WEB_PREFIX}/lib")
