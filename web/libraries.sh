@@ -49,6 +49,8 @@ fetch_source() {
     if [ -z "$found" ]; then
         apt_for_sources
         (cd "$WEB_SOURCES" && APT_CONFIG="$WEB_APT/apt.conf" apt-get source -qq "$package" >&2)
+        # The unpacked tree is all the build reads.
+        rm -f "$WEB_SOURCES/${package}_"*
         found=$(find "$WEB_SOURCES" -maxdepth 1 -type d -name "$package-$version*" | head -n 1)
     fi
     if [ -z "$found" ]; then
