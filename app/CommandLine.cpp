@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/render/Screenshot.h"
 
@@ -14,8 +17,18 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Seconds as plain decimal text ("2", "2.5", "1e1"), read by strtod: the browser build's libc++
+// has no from_chars for floating point. What strtod takes beyond that (spaces, signs, hex,
+// infinity) is refused.
 bool ParseSeconds(const std::string& text, double& out) {
-    return ParseNumber(text, out) && out >= 0.0;
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return false;
+    if (text.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 }  // namespace

@@ -2,17 +2,17 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
-#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
 #include "app/BikeAutopilot.h"
+#include "app/BrowserRun.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/InputTimeline.h"
 #include "app/Paths.h"
 #include "app/RunReport.h"
+#include "app/ScreenLocator.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/Services.h"
 #include "engine/core/DataError.h"
@@ -20,19 +20,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
 #include "sdk/Analytics.h"
 
 namespace app {
 namespace {
 
 constexpr int kExitUsage = 2;
-
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 // The build index of a scene given by index or name; -1 when the build table has none.
 int FindStartScene(const engine::ProjectSettings& project, const std::string& scene) {
@@ -44,30 +37,13 @@ int FindStartScene(const engine::ProjectSettings& project, const std::string& sc
     return entry ? entry->index : -1;
 }
 
-// Finds a UI element's centre for the input timeline, as a finger would aim at it.
-InputTimeline::Locator LocateOnScreen(engine::Engine& engine) {
-    return [&engine](std::string_view path) -> std::optional<engine::Vec2> {
-        if (path == ads::TestAdOverlay::kClosePath) {
-            const auto* overlay = engine.GetSystem<ads::TestAdOverlay>();
-            return overlay ? overlay->Locate(path) : std::nullopt;
-        }
-        auto* ui = engine.GetSystem<engine::UiSystem>();
-        const engine::Object* object = engine.Find(path);
-        if (!ui || !object)
-            return std::nullopt;
-        const std::optional<SDL_FRect> rect = ui->ScreenRect(*object);
-        if (!rect)
-            return std::nullopt;
-        return engine::Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2};
-    };
-}
-
 // Adds what the command line asks for on top of the game's own services. Systems run in the
 // order they were added, so the timeline and the autopilot come before the input system.
 void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input& input) {
     if (!options.inputTimeline.empty())
-        engine.AddSystem(
-            std::make_unique<InputTimeline>(options.inputTimeline, input, LocateOnScreen(engine)));
+        engine.AddSystem(std::make_unique<InputTimeline>(
+            options.inputTimeline, input,
+            [&engine](std::string_view path) { return LocateOnScreen(engine, path); }));
     if (options.autopilot) {
         engine.AddSystem(std::make_unique<Autopilot>());
         engine.AddSystem(std::make_unique<BikeAutopilot>());
@@ -87,7 +63,7 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return 0;
     }
-    if (!options.headless && !HasDisplay()) {
+    if (!options.headless && !engine::DisplayAvailable()) {
         std::cerr << "torquetrail: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Run it on a desktop, or without a window: torquetrail --headless\n";
         return kExitUsage;
@@ -112,7 +88,9 @@ int RunGame(const std::vector<std::string>& args) {
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
     engineOptions.profilePath = options.profile;
-    engine::Engine engine(std::move(project), std::move(engineOptions));
+    // Owned here on the desktop; in a browser the page's frame callback takes it over.
+    auto owned = std::make_unique<engine::Engine>(std::move(project), std::move(engineOptions));
+    engine::Engine& engine = *owned;
     RegisterComponents(engine.GetRegistry());
 
     ServiceOptions services;
@@ -151,10 +129,15 @@ int RunGame(const std::vector<std::string>& args) {
         engine.Profile().SetInt(setting.key, setting.value);
     if (engine.LoadSceneNow(startScene))
         return kExitUsage;
+    const auto finish = [report = options.report](engine::Engine& ran) {
+        return report.empty() || WriteRunReport(ran, report) ? 0 : 1;
+    };
+#ifdef __EMSCRIPTEN__
+    if (!options.headless)
+        RunInBrowser(std::move(owned), options.frames, finish);
+#endif
     engine.Run(options.frames);
-    if (!options.report.empty() && !WriteRunReport(engine, options.report))
-        return 1;
-    return 0;
+    return finish(engine);
 }
 
 }  // namespace app

@@ -62,7 +62,8 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                                 {"medianMs", frames.medianMs},
                                 {"p95Ms", frames.p95Ms},
                                 {"p99Ms", frames.p99Ms},
-                                {"cpuMsPerFrame", frames.cpuMsPerFrame}};
+                                {"cpuMsPerFrame", frames.cpuMsPerFrame},
+                                {"firstFrameAt", frames.firstFrameAt}};
     }
     return report;
 }

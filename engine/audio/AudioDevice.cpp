@@ -1,5 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+// OpenAL Soft's extensions; Emscripten's OpenAL has no such header and no loopback device.
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -7,12 +11,15 @@
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // Trying the default output on a machine without a sound card makes ALSA and OpenAL Soft print
 // a dozen lines of errors; the fallback to the silent device says all that needs saying.
 void QuietBackendMessages() {
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+#ifndef __EMSCRIPTEN__  // a browser has no ALSA, and no libraries to load
     // ALSA stays loaded for the life of the program (OpenAL Soft loads it too), so the
     // handler holds.
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
@@ -21,6 +28,7 @@ void QuietBackendMessages() {
                 reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
             setHandler(&IgnoreAlsaMessage);
     }
+#endif
 }
 
 template <class F>
@@ -48,6 +56,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(bool silent) {
             alcCloseDevice(device);
         }
     }
+#ifdef ALC_SOFT_loopback
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         return nullptr;
     const auto openLoopback = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
@@ -76,11 +85,11 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(bool silent) {
             return std::shared_ptr<AudioDevice>(new AudioDevice(device, context, render));
     }
     alcCloseDevice(device);
+#endif
     return nullptr;
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context,
-                         LPALCRENDERSAMPLESSOFT renderSamples)
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, RenderSamples renderSamples)
     : device_(device), context_(context), renderSamples_(renderSamples) {
     if (!renderSamples_) {
         ALCint rate = 0;
@@ -109,14 +118,14 @@ void AudioDevice::Render(float* out, int frames) const {
 void AudioDevice::Pause() const {
     if (IsLoopback())
         return;
-    if (const auto pause = Extension<LPALCDEVICEPAUSESOFT>("alcDevicePauseSOFT"))
+    if (const auto pause = Extension<void (*)(ALCdevice*)>("alcDevicePauseSOFT"))
         pause(device_);
 }
 
 void AudioDevice::Resume() const {
     if (IsLoopback())
         return;
-    if (const auto resume = Extension<LPALCDEVICERESUMESOFT>("alcDeviceResumeSOFT"))
+    if (const auto resume = Extension<void (*)(ALCdevice*)>("alcDeviceResumeSOFT"))
         resume(device_);
 }
 

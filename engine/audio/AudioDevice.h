@@ -1,8 +1,8 @@
 #pragma once
 // An OpenAL Soft device and its context: the machine's default output, or a silent loopback
-// device that mixes only when asked to (headless runs, machines without sound, tests).
+// device that mixes only when asked to (headless runs, machines without sound, tests). In a
+// browser OpenAL is Emscripten's, over Web Audio, which has the output only.
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <memory>
 
@@ -30,11 +30,14 @@ class AudioDevice {
     static constexpr int kLoopbackRate = 44100;
 
   private:
-    AudioDevice(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT renderSamples);
+    // alcRenderSamplesSOFT of the loopback extension.
+    using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+    AudioDevice(ALCdevice* device, ALCcontext* context, RenderSamples renderSamples);
 
     ALCdevice* device_;
     ALCcontext* context_;
-    LPALCRENDERSAMPLESSOFT renderSamples_;
+    RenderSamples renderSamples_;
     int sampleRate_ = kLoopbackRate;
 };
 

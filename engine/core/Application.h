@@ -15,19 +15,19 @@ class Application {
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    // Opens an address with the desktop's opener (xdg-open, started without a shell). Only
-    // addresses configured in the project settings, or derived from the package identifier,
-    // are opened; anything else is refused and logged. Headless runs record it instead.
+    // Opens an address outside the game (OpenOutside). Only addresses configured in the
+    // project settings, or derived from the package identifier, are opened; anything else is
+    // refused and logged. Headless runs record it instead.
     bool OpenURL(const std::string& address);
     const std::vector<std::string>& OpenedAddresses() const { return opened_; }
-    // Replaces the desktop opener (tests).
+    // Replaces the platform's opener (tests).
     void SetOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
 
     // The store that installed the program; empty on the desktop.
     std::string InstallerName() const { return {}; }
     const std::string& PackageId() const { return packageId_; }
 
-    // A non-loopback interface is up and has an address. Tests may force the answer.
+    // The machine is on a network (NetworkReachable). Tests may force the answer.
     bool IsReachable() const;
     void SetReachabilityOverride(std::optional<bool> reachable) { reachable_ = reachable; }
 
@@ -45,9 +45,13 @@ class Application {
     // (measuring).
     bool FrameRateUncapped() const { return uncapped_; }
     void SetFrameRateUncapped(bool uncapped) { uncapped_ = uncapped; }
+    // Set, the host calls each frame at the display's rate (a browser's frame callback): there
+    // is no frame limiter, and vsync stays on.
+    bool FramesPacedByDisplay() const { return pacedByDisplay_; }
+    void SetFramesPacedByDisplay(bool paced) { pacedByDisplay_ = paced; }
     // The rate the frame limiter holds to now: 0 when there is none.
     int LimitedFrameRate() const {
-        return uncapped_ || targetFrameRate_ < 0 ? 0 : targetFrameRate_;
+        return uncapped_ || pacedByDisplay_ || targetFrameRate_ < 0 ? 0 : targetFrameRate_;
     }
 
     bool Headless() const { return headless_; }
@@ -65,11 +69,18 @@ class Application {
     std::vector<std::function<void(int)>> qualityListeners_;
     int targetFrameRate_ = -1;
     bool uncapped_ = false;
+    bool pacedByDisplay_ = false;
 };
 
-// Launches xdg-open with the address as its only argument; true when it started.
-bool SpawnDesktopOpener(const std::string& address);
-// The machine has an interface other than loopback that is up and has an address.
-bool MachineHasNetwork();
+// What the platform itself offers (DesktopPlatform.cpp, BrowserPlatform.cpp):
+// Opens an address outside the game: on the desktop with its opener, xdg-open, started without
+// a shell and with the address as its only argument; in a browser as a new tab. True when it
+// went.
+bool OpenOutside(const std::string& address);
+// On the desktop, an interface other than loopback is up and has an address; in a browser,
+// the browser says it is online.
+bool NetworkReachable();
+// There is a screen for a window: a desktop session (X11 or Wayland), or the page.
+bool DisplayAvailable();
 
 }  // namespace engine

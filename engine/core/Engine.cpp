@@ -7,6 +7,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneLoad.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -390,8 +391,9 @@ std::shared_ptr<SceneLoad> Engine::StartAsync(const SceneEntry* entry) {
     }
     const auto file = assets_.DataDir() / entry->file;
     const std::string shown = entry->file;
-    load->data_ =
-        std::async(std::launch::async, [file, shown] { return ReadJsonFile(file, shown); });
+    // Without threads the data is read where the switch waits for it, at the end of a frame.
+    load->data_ = std::async(kCanStartThreads ? std::launch::async : std::launch::deferred,
+                             [file, shown] { return ReadJsonFile(file, shown); });
     pendingScene_ = PendingScene{entry, load};
     return load;
 }
@@ -401,7 +403,8 @@ bool Engine::ReadFinished(SceneLoad& load) const {
     // run replays the same frames: the frame that asked waits for the data at its end.
     if (dynamic_cast<const VirtualClock*>(clock_.get()))
         load.data_.wait();
-    return load.data_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // A deferred read counts as finished: taking its data reads it.
+    return load.data_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {

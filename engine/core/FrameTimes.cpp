@@ -51,6 +51,10 @@ void FrameTimes::EndFrame() {
         return;
     running_ = false;
     lastMs_ = std::chrono::duration<double, std::milli>(SteadyClock::now() - begun_).count();
+    if (firstFrameAt_ == 0.0)
+        firstFrameAt_ =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
     windowWorkMs_ += lastMs_;
     if (keep_)
         workMs_.push_back(static_cast<float>(lastMs_));
@@ -58,6 +62,7 @@ void FrameTimes::EndFrame() {
 
 FrameTimes::Summary FrameTimes::Summarize() const {
     Summary summary;
+    summary.firstFrameAt = firstFrameAt_;
     if (workMs_.empty())
         return summary;
     std::vector<float> sorted = workMs_;

@@ -17,6 +17,9 @@ class FrameTimes {
         double p95Ms = 0.0;
         double p99Ms = 0.0;
         double cpuMsPerFrame = 0.0;
+        // When the first frame's work ended, in seconds since 1970 on the wall clock (to set
+        // against the moment the program was started); 0 before it.
+        double firstFrameAt = 0.0;
     };
 
     // From now on every frame is kept for Summarize.
@@ -46,6 +49,7 @@ class FrameTimes {
     SteadyClock::time_point begun_{};
     bool running_ = false;
     double lastMs_ = 0.0;
+    double firstFrameAt_ = 0.0;
     std::vector<float> workMs_;
 
     // CPU time of the process at the first kept frame's start and at the latest start.

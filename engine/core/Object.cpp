@@ -1,8 +1,8 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,8 @@ namespace {
 // The same arithmetic as Vec2::Rotated, so cached and fresh turns give the same bits.
 template <class Turn>
 Vec2 Turned(Vec2 v, Turn& turn, float degrees) {
-    const auto bits = std::bit_cast<std::uint32_t>(degrees);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &degrees, sizeof bits);
     if (bits != turn.degreesBits) {
         const float r = degrees * kDegToRad;
         turn = {bits, std::cos(r), std::sin(r)};

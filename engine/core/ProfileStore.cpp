@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/UserDataDir.h"
 
 namespace engine {
@@ -380,7 +381,10 @@ bool ProfileStore::Connect(bool fresh, std::string& error) {
     if (!db_)
         return false;
     sqlite3* db = db_.get();
-    if (!inMemory) {
+    // The write-ahead log is for a disk a write would wait for, and it is folded back on a
+    // thread of its own; a browser's files are in memory, saved to IndexedDB after each write.
+    const bool withLog = !inMemory && kCanStartThreads;
+    if (withLog) {
         const QueryResult mode = Query(db, "PRAGMA journal_mode = WAL");
         if (!mode.Ok()) {
             error = mode.message;
@@ -429,7 +433,7 @@ bool ProfileStore::Connect(bool fresh, std::string& error) {
     }
     upsert_.reset(raw);
 
-    if (!inMemory) {
+    if (withLog) {
         checkpointer_ = Checkpointer::Start(db, path_, error);
         if (!checkpointer_)
             Log::ErrorLine("profile store ", path_, ": no background checkpoint (", error,
@@ -466,6 +470,8 @@ void ProfileStore::SetInt(std::string_view key, int value) {
     const int code = sqlite3_step(upsert);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
+    if (code == SQLITE_DONE)
+        PersistUserData();
     if (code != SQLITE_DONE)
         Log::ErrorLine("profile store ", path_, ": could not save \"", key, "\" = ", value, " (",
                        sqlite3_errmsg(db_.get()), "); it is kept until the game quits");

@@ -7,4 +7,9 @@ namespace engine {
 
 std::filesystem::path UserDataDir();
 
+// Hands what was just written under the user data folder to lasting storage: nothing to do on
+// a desktop, whose files last; a browser keeps them in memory until they are saved to its
+// IndexedDB, which this starts (DesktopPlatform.cpp, BrowserPlatform.cpp).
+void PersistUserData();
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/WorkerPool.h"
 
 namespace engine {
@@ -95,7 +96,8 @@ void Texture::Decode() const {
 }
 
 void Texture::Prepare() {
-    if (!decode_ || ahead_ || !target_.decodeAhead)
+    // Without a worker thread the picture is decoded where it is first needed, as without Prepare.
+    if (!kCanStartThreads || !decode_ || ahead_ || !target_.decodeAhead)
         return;
     ahead_ = std::make_shared<Ahead>();
     WorkerPool::Shared().Submit([ahead = ahead_, decode = decode_, software = target_.software] {

@@ -3,7 +3,8 @@
 // moment of the service clock runs there once the clock has reached it, in time order (work
 // for the same moment in the order it was scheduled). The main thread moves the clock once a
 // frame and waits until everything due by then has run, so a run on a virtual clock sees the
-// same events in the same frames however the threads are timed.
+// same events in the same frames however the threads are timed. A build that cannot start
+// threads (the browser's) runs the due work on the main thread, in the same order.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ class AdNetworkThread {
     };
 
     void Loop();
+    // Runs the work due by target_, in time order; `lock` holds mutex_ except while work runs.
+    void RunDue(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -106,15 +107,22 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(lines, 2);
 }
 
-// Frame times are kept for the report only when asked for; then every frame counts, and the
-// percentiles come in order.
+// Frame times are kept for the report only when asked for; then every frame counts, the
+// percentiles come in order, and the first frame ended while the program ran.
 TEST_F(ProgramTest, FrameStatsGoIntoTheReportWhenAskedFor) {
     for (const bool asked : {false, true}) {
         std::vector<std::string> args = {"--scene",  "Level",      "--frames",  "120",
                                          "--report", ReportPath(), "--uncapped"};
         if (asked)
             args.push_back("--frame-stats");
+        const auto wallSeconds = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+        const double started = wallSeconds();
         const ProgramRun run = Start(args);
+        const double ended = wallSeconds();
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const nlohmann::json report = Report();
         ASSERT_EQ(report.contains("frameStats"), asked);
@@ -126,6 +134,8 @@ TEST_F(ProgramTest, FrameStatsGoIntoTheReportWhenAskedFor) {
         EXPECT_LE(frames["medianMs"].get<double>(), frames["p95Ms"].get<double>());
         EXPECT_LE(frames["p95Ms"].get<double>(), frames["p99Ms"].get<double>());
         EXPECT_GT(frames["cpuMsPerFrame"].get<double>(), 0.0);
+        EXPECT_GT(frames["firstFrameAt"].get<double>(), started);
+        EXPECT_LT(frames["firstFrameAt"].get<double>(), ended);
     }
 }
 

@@ -1,0 +1,81 @@
+#ifdef __EMSCRIPTEN__
+
+#include "app/BrowserRun.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "app/ScreenLocator.h"
+
+namespace app {
+namespace {
+
+struct Run {
+    std::unique_ptr<engine::Engine> engine;
+    std::optional<std::int64_t> maxFrames;
+    std::function<int(engine::Engine&)> finish;
+    std::int64_t frames = 0;
+};
+
+// The one run of the page.
+Run* current = nullptr;
+
+void RunFrame() {
+    Run& run = *current;
+    run.engine->Frame();
+    if (++run.frames == 1)
+        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+    if (!run.engine->App().QuitRequested() && !(run.maxFrames && run.frames >= *run.maxFrames))
+        return;
+    emscripten_cancel_main_loop();
+    const int status = run.finish(*run.engine);
+    delete current;
+    current = nullptr;
+    emscripten_force_exit(status);
+}
+
+}  // namespace
+
+void RunInBrowser(std::unique_ptr<engine::Engine> engine, std::optional<std::int64_t> maxFrames,
+                  std::function<int(engine::Engine&)> finish) {
+    current = new Run{std::move(engine), maxFrames, std::move(finish)};
+    current->engine->App().SetFramesPacedByDisplay(true);
+    // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame.
+    emscripten_set_main_loop(RunFrame, 0, /*simulate_infinite_loop=*/1);
+    __builtin_unreachable();
+}
+
+}  // namespace app
+
+// What the page and its tests may ask the running game.
+extern "C" {
+
+// Where a finger would tap the element at `path`: its centre in page pixels (CSS pixels) into
+// out[0] and out[1]. 0 while it is not on screen.
+EMSCRIPTEN_KEEPALIVE int tt_locate(const char* path, float* out) {
+    if (!app::current)
+        return 0;
+    const std::optional<engine::Vec2> at = app::LocateOnScreen(*app::current->engine, path);
+    if (!at)
+        return 0;
+    // The canvas has this many of the renderer's pixels to a page pixel.
+    const double density = EM_ASM_DOUBLE(
+        { return Module.canvas.width / Module.canvas.getBoundingClientRect().width; });
+    out[0] = static_cast<float>(at->x / density);
+    out[1] = static_cast<float>(at->y / density);
+    return 1;
+}
+
+// The active scene's name; empty before the first frame.
+EMSCRIPTEN_KEEPALIVE const char* tt_scene() {
+    return app::current ? app::current->engine->ActiveSceneName().c_str() : "";
+}
+
+// Game time since the start, in seconds.
+EMSCRIPTEN_KEEPALIVE double tt_game_time() {
+    return app::current ? app::current->engine->GetTime().time : 0.0;
+}
+}
+
+#endif
