@@ -17,8 +17,9 @@ const { nativeGame, outputFolder, site } = require('./support/setup');
 // Mean and worst-cell differences (0 to 255) that still count as the same picture: the browser
 // draws through WebGL, the native headless run through the software rasteriser, and the two
 // runs' frames fall at slightly different moments.
-const kCloseMean = 5;
-const kCloseCell = 25;
+const kCloseMean = 2;
+const kCloseCell = 10;
+const kSeed = 1;
 
 test('taps lead from the splash to a level, and each moment looks as it does natively', async (t) => {
   const out = outputFolder('play');
@@ -30,7 +31,8 @@ test('taps lead from the splash to a level, and each moment looks as it does nat
   });
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
   const game = new GamePage(await context.newPage());
-  await game.open(server.url);
+  // Both runs draw the same random numbers (which games the menu offers, for one).
+  await game.open(`${server.url}?seed=${kSeed}`);
 
   const taps = [];
   const shots = [];
@@ -69,7 +71,7 @@ test('taps lead from the splash to a level, and each moment looks as it does nat
   const timeline = { events: taps.map((e) => ({ at: e.at, click: e.click })) };
   fs.writeFileSync(path.join(native, 'timeline.json'), JSON.stringify(timeline, null, 2));
   const last = Math.max(...shots.map((s) => s.at));
-  const args = ['--headless', '--profile', 'profile.db', '--input', 'timeline.json',
+  const args = ['--headless', '--seed', String(kSeed), '--profile', 'profile.db', '--input', 'timeline.json',
     '--frames', String(Math.ceil(last * 60) + 30)];
   for (const s of shots) args.push('--screenshot-at', `${s.at}:native-${s.name}.png`);
   const reference = await run(nativeGame(), args, native);

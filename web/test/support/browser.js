@@ -20,8 +20,11 @@ function executable() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
+// Chromium's sandbox stays on, but for root, under whom it cannot start.
+const chromiumSandbox = process.getuid?.() !== 0;
+
 function launch() {
-  return chromium.launch({ executablePath: executable(), args });
+  return chromium.launch({ executablePath: executable(), args, chromiumSandbox });
 }
 
 // A browser that keeps its profile (and so the page's IndexedDB) in `folder`.
@@ -29,6 +32,7 @@ function launchKeeping(folder, contextOptions) {
   return chromium.launchPersistentContext(folder, {
     executablePath: executable(),
     args,
+    chromiumSandbox,
     ...contextOptions,
   });
 }
