@@ -1,5 +1,5 @@
 // The player's profile lives in the browser's storage: each write is saved as it is made, so a
-// closed browser, opened again, shows what the player did.
+// closed tab or browser, opened again, shows what the player did.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -39,5 +39,31 @@ test('a choice the player made is there when the browser is opened again', async
   await game.waitForObject('Canvas/MainPanel/Play');
   assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null,
     'the privacy notice shows again: the acceptance was lost');
+  assert.deepEqual(game.errors, []);
+});
+
+test('a tab closed straight after a choice keeps it', async (t) => {
+  const server = await startServer(site());
+  t.after(() => server.stop());
+  const profile = path.join(outputFolder('storage-closed-tab'), 'browser');
+  const context = await launchKeeping(profile, kView);
+  t.after(() => context.close());
+  let game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  const before = await game.page.evaluate(() => Module.userDataSaves.asked);
+  await game.tap('Canvas/PrivacyPolicy/Window/Accept');
+  // Closed in the frame after the one that wrote the choice, with its save still under way.
+  await game.page.waitForFunction((n) => Module.userDataSaves.asked > n, before, { polling: 'raf' });
+  const saves = await game.page.evaluate(() => ({ ...Module.userDataSaves }));
+  await game.page.close({ runBeforeUnload: true });
+  t.diagnostic(`closed with ${saves.done} of ${saves.asked} saves in the browser's storage`);
+
+  game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  await game.waitForObject('Canvas/MainPanel/Play');
+  assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null,
+    'the privacy notice shows again: the acceptance was lost with the tab');
   assert.deepEqual(game.errors, []);
 });
