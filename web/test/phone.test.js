@@ -6,22 +6,16 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const test = require('node:test');
 
-const { launch } = require('./support/browser');
 const { GamePage } = require('./support/game');
-const { startServer } = require('./support/server');
-const { outputFolder, site } = require('./support/setup');
+const { serveAndLaunch } = require('./support/session');
+const { outputFolder } = require('./support/setup');
 
 const kPhone = { width: 844, height: 390 };
 const kDensity = 3;
 
 test('a phone held sideways plays the game with its fingers', async (t) => {
   const out = outputFolder('phone');
-  const server = await startServer(site());
-  const browser = await launch();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
+  const { server, browser } = await serveAndLaunch(t);
   const context = await browser.newContext({
     viewport: kPhone, deviceScaleFactor: kDensity, isMobile: true, hasTouch: true,
   });

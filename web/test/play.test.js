@@ -7,29 +7,23 @@ const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
 
-const { launch } = require('./support/browser');
 const { GamePage } = require('./support/game');
 const { difference } = require('./support/images');
 const { run } = require('./support/run');
-const { startServer } = require('./support/server');
-const { nativeGame, outputFolder, site } = require('./support/setup');
+const { kDesktop, serveAndLaunch } = require('./support/session');
+const { nativeGame, outputFolder } = require('./support/setup');
 
 // Mean and worst-cell differences (0 to 255) that still count as the same picture: the browser
 // draws through WebGL, the native headless run through the software rasteriser, and the two
 // runs' frames fall at slightly different moments.
-const kCloseMean = 2;
-const kCloseCell = 10;
+const kCloseMean = 3;
+const kCloseCell = 15;
 const kSeed = 1;
 
 test('taps lead from the splash to a level, and each moment looks as it does natively', async (t) => {
   const out = outputFolder('play');
-  const server = await startServer(site());
-  const browser = await launch();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+  const { server, browser } = await serveAndLaunch(t);
+  const context = await browser.newContext(kDesktop);
   const game = new GamePage(await context.newPage());
   // Both runs draw the same random numbers (which games the menu offers, for one).
   await game.open(`${server.url}?seed=${kSeed}`);

@@ -4,19 +4,12 @@
 const assert = require('node:assert/strict');
 const test = require('node:test');
 
-const { launch } = require('./support/browser');
 const { GamePage } = require('./support/game');
-const { startServer } = require('./support/server');
-const { site } = require('./support/setup');
+const { kDesktop, serveAndLaunch } = require('./support/session');
 
 test('the browser going offline brings up the connection notice, and retrying online clears it', async (t) => {
-  const server = await startServer(site());
-  const browser = await launch();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+  const { server, browser } = await serveAndLaunch(t);
+  const context = await browser.newContext(kDesktop);
   const game = new GamePage(await context.newPage());
   await game.open(server.url);
   await game.waitForScene('Menu');
@@ -36,13 +29,8 @@ test('the browser going offline brings up the connection notice, and retrying on
 });
 
 test('the privacy policy opens in a new tab', async (t) => {
-  const server = await startServer(site());
-  const browser = await launch();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+  const { server, browser } = await serveAndLaunch(t);
+  const context = await browser.newContext(kDesktop);
   // Nothing outside this machine is reached: the new tab's request is answered here.
   await context.route((url) => !url.href.startsWith(server.url), (route) => route.fulfill({ body: 'policy' }));
   const game = new GamePage(await context.newPage());

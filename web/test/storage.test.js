@@ -7,17 +7,26 @@ const test = require('node:test');
 
 const { launchKeeping } = require('./support/browser');
 const { GamePage } = require('./support/game');
+const { kDesktop } = require('./support/session');
 const { startServer } = require('./support/server');
 const { outputFolder, site } = require('./support/setup');
 
-const kView = { viewport: { width: 1280, height: 720 }, hasTouch: true };
+// Opens the game in a new tab of `context`: the privacy notice, accepted before, stays closed.
+async function expectNoticeAccepted(context, url, lost) {
+  const game = new GamePage(await context.newPage());
+  await game.open(url);
+  await game.waitForScene('Menu');
+  await game.waitForObject('Canvas/MainPanel/Play');
+  assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null, lost);
+  assert.deepEqual(game.errors, []);
+}
 
 test('a choice the player made is there when the browser is opened again', async (t) => {
   const server = await startServer(site());
   t.after(() => server.stop());
   const profile = path.join(outputFolder('storage'), 'browser');
 
-  let context = await launchKeeping(profile, kView);
+  let context = await launchKeeping(profile, kDesktop);
   let game = new GamePage(await context.newPage());
   await game.open(server.url);
   await game.waitForScene('Menu');
@@ -31,24 +40,18 @@ test('a choice the player made is there when the browser is opened again', async
   assert.deepEqual(game.errors, []);
   await context.close();
 
-  context = await launchKeeping(profile, kView);
+  context = await launchKeeping(profile, kDesktop);
   t.after(() => context.close());
-  game = new GamePage(await context.newPage());
-  await game.open(server.url);
-  await game.waitForScene('Menu');
-  await game.waitForObject('Canvas/MainPanel/Play');
-  assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null,
-    'the privacy notice shows again: the acceptance was lost');
-  assert.deepEqual(game.errors, []);
+  await expectNoticeAccepted(context, server.url, 'the privacy notice shows again: the acceptance was lost');
 });
 
 test('a tab closed straight after a choice keeps it', async (t) => {
   const server = await startServer(site());
   t.after(() => server.stop());
   const profile = path.join(outputFolder('storage-closed-tab'), 'browser');
-  const context = await launchKeeping(profile, kView);
+  const context = await launchKeeping(profile, kDesktop);
   t.after(() => context.close());
-  let game = new GamePage(await context.newPage());
+  const game = new GamePage(await context.newPage());
   await game.open(server.url);
   await game.waitForScene('Menu');
   const before = await game.page.evaluate(() => Module.userDataSaves.asked);
@@ -59,11 +62,5 @@ test('a tab closed straight after a choice keeps it', async (t) => {
   await game.page.close({ runBeforeUnload: true });
   t.diagnostic(`closed with ${saves.done} of ${saves.asked} saves in the browser's storage`);
 
-  game = new GamePage(await context.newPage());
-  await game.open(server.url);
-  await game.waitForScene('Menu');
-  await game.waitForObject('Canvas/MainPanel/Play');
-  assert.equal(await game.locate('Canvas/PrivacyPolicy/Window/Accept'), null,
-    'the privacy notice shows again: the acceptance was lost with the tab');
-  assert.deepEqual(game.errors, []);
+  await expectNoticeAccepted(context, server.url, 'the privacy notice shows again: the acceptance was lost with the tab');
 });
