@@ -1,11 +1,13 @@
-// The platform's services in a browser: the game is offline when the browser is, and an
-// address the game opens comes up in a new tab.
+// The platform's services in a browser: the game is offline when the browser is, an address
+// the game opens comes up in a new tab, and leaving the game says so on the page.
 'use strict';
 const assert = require('node:assert/strict');
+const path = require('node:path');
 const test = require('node:test');
 
 const { GamePage } = require('./support/game');
 const { kDesktop, serveAndLaunch } = require('./support/session');
+const { outputFolder } = require('./support/setup');
 
 test('the browser going offline brings up the connection notice, and retrying online clears it', async (t) => {
   const { server, browser } = await serveAndLaunch(t);
@@ -44,5 +46,18 @@ test('the privacy policy opens in a new tab', async (t) => {
   // The game's own tab plays on.
   assert.equal(await game.scene(), 'Menu');
   assert.equal(context.pages().length, 2);
+  assert.deepEqual(game.errors, []);
+});
+
+test('leaving the game from its menu ends it with a notice on the page', async (t) => {
+  const { server, browser } = await serveAndLaunch(t);
+  const context = await browser.newContext(kDesktop);
+  const game = new GamePage(await context.newPage());
+  await game.open(server.url);
+  await game.waitForScene('Menu');
+  for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Exit', 'Canvas/ExitPanel/Window/Yes'])
+    await game.tap(button);
+  await game.page.waitForFunction(() => /has ended/.test(document.getElementById('status').textContent));
+  await game.page.screenshot({ path: path.join(outputFolder('ended'), 'ended.png') });
   assert.deepEqual(game.errors, []);
 });
