@@ -45,6 +45,16 @@ test('taps lead from the splash to a level, and each moment looks as it does nat
   await tap('Canvas/PrivacyPolicy/Window/Accept');
   await game.page.waitForTimeout(1000);
   assert.deepEqual(await sound(), ['running'], 'the first tap starts the sound');
+  // Hidden, the page runs no frames and holds the sound; shown again, the sound goes on.
+  const setHidden = (hidden) => game.page.evaluate(async (h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }, hidden);
+  await setHidden(true);
+  assert.deepEqual(await sound(), ['suspended'], 'a hidden page keeps playing sound');
+  await setHidden(false);
+  assert.deepEqual(await sound(), ['running']);
   await shoot('menu');
 
   await tap('Canvas/MainPanel/Play');
