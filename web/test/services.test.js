@@ -9,12 +9,18 @@ const { GamePage } = require('./support/game');
 const { kDesktop, serveAndLaunch } = require('./support/session');
 const { outputFolder } = require('./support/setup');
 
-test('the browser going offline brings up the connection notice, and retrying online clears it', async (t) => {
+// The game in a desktop tab, at its menu.
+async function openAtMenu(t) {
   const { server, browser } = await serveAndLaunch(t);
   const context = await browser.newContext(kDesktop);
   const game = new GamePage(await context.newPage());
   await game.open(server.url);
   await game.waitForScene('Menu');
+  return { server, context, game };
+}
+
+test('the browser going offline brings up the connection notice, and retrying online clears it', async (t) => {
+  const { context, game } = await openAtMenu(t);
   await game.tap('Canvas/PrivacyPolicy/Window/Accept');
 
   // The gate looks every ten seconds.
@@ -31,13 +37,9 @@ test('the browser going offline brings up the connection notice, and retrying on
 });
 
 test('the privacy policy opens in a new tab', async (t) => {
-  const { server, browser } = await serveAndLaunch(t);
-  const context = await browser.newContext(kDesktop);
+  const { server, context, game } = await openAtMenu(t);
   // Nothing outside this machine is reached: the new tab's request is answered here.
   await context.route((url) => !url.href.startsWith(server.url), (route) => route.fulfill({ body: 'policy' }));
-  const game = new GamePage(await context.newPage());
-  await game.open(server.url);
-  await game.waitForScene('Menu');
   const opened = context.waitForEvent('page');
   await game.tap('Canvas/PrivacyPolicy/Window/Policy');
   const tab = await opened;
@@ -50,11 +52,7 @@ test('the privacy policy opens in a new tab', async (t) => {
 });
 
 test('leaving the game from its menu ends it with a notice on the page', async (t) => {
-  const { server, browser } = await serveAndLaunch(t);
-  const context = await browser.newContext(kDesktop);
-  const game = new GamePage(await context.newPage());
-  await game.open(server.url);
-  await game.waitForScene('Menu');
+  const { game } = await openAtMenu(t);
   for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Exit', 'Canvas/ExitPanel/Window/Yes'])
     await game.tap(button);
   await game.page.waitForFunction(() => /has ended/.test(document.getElementById('status').textContent));
