@@ -1,26 +1,8 @@
 #include "engine/core/ProjectSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
-
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw DataError(shownName, "", "cannot open file " + file.string());
-    std::string text;
-    in.seekg(0, std::ios::end);
-    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
-    in.seekg(0, std::ios::beg);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw DataError(shownName, "", std::string("not valid JSON: ") + e.what());
-    }
-}
 
 namespace {
 
