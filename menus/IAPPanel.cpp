@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/ui/Text.h"
 
 namespace menus {
@@ -35,13 +36,13 @@ void IAPPanel::OnEnable() {
 void IAPPanel::RewardUser() {
     auto& profile = GetEngine().Profile();
     if (currentReward == 1) {
-        profile.SetInt("Coins", profile.GetInt("Coins") + kPack1Coins);
+        profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), kPack1Coins));
         ShowCoins(profile.GetInt("Coins"));
         return;
     }
     if (++v2Count >= kPack2Videos) {
         v2Count = 0;
-        profile.SetInt("Coins", profile.GetInt("Coins") + kPack2Coins);
+        profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), kPack2Coins));
         ShowCoins(profile.GetInt("Coins"));
     }
     ShowPack2Progress();

@@ -1,5 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cstdio>
+
 #include "engine/core/Registry.h"
 
 namespace engine {
@@ -49,6 +51,15 @@ bool ParseHexColor(const std::string& text, Color& out) {
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
+}
+
+void CheckInRange(double value, FieldRange range, const LoadContext& ctx, const std::string& at) {
+    if (value >= range.min && value <= range.max)
+        return;
+    char text[96];
+    std::snprintf(text, sizeof text, "expected a number from %.9g to %.9g, got %.9g", range.min,
+                  range.max, value);
+    ctx.Fail(at, text);
 }
 
 void FieldCodec<OperationBinding>::Read(const Json& j, OperationBinding& out,

@@ -69,6 +69,22 @@ class TypeBuilder {
         return *this;
     }
 
+    // A number field, or a vector or list of numbers, that scene data may set only within
+    // `range`.
+    template <class F, class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, F C::*member,
+                                                        FieldRange range) {
+        info_.fields_.push_back(
+            {std::move(name), [member, range](Component& c, const Json& j, const LoadContext& ctx,
+                                              const std::string& at) {
+                 F value{};
+                 FieldCodec<F>::Read(j, value, ctx, at);
+                 CheckInRange(value, range, ctx, at);
+                 static_cast<T&>(c).*member = std::move(value);
+             }});
+        return *this;
+    }
+
     // An enum field written by name in scene data.
     template <class E, class C>
     requires(std::is_enum_v<E>&& std::is_base_of_v<C, T>) TypeBuilder& Enum(

@@ -6,7 +6,7 @@ namespace engine {
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("points", &PolygonCollider2D::points);
+    t.Field("points", &PolygonCollider2D::points, kAnyCoordinate);
 }
 
 void PolygonCollider2D::BuildShapes(std::vector<ColliderShape>& out, std::string& error) const {
