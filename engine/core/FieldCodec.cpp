@@ -53,13 +53,11 @@ bool ParseHexColor(const std::string& text, Color& out) {
     return true;
 }
 
-void CheckInRange(double value, FieldRange range, const LoadContext& ctx, const std::string& at) {
-    if (value >= range.min && value <= range.max)
-        return;
-    char text[96];
-    std::snprintf(text, sizeof text, "expected a number from %.9g to %.9g, got %.9g", range.min,
-                  range.max, value);
-    ctx.Fail(at, text);
+void FailOutOfRange(std::string_view value, FieldRange range, const LoadContext& ctx,
+                    const std::string& at) {
+    char bounds[64];
+    std::snprintf(bounds, sizeof bounds, "%.10g to %.10g", range.min, range.max);
+    ctx.Fail(at, "expected a number from " + std::string(bounds) + ", got " + std::string(value));
 }
 
 void FieldCodec<OperationBinding>::Read(const Json& j, OperationBinding& out,

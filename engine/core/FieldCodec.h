@@ -3,12 +3,14 @@
 // numbers, bools, text, vectors ([x, y]), colours ("#rrggbb[aa]" or [r, g, b, a]), arrays,
 // object references (a path), component references (the path of the object that carries it),
 // asset references (an asset path) and operation bindings.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -183,8 +185,24 @@ struct FieldRange {
     double max;
 };
 
+[[noreturn]] void FailOutOfRange(std::string_view value, FieldRange range, const LoadContext& ctx,
+                                 const std::string& at);
+
 // Fails with the field's place when `value` lies outside `range`.
-void CheckInRange(double value, FieldRange range, const LoadContext& ctx, const std::string& at);
+template <class N>
+requires std::is_arithmetic_v<N>
+void CheckInRange(N value, FieldRange range, const LoadContext& ctx, const std::string& at) {
+    if (value >= range.min && value <= range.max)
+        return;
+    char text[32];
+    // Whole numbers as scene data writes them, not as 2e+06.
+    const bool whole =
+        std::is_integral_v<N> || (std::trunc(value) == value && value < 1e15 && value > -1e15);
+    const auto written =
+        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
+              : std::to_chars(text, text + sizeof text, value);
+    FailOutOfRange({text, written.ptr}, range, ctx, at);
+}
 
 inline void CheckInRange(Vec2 value, FieldRange range, const LoadContext& ctx,
                          const std::string& at) {

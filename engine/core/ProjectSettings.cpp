@@ -40,12 +40,11 @@ ProjectSettings ProjectSettings::FromJson(const Json& j, const std::string& file
     ReadNested(j, "time", "maxStepsPerFrame", p.maxStepsPerFrame, ctx);
     ReadNested(j, "time", "maxDeltaTime", p.maxDeltaTime, ctx);
     ReadNested(j, "time", "headlessFrameSeconds", p.headlessFrameSeconds, ctx);
-    if (p.fixedStep <= 0.f)
-        ctx.Fail("/time/fixedStep", "must be above 0");
-    if (p.maxStepsPerFrame < 1)
-        ctx.Fail("/time/maxStepsPerFrame", "must be at least 1");
-    if (p.headlessFrameSeconds <= 0.0)
-        ctx.Fail("/time/headlessFrameSeconds", "must be above 0");
+    // Every frame runs up to maxStepsPerFrame physics steps of fixedStep seconds each.
+    CheckInRange(p.fixedStep, {1e-4, 1}, ctx, "/time/fixedStep");
+    CheckInRange(p.maxStepsPerFrame, {1, 100}, ctx, "/time/maxStepsPerFrame");
+    CheckInRange(p.maxDeltaTime, {1e-4, 10}, ctx, "/time/maxDeltaTime");
+    CheckInRange(p.headlessFrameSeconds, {1e-4, 10}, ctx, "/time/headlessFrameSeconds");
     if (std::find(p.tags.begin(), p.tags.end(), "Untagged") == p.tags.end())
         p.tags.insert(p.tags.begin(), "Untagged");
     if (p.sortingLayers.empty())

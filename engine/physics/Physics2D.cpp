@@ -218,6 +218,10 @@ void Physics2D::Attach(Collider2D& c) {
         Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": ", error);
         return;
     }
+    const auto outOfRange = [&] {
+        Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": placed and scaled by its object, a ",
+                       "piece is too large or too far out for the physics");
+    };
     Rigidbody2D* rb = NearestBody(c);
     b2Body* body = nullptr;
     Vec2 bodyPosition;
@@ -229,6 +233,10 @@ void Physics2D::Attach(Collider2D& c) {
     } else {
         bodyPosition = o.Position();
         bodyRotation = o.Rotation();
+        if (!WithinWorld(ToB2(bodyPosition))) {
+            outOfRange();
+            return;
+        }
         b2BodyDef def;
         def.position = ToB2(bodyPosition);
         def.angle = bodyRotation * kDegToRad;
@@ -250,10 +258,6 @@ void Physics2D::Attach(Collider2D& c) {
     const auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
         c.fixtures_.push_back(body->CreateFixture(&def));
-    };
-    const auto outOfRange = [&] {
-        Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": placed and scaled by its object, a ",
-                       "piece is too large or too far out for the physics");
     };
     for (const ColliderShape& s : shapes) {
         std::vector<b2Vec2> points;
