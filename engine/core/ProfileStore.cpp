@@ -406,10 +406,8 @@ std::unique_ptr<ProfileStore> ProfileStore::OpenFile(const fs::path& path) {
     ProfileLock::Attempt lock = ProfileLock::Acquire(path);
     if (lock.heldElsewhere)
         return OpenReadOnly(
-            path,
-            "another running copy of the game" +
-                (lock.holder ? " (process " + std::to_string(lock.holder) + ")" : std::string()) +
-                " is using it");
+            path, "another running copy of the game is using it" +
+                      (lock.holder ? ", process " + std::to_string(lock.holder) : std::string()));
 
     // SQLite's own words for a place it cannot write in are often only "unable to open".
     const auto readOnly = [&](const std::string& error) {

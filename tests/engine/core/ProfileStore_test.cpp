@@ -407,7 +407,7 @@ TEST_F(ProfileStoreTest, AFileThatCannotBeWrittenIsShownAndLeftAsItIs) {
          "the disk is full"},
         {"another copy of the game has it open",
          [](const fs::path& file) { return std::shared_ptr<void>(ProfileStore::Open(file)); },
-         "another running copy of the game (process " + std::to_string(getpid()) + ")"},
+         "another running copy of the game is using it, process " + std::to_string(getpid())},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -583,8 +583,8 @@ TEST_F(ProfileStoreTest, OneRunningCopyOfTheGameWritesAProfile) {
         const auto second = ProfileStore::Open(file_);
         EXPECT_TRUE(second->ReadOnly());
         EXPECT_GT(second->GetInt("Counter"), 0);
-        EXPECT_TRUE(log_.ContainsError("another running copy of the game (process " +
-                                       std::to_string(writer) + ")"));
+        EXPECT_TRUE(log_.ContainsError("another running copy of the game is using it, process " +
+                                       std::to_string(writer)));
     }
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
