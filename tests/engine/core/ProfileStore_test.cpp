@@ -532,6 +532,15 @@ pid_t StartWriter(const fs::path& file, int& output) {
     return child;
 }
 
+// Starts the writer on `file` and waits until it has reported its first value.
+pid_t StartWriting(const fs::path& file, int& output, std::string& received) {
+    const pid_t child = StartWriter(file, output);
+    if (child > 0)
+        Receive(output, received, std::chrono::steady_clock::now() + 10s,
+                [&] { return received.find('\n') != std::string::npos; });
+    return child;
+}
+
 TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -541,11 +550,9 @@ TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int output = -1;
-        const pid_t child = StartWriter(file_, output);
-        ASSERT_GT(child, 0);
         std::string received;
-        Receive(output, received, std::chrono::steady_clock::now() + 10s,
-                [&] { return received.find('\n') != std::string::npos; });
+        const pid_t child = StartWriting(file_, output, received);
+        ASSERT_GT(child, 0);
         Receive(output, received,
                 std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterUs(random)));
         kill(child, SIGKILL);
@@ -574,11 +581,9 @@ TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
 
 TEST_F(ProfileStoreTest, OneRunningCopyOfTheGameWritesAProfile) {
     int output = -1;
-    const pid_t writer = StartWriter(file_, output);
-    ASSERT_GT(writer, 0);
     std::string received;
-    Receive(output, received, std::chrono::steady_clock::now() + 10s,
-            [&] { return received.find('\n') != std::string::npos; });
+    const pid_t writer = StartWriting(file_, output, received);
+    ASSERT_GT(writer, 0);
     {
         const auto second = ProfileStore::Open(file_);
         EXPECT_TRUE(second->ReadOnly());
