@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 
 namespace fuzz {
@@ -73,7 +74,8 @@ class SceneRig {
         app::RegisterComponents(engine_->GetRegistry());
         app::ServiceOptions services;
         services.render = engine::RendererOptions::FromProject(engine_->Project(), true);
-        services.render.drawOnlyForScreenshots = true;
+        // Every frame is drawn (offscreen), as a window would show it.
+        services.render.drawOnlyForScreenshots = false;
         app::AddServices(*engine_, std::make_unique<engine::Input>(false), services);
     }
 
@@ -132,6 +134,9 @@ void ReadProject(const std::uint8_t* data, std::size_t size) {
     try {
         engine::ProjectSettings project = engine::ProjectSettings::Load(file);
         engine::RendererOptions::FromProject(project, true);
+        if (const auto render = project.sections.find("render"); render != project.sections.end())
+            engine::ReadQualityLevels(*render, static_cast<int>(project.qualityLevels.size()),
+                                      "project.json");
         engine::Engine engine(project, HeadlessOptions(app::DataDir()));
         engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));
         for (int frame = 0; frame < kFramesAfterLoad; ++frame)
