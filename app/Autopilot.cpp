@@ -12,32 +12,23 @@
 namespace app {
 namespace {
 
-// Tuned on the mode-0 courses with all four vehicles.
-constexpr float kLookAhead = 0.4f;  // seconds of spin the driver anticipates
-constexpr float kCruiseSpeed = 12.f;
-constexpr float kBrakeSpeed = 16.f;
-constexpr float kGroundNoseUp = 25.f;
-constexpr float kGroundNoseDown = -30.f;
-constexpr float kFlipRisk = 45.f;
-constexpr float kAirLevel = 8.f;
-
 float Wrap(float degrees) {
     return std::remainder(degrees, 360.f);
 }
 
 }  // namespace
 
-Autopilot::Controls Autopilot::Decide(const View& view) {
-    const float tilt = view.tilt + view.spin * kLookAhead;
+Autopilot::Controls Autopilot::Decide(const View& view, const Style& style) {
+    const float tilt = view.tilt + view.spin * style.lookAhead;
     Controls c;
-    c.gas = tilt < kFlipRisk && view.speed < kCruiseSpeed;
+    c.gas = tilt < style.flipRisk && view.speed < style.cruiseSpeed;
     if (view.onGround) {
-        c.brake = view.speed > kBrakeSpeed;
-        c.leanForward = tilt > kGroundNoseUp;
-        c.leanBack = tilt < kGroundNoseDown;
+        c.brake = view.speed > style.brakeSpeed;
+        c.leanForward = tilt > style.groundNoseUp;
+        c.leanBack = tilt < style.groundNoseDown;
     } else {
-        c.leanForward = tilt > kAirLevel;
-        c.leanBack = tilt < -kAirLevel;
+        c.leanForward = tilt > style.airLevel;
+        c.leanBack = tilt < -style.airLevel;
     }
     return c;
 }
@@ -71,15 +62,13 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
 }
 
 void Autopilot::Apply(game::MotorInput& input, const Controls& wanted) {
-    if (wanted.gas != held_.gas)
-        wanted.gas ? input.DoAccelerate() : input.StopAccelerate();
-    if (wanted.brake != held_.brake)
-        wanted.brake ? input.DoBrake() : input.StopBrake();
-    if (wanted.leanBack != held_.leanBack)
-        wanted.leanBack ? input.DoBack() : input.StopBack();
-    if (wanted.leanForward != held_.leanForward)
-        wanted.leanForward ? input.DoForWard() : input.StopForWard();
-    held_ = wanted;
+    Hold(
+        input,
+        Pedals<game::MotorInput>{&game::MotorInput::DoAccelerate, &game::MotorInput::StopAccelerate,
+                                 &game::MotorInput::DoBrake, &game::MotorInput::StopBrake,
+                                 &game::MotorInput::DoBack, &game::MotorInput::StopBack,
+                                 &game::MotorInput::DoForWard, &game::MotorInput::StopForWard},
+        held_, wanted);
 }
 
 }  // namespace app

@@ -28,13 +28,53 @@ class Autopilot final : public engine::System {
         bool operator==(const Controls&) const = default;
     };
 
+    // How a driver rides: how far ahead it reads the spin (seconds), the speeds it keeps
+    // (m/s), and the tilts (degrees) it corrects on the ground and levels out in the air.
+    struct Style {
+        float lookAhead;
+        float cruiseSpeed;
+        float brakeSpeed;
+        float groundNoseUp;
+        float groundNoseDown;
+        float flipRisk;
+        float airLevel;
+    };
+    // Tuned on the mode-0 courses with all four vehicles.
+    static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
+
     // The controls to hold for what the driver sees.
-    static Controls Decide(const View& view);
+    static Controls Decide(const View& view, const Style& style = kVehicleStyle);
+
+    // A vehicle's press and release of each control.
+    template <class T>
+    struct Pedals {
+        void (T::*gas)();
+        void (T::*gasOff)();
+        void (T::*brake)();
+        void (T::*brakeOff)();
+        void (T::*leanBack)();
+        void (T::*leanBackOff)();
+        void (T::*leanForward)();
+        void (T::*leanForwardOff)();
+    };
+    // Presses on `target` what newly needs holding and releases what no longer does; `held`
+    // becomes `wanted`.
+    template <class T>
+    static void Hold(T& target, const Pedals<T>& pedals, Controls& held, const Controls& wanted) {
+        auto change = [&target](bool now, bool before, void (T::*press)(), void (T::*release)()) {
+            if (now != before)
+                (target.*(now ? press : release))();
+        };
+        change(wanted.gas, held.gas, pedals.gas, pedals.gasOff);
+        change(wanted.brake, held.brake, pedals.brake, pedals.brakeOff);
+        change(wanted.leanBack, held.leanBack, pedals.leanBack, pedals.leanBackOff);
+        change(wanted.leanForward, held.leanForward, pedals.leanForward, pedals.leanForwardOff);
+        held = wanted;
+    }
 
     void BeginFrame(engine::Engine& engine) override;
 
   private:
-    // Presses what newly needs holding and releases what no longer does.
     void Apply(game::MotorInput& input, const Controls& wanted);
 
     engine::Weak<game::MotorInput> input_;

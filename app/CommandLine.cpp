@@ -35,7 +35,12 @@ std::string UsageText() {
            "                     save the frame at SECONDS of game time as FILE (a PNG in the\n"
            "                     working directory); may be repeated\n"
            "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
-           "                     repeated\n";
+           "                     repeated\n"
+           "  --ads FILE         let the local ad server answer as the JSON file says (fill,\n"
+           "                     latency and errors per ad unit, video length, remote\n"
+           "                     settings); default: every ad fills after half a second\n"
+           "\n"
+           "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -89,6 +94,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autopilot = true;
         } else if (arg == "--report") {
             if (!value(o.report))
+                break;
+        } else if (arg == "--ads") {
+            if (!value(o.adsFile))
                 break;
         } else if (arg == "--screenshot-at") {
             if (!value(v))

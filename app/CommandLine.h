@@ -28,7 +28,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string inputTimeline;  // a JSON file of presses, releases and clicks
     bool autopilot = false;
-    std::string report;  // where to write the run report at exit
+    std::string report;   // where to write the run report at exit
+    std::string adsFile;  // how the local ad server answers (JSON); empty: every ad fills
     std::vector<ScreenshotRequest> screenshots;
     std::vector<ProfileSetting> settings;
 };

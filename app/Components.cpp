@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "ads/RegisterAdTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -8,6 +9,7 @@
 #include "game/RegisterGameTypes.h"
 #include "menus/RegisterMenuTypes.h"
 #include "services/RegisterServiceTypes.h"
+#include "template/RegisterTemplateTypes.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ void RegisterComponents(engine::Registry& registry) {
     game::RegisterGameTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
+    ads::RegisterAdTypes(registry);
+    bikeflow::RegisterTemplateTypes(registry);
 }
 
 }  // namespace app

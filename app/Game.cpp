@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
+#include "app/BikeAutopilot.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/InputTimeline.h"
@@ -46,6 +48,10 @@ int FindStartScene(const engine::ProjectSettings& project, const std::string& sc
 // Finds a UI element's centre for the input timeline, as a finger would aim at it.
 InputTimeline::Locator LocateOnScreen(engine::Engine& engine) {
     return [&engine](std::string_view path) -> std::optional<engine::Vec2> {
+        if (path == ads::TestAdOverlay::kClosePath) {
+            const auto* overlay = engine.GetSystem<ads::TestAdOverlay>();
+            return overlay ? overlay->Locate(path) : std::nullopt;
+        }
         auto* ui = engine.GetSystem<engine::UiSystem>();
         const engine::Object* object = engine.Find(path);
         if (!ui || !object)
@@ -63,8 +69,10 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
     if (!options.inputTimeline.empty())
         engine.AddSystem(
             std::make_unique<InputTimeline>(options.inputTimeline, input, LocateOnScreen(engine)));
-    if (options.autopilot)
+    if (options.autopilot) {
         engine.AddSystem(std::make_unique<Autopilot>());
+        engine.AddSystem(std::make_unique<BikeAutopilot>());
+    }
 }
 
 }  // namespace
@@ -118,6 +126,14 @@ int RunGame(const std::vector<std::string>& args) {
 
     ServiceOptions services;
     services.analyticsFile = sdk::Analytics::DefaultFile();
+    if (!options.adsFile.empty()) {
+        try {
+            services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
+        } catch (const engine::DataError& e) {
+            engine::Log::Error(e.what());
+            return kExitUsage;
+        }
+    }
     // The drivers go first; the input system they feed is made here and added after them.
     auto input = std::make_unique<engine::Input>(!options.headless);
     try {

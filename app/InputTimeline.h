@@ -6,7 +6,8 @@
 //     {"at": 0.5, "key": "Right", "down": true},     // a key goes down (or up)
 //     {"at": 4.0, "click": "Canvas/Pause"},         // a tap on a UI element
 //     {"at": 6.0, "press": "Canvas/Controls/Gas"},  // a finger goes down on an element...
-//     {"at": 9.0, "release": "Canvas/Controls/Gas"} // ...and lifts
+//     {"at": 9.0, "release": "Canvas/Controls/Gas"}, // ...and lifts
+//     {"at": 12.0, "click": "Ad/Close"}             // the close button of the ad that is up
 //   ]}
 //
 // "at" is in unscaled seconds since start, so a timeline can press "resume" while the game is

@@ -7,6 +7,8 @@
 #include "engine/core/ProfileStore.h"
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
+#include "sdk/ads/AdServices.h"
+#include "template/RideRecord.h"
 
 namespace app {
 
@@ -22,7 +24,16 @@ engine::Json BuildRunReport(engine::Engine& engine) {
             events.push_back({{"status", sdk::ToString(e.status)},
                               {"progression", e.progression},
                               {"gameTime", e.gameTime}});
-    return {
+    engine::Json ads = engine::Json::array();
+    if (const auto* services = engine.GetSystem<sdk::ads::AdServices>())
+        for (const sdk::ads::AdEventRecord& e : services->Events())
+            ads.push_back({{"format", sdk::ads::ToString(e.slot.format)},
+                           {"network", sdk::ads::ToString(e.slot.network)},
+                           {"unit", e.slot.unit},
+                           {"event", e.event},
+                           {"detail", e.detail},
+                           {"gameTime", e.gameTime}});
+    engine::Json report = {
         {"flatLevel", run.flatLevel},
         {"mode", run.mode},
         {"vehicle", run.vehicle},
@@ -34,10 +45,18 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"fuelLeft", run.fuelLeft},
         {"profileChanges", changed},
         {"analytics", events},
+        {"ads", ads},
         {"panelsShown", run.panelsShown},
         {"scene", engine.ActiveSceneName()},
         {"gameSeconds", engine.GetTime().time},
     };
+    // A ride of the bike flow's levels.
+    if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())
+        report["ride"] = {{"scene", ride.scene},          {"outcome", ride.outcome},
+                          {"seconds", ride.seconds},      {"clock", ride.clock},
+                          {"score", ride.score},          {"bestScore", ride.bestScore},
+                          {"totalScore", ride.totalScore}};
+    return report;
 }
 
 bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {

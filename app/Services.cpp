@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/TestAdOverlay.h"
 #include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,9 @@ namespace app {
 void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
                  const ServiceOptions& options) {
     engine.AddSystem(std::move(input));
+    // Right after input: ad events arrive first, and a full-screen ad keeps its taps from
+    // everything beneath it.
+    ads::TestAdOverlay::Install(engine, options.ads);
     // Before the UI: the open review dialog keeps its taps from the buttons beneath it.
     services::ReviewDialogOverlay::Install(engine);
     engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));

@@ -2,11 +2,13 @@
 // The engine services every run of the game has, in the order the frame needs them: input
 // first (so every later system sees this frame's keys and touches), then physics, rendering,
 // the UI (after input, drawn over the world), audio and the outside-service stand-ins
-// (analytics, and the review flow with its dialog in the window).
+// (analytics, the review flow with its dialog in the window, and the ad services with their
+// test ads in the window).
 #include <filesystem>
 #include <memory>
 
 #include "engine/render/Renderer.h"
+#include "sdk/ads/AdServerConfig.h"
 
 namespace engine {
 class Engine;
@@ -19,6 +21,8 @@ struct ServiceOptions {
     engine::RendererOptions render;
     // Empty: analytics events are kept in memory only.
     std::filesystem::path analyticsFile;
+    // How the local ad server answers; by default every ad fills after a short latency.
+    sdk::ads::AdServerConfig ads;
 };
 
 // The window (or offscreen surface) and the rest; throws std::runtime_error when the output

@@ -27,6 +27,7 @@
 #include "app/Paths.h"
 #include "app/Services.h"
 #include "bench/Figures.h"
+#include "bench/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -53,21 +54,8 @@ double Seconds(Clock::duration d) {
 
 // The program's start-up with the autopilot, up to a loaded level scene.
 std::unique_ptr<engine::Engine> StartLevel(engine::RenderMode mode, bool drawOnlyForScreenshots) {
-    engine::EngineOptions options;
-    options.dataDir = app::DataDir();
-    options.assetDir = app::AssetDir();
-    options.headless = true;
-    options.seed = 1;
-    options.profilePath = engine::ProfileStore::kInMemory;
-    auto engine = std::make_unique<engine::Engine>(
-        engine::ProjectSettings::Load(options.dataDir / "project.json"), std::move(options));
-    app::RegisterComponents(engine->GetRegistry());
-    app::ServiceOptions services;
-    services.render = engine::RendererOptions::FromProject(engine->Project(), true);
-    services.render.mode = mode;
-    services.render.drawOnlyForScreenshots = drawOnlyForScreenshots;
-    engine->AddSystem(std::make_unique<app::Autopilot>());
-    app::AddServices(*engine, std::make_unique<engine::Input>(false), services);
+    auto engine =
+        bench::StartHeadless(mode, drawOnlyForScreenshots, std::make_unique<app::Autopilot>());
     engine->Profile().SetInt("Mode", 0);
     engine->Profile().SetInt("LevelNo", 1);
     engine->Profile().SetInt("CurrentVehicle", 0);

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "ads/AdsIds.h"
+#include "ads/AdsMediatorManagerKw.h"
+#include "ads/RewardedVideoCall.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -170,6 +173,14 @@ void GameManager::ReadLevel() {
                       " names no level of the level scene; playing mode 0 level 0");
     currentMode = 0;
     currentLevel = 0;
+}
+
+void GameManager::OnEnable() {
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get()) {
+        mediator->HideRectBanner();
+        mediator->showBanner();
+    }
+    ads::AdsIds::isAdsOn(GetEngine());
 }
 
 void GameManager::Start() {
@@ -351,26 +362,24 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
 
 void GameManager::DoubleReward() {
     ShowDoubleRewarde();
-    GlobalConstant::watchvideo = 2;
+    GlobalConstant::watchvideo = GlobalConstant::kDoubleRewardRoute;
 }
 
-// No ad network is wired into the game yet: with neither a rewarded video of the ad mediator
-// nor the second network's placement to show, the button does nothing.
-void GameManager::ShowDoubleRewarde() {}
+// With neither a rewarded video of the ad mediator nor the second network's placement to show,
+// the button stays for another try.
+void GameManager::ShowDoubleRewarde() {
+    const auto started = ads::PlayRewardedVideo(
+        GetEngine(), [manager = engine::Weak<GameManager>(this)](ShowResult result) {
+            if (auto* alive = manager.Get())
+                alive->HandleShowResult1(result);
+        });
+    if (started == ads::RewardedVideoStart::Mediator)
+        doublerewarded = true;
+}
 
 void GameManager::HandleShowResult1(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            engine::Log::Error("The ad failed to be shown.");
-            break;
-        case ShowResult::Skipped:
-            engine::Log::Line("The ad was skipped before reaching the end.");
-            break;
-        case ShowResult::Finished:
-            engine::Log::Line("The ad was successfully shown.");
-            DoubleRewardDone();
-            break;
-    }
+    if (ads::RewardDue(result))
+        DoubleRewardDone();
 }
 
 void GameManager::DoubleRewardDone() {

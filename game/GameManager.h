@@ -100,6 +100,8 @@ class GameManager : public engine::Component {
 
   protected:
     void Awake() override;
+    // Hides the rectangle banner, shows the standard one and reads the remote ads switch.
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -4,8 +4,14 @@ namespace game {
 
 // Values shared by both scenes for the whole run.
 struct GlobalConstant {
+    // The routes of `watchvideo`.
+    static constexpr int kGarageCoinsRoute = 1;
+    static constexpr int kDoubleRewardRoute = 2;
+    static constexpr int kRewardStoreRoute = 3;
+
     // What the rewarded video being shown pays for: 2 doubles the level reward, 1 pays the
-    // vehicle selection's coin offer. It keeps its value until the next request sets it.
+    // vehicle selection's coin offer, 3 a pack of the reward store. It keeps its value until
+    // the next request sets it.
     inline static int watchvideo = 0;
 };
 

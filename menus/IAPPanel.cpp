@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "ads/RewardedVideoCall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/ui/Text.h"
+#include "game/GlobalConstant.h"
 
 namespace menus {
 namespace {
@@ -31,6 +33,22 @@ void IAPPanel::OnEnable() {
     if (reward1Text)
         reward1Text->text = "0 / 1";
     ShowPack2Progress();
+}
+
+// The pack is paid when the video has run to its end: through the reward router for the
+// mediator's video, through HandleShowResult for the second network's.
+void IAPPanel::ShowRewardedAd() {
+    ads::PlayRewardedVideo(GetEngine(),
+                           [store = engine::Weak<IAPPanel>(this)](game::ShowResult result) {
+                               if (auto* alive = store.Get())
+                                   alive->HandleShowResult(result);
+                           });
+    game::GlobalConstant::watchvideo = game::GlobalConstant::kRewardStoreRoute;
+}
+
+void IAPPanel::HandleShowResult(game::ShowResult result) {
+    if (ads::RewardDue(result))
+        RewardUser();
 }
 
 void IAPPanel::RewardUser() {

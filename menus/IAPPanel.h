@@ -3,6 +3,7 @@
 // for one video; pack 2 pays 500 coins for every third video.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "game/ShowResult.h"
 
 namespace engine {
 class Text;
@@ -25,10 +26,12 @@ class IAPPanel : public engine::Component {
 
     void BuyCoinPack1() { currentReward = 1; }
     void BuyCoinPack2() { currentReward = 2; }
-    // Rewarded videos for the packs are started by the ad layer, which this build lacks.
-    void ShowRewardedAd() {}
+    // A rewarded video for the chosen pack (the pack buttons press this after choosing).
+    void ShowRewardedAd();
     // Pays one watched video toward the chosen pack.
     void RewardUser();
+    // The second ad network's verdict on a video shown for a pack.
+    void HandleShowResult(game::ShowResult result);
     void Back();
 
   protected:

@@ -1,11 +1,11 @@
 #include "menus/LevelSelection.h"
 
-#include "game/ProgressKeys.h"
-
+#include "ads/AdsIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/Button.h"
+#include "game/ProgressKeys.h"
 #include "menus/SoundManager.h"
 
 namespace menus {
@@ -25,6 +25,7 @@ void LevelSelection::Describe(engine::TypeBuilder<LevelSelection>& t) {
 
 // Runs at every showing, so a level opened by the last mission shows open on return.
 void LevelSelection::OnEnable() {
+    ads::AdsIds::isAdsOn(GetEngine());
     const auto& profile = GetEngine().Profile();
     const int mode = profile.GetInt("Mode");
     const int unlocked = profile.GetInt(game::LevelsUnlockedKey(mode));
@@ -42,6 +43,10 @@ void LevelSelection::OnEnable() {
             engine::Log::ErrorLine(button->GetObject().Path(),
                                    ": level button has no lock mark (child ", kLockMarkChild, ")");
     }
+}
+
+void LevelSelection::Start() {
+    ads::AdsIds::isAdsOn(GetEngine());
 }
 
 void LevelSelection::SelectLevel(int level) {

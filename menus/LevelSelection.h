@@ -33,6 +33,8 @@ class LevelSelection : public engine::Component {
 
   protected:
     void OnEnable() override;
+    // Reads the remote ads switch once more.
+    void Start() override;
 };
 
 }  // namespace menus

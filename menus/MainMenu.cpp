@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "ads/AdsIds.h"
+#include "ads/AdsMediatorManagerKw.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -18,6 +20,12 @@ namespace {
 constexpr int kLevelScene = 2;
 constexpr int kMenuTargetFrameRate = 300;
 constexpr int kModeWithoutLevelSelection = 2;
+constexpr float kAdwaitSeconds = 2.f;
+
+void HideRectBanner() {
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
+        mediator->HideRectBanner();
+}
 
 // Presses the back button of the panel's own component (settings, store, level or vehicle
 // selection), so the back key leaves a panel exactly as its button does; a panel without one
@@ -64,18 +72,23 @@ void MainMenu::Describe(engine::TypeBuilder<MainMenu>& t) {
     t.Operation("CloseSettings", &MainMenu::CloseSettings);
     t.Operation("RateUs", &MainMenu::RateUs);
     t.Operation("MoreGame", &MainMenu::MoreGame);
+    t.Operation("Adwait", &MainMenu::Adwait);
 }
 
-// The banner placements of the menu come with the ad layer; there is none in this build.
 void MainMenu::OnEnable() {
     auto& engine = GetEngine();
+    HideRectBanner();
     promono = engine.Rng().Range(0, 1);
     engine.Profile().SetInt("ImageNo", promono);
+    ads::AdsIds::isAdsOn(engine);
 }
 
 void MainMenu::Start() {
     auto& engine = GetEngine();
     auto& profile = engine.Profile();
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
+        mediator->showBanner();
+    HideRectBanner();
     InstallerName = engine.App().InstallerName();
     engine::Log::Line("Store", InstallerName);
     engine.App().SetTargetFrameRate(kMenuTargetFrameRate);
@@ -97,6 +110,12 @@ void MainMenu::Start() {
     if (!profile.HasKey("Sound"))
         profile.SetInt("Sound", 1);
     SetListenerVolume(engine, static_cast<float>(profile.GetInt("Sound")));
+    Invoke("Adwait", kAdwaitSeconds);
+}
+
+void MainMenu::Adwait() {
+    ads::AdsIds::isAdsOn(GetEngine());
+    HideRectBanner();
 }
 
 void MainMenu::Update() {

@@ -51,6 +51,9 @@ class MainMenu : public engine::Component {
     void CloseSettings();
     void RateUs();
     void MoreGame();
+    // Two seconds after the start: the remote ads switch is read again and the rectangle
+    // banner hidden again.
+    void Adwait();
 
   protected:
     void OnEnable() override;

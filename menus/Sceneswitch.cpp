@@ -1,5 +1,6 @@
 #include "menus/Sceneswitch.h"
 
+#include "ads/AdMob_Varnik.h"
 #include "engine/core/Engine.h"
 #include "menus/PlayerSettings.h"
 #include "sdk/Analytics.h"
@@ -15,6 +16,7 @@ void Sceneswitch::Describe(engine::TypeBuilder<Sceneswitch>& t) {
 }
 
 void Sceneswitch::Start() {
+    ads::AdMob_Varnik::HideRectBanner();
     auto& engine = GetEngine();
     // The chosen quality holds from the first frame of a run, not only once the settings
     // panel has been opened.

@@ -1,6 +1,7 @@
 #pragma once
-// The splash scene's start-up: applies the stored graphics quality, starts the analytics
-// service and, `time` seconds later, loads the menu scene while the splash stays on screen.
+// The splash scene's start-up: hides the rectangle banner, applies the stored graphics
+// quality, starts the analytics service and, `time` seconds later, loads the menu scene while
+// the splash stays on screen.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 

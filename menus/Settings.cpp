@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ads/AdsIds.h"
+#include "ads/AdsMediatorManagerKw.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr int kLow = 0;
 constexpr int kMedium = 1;
 constexpr int kHigh = 2;
+
+void HideRectBanner() {
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
+        mediator->HideRectBanner();
+}
 }  // namespace
 
 void Settings::Describe(engine::TypeBuilder<Settings>& t) {
@@ -39,7 +46,6 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Operation("Back", &Settings::Back);
 }
 
-// The rectangle banner that would sit beside the open panel comes with the ad layer.
 void Settings::Start() {
     auto& engine = GetEngine();
     i = StoredQuality(engine);
@@ -66,6 +72,17 @@ void Settings::Start() {
             break;
     }
     ShowOnlyLabel(i);
+    ads::AdsIds::isAdsOn(engine);
+}
+
+// The rectangle banner sits beside the panel while it is open.
+void Settings::OnEnable() {
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
+        mediator->ShowRectBanner();
+}
+
+void Settings::OnDisable() {
+    HideRectBanner();
 }
 
 void Settings::right() {
@@ -148,6 +165,7 @@ void Settings::SetSound(int value) {
 }
 
 void Settings::Back() {
+    HideRectBanner();
     GetObject().SetActive(false);
 }
 

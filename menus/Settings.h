@@ -41,6 +41,8 @@ class Settings : public engine::Component {
 
   protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void ShowLabel(int index, bool shown);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "ads/RewardedVideoCall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -224,12 +225,20 @@ void VehicleSelection::OpenStore() {
 
 void VehicleSelection::BuyCoinPack1() {
     ShowRewardedAd();
-    game::GlobalConstant::watchvideo = 1;
+    game::GlobalConstant::watchvideo = game::GlobalConstant::kGarageCoinsRoute;
 }
 
-// The game carries no ad network yet: with neither the ad mediator's rewarded video nor the
-// second network's placement to show, the coin video does nothing.
-void VehicleSelection::ShowRewardedAd() {}
+// With neither the ad mediator's rewarded video nor the second network's placement to show,
+// the coin video does nothing.
+void VehicleSelection::ShowRewardedAd() {
+    const auto started = ads::PlayRewardedVideo(
+        GetEngine(), [garage = engine::Weak<VehicleSelection>(this)](game::ShowResult result) {
+            if (auto* alive = garage.Get())
+                alive->HandleShowResult(result);
+        });
+    if (started == ads::RewardedVideoStart::Mediator)
+        watchvideoad = true;
+}
 
 void VehicleSelection::RewardUser() {
     auto& profile = GetEngine().Profile();
@@ -240,18 +249,8 @@ void VehicleSelection::RewardUser() {
 }
 
 void VehicleSelection::HandleShowResult(game::ShowResult result) {
-    switch (result) {
-        case game::ShowResult::Failed:
-            engine::Log::Error("The ad failed to be shown.");
-            break;
-        case game::ShowResult::Skipped:
-            engine::Log::Line("The ad was skipped before reaching the end.");
-            break;
-        case game::ShowResult::Finished:
-            engine::Log::Line("The ad was successfully shown.");
-            RewardUser();
-            break;
-    }
+    if (ads::RewardDue(result))
+        RewardUser();
 }
 
 }  // namespace menus

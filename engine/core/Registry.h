@@ -113,6 +113,12 @@ class TypeBuilder {
         return *this;
     }
 
+    // A static function of the type, bound as its operations are.
+    TypeBuilder& Operation(std::string name, void (*fn)()) {
+        info_.operations_.push_back({std::move(name), false, [fn](Component&, int) { fn(); }});
+        return *this;
+    }
+
     template <class C>
     requires std::is_base_of_v<C, T> TypeBuilder& Operation(std::string name, void (C::*fn)(int)) {
         info_.operations_.push_back(

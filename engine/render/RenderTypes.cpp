@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,7 @@ void RegisterRenderTypes(Registry& registry) {
     registry.Add<TerrainStrip>("TerrainStrip");
     registry.Add<ParticleSystem>("ParticleSystem");
     registry.Add<Animator>("Animator");
+    registry.Add<FollowCamera>("FollowCamera");
 }
 
 }  // namespace engine

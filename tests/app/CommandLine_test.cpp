@@ -28,7 +28,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "--set",
                                           "Coins=500",
                                           "--set",
-                                          "Level0=-1"});
+                                          "Level0=-1",
+                                          "--ads",
+                                          "ads.json"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -44,6 +46,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[0].key, "Coins");
     EXPECT_EQ(o.settings[1].value, -1);
+    EXPECT_EQ(o.adsFile, "ads.json");
 }
 
 TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
@@ -62,6 +65,7 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "Coins"}, "KEY=INT"},
         {{"--set", "=5"}, "KEY=INT"},
         {{"--set", "Coins=2147483648"}, "32-bit"},
+        {{"--ads"}, "--ads needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,8 +36,9 @@ struct Launch {
 class ProgramTest : public testing::Test {
   protected:
     ProgramTest() {
+        // The process id keeps apart runs of the same test by other checkouts on this machine.
         dir_ = fs::temp_directory_path() /
-               ("tt-program-" +
+               ("tt-program-" + std::to_string(getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -134,6 +136,32 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST_F(ProgramTest, TheReportTellsHowABikeFlowRideEnded) {
+    // The driver rides to the finish.
+    ProgramRun run =
+        Start({"--scene", "level2", "--autopilot", "--frames", "1500", "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    nlohmann::json ride = Report()["ride"];
+    EXPECT_EQ(ride["scene"], "level2");
+    EXPECT_EQ(ride["outcome"], "finish");
+    EXPECT_GT(ride["seconds"].get<double>(), 5.0);
+    EXPECT_EQ(ride["clock"].get<std::string>().size(), 8u) << ride["clock"];
+    EXPECT_EQ(ride["score"], 1200);
+    EXPECT_EQ(ride["bestScore"], 1200);
+    EXPECT_EQ(ride["totalScore"], 1200);
+    // A rider who only leans back goes over backwards.
+    WriteFile("timeline.json", R"({"events": [
+        {"at": 0.5, "key": "Right", "down": true},
+        {"at": 0.5, "key": "Up", "down": true}]})");
+    run = Start({"--scene", "level3", "--input", "timeline.json", "--frames", "900", "--report",
+                 ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ride = Report()["ride"];
+    EXPECT_EQ(ride["scene"], "level3");
+    EXPECT_EQ(ride["outcome"], "fall");
+    EXPECT_EQ(ride["score"], 0);
+}
+
 TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
     WriteFile("timeline.json", R"({"events": [
         {"at": 5.0, "key": "Right", "down": true},
@@ -153,9 +181,42 @@ TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
+    // AdMob has nothing: the second network's videos stand in, two seconds long.
+    WriteFile("ads.json", R"({"admob": {"fill": false}, "videoSeconds": 2})");
+    WriteFile("timeline.json", R"({"events": [
+        {"at": 28.0, "click": "Ad/Close"},
+        {"at": 29.0, "click": "Canvas/CompletePanel/Window/DoubleReward"},
+        {"at": 32.0, "click": "Ad/Close"}]})");
+    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
+                                  (dir_ / "ads.json").string(), "--input",
+                                  (dir_ / "timeline.json").string(), "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json report = Report();
+    ASSERT_EQ(report["outcome"], "complete");
+    std::vector<std::string> shown;
+    for (const auto& e : report["ads"]) {
+        if (e["network"] == "AdMob")
+            EXPECT_EQ(e["event"], "failed") << e.dump();
+        else if (e["event"] != "loaded")
+            shown.push_back(e["unit"].get<std::string>() + " " + e["event"].get<std::string>() +
+                            (e["detail"] == "" ? "" : " " + e["detail"].get<std::string>()));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"video shown", "video closed finished",
+                                               "rewardedVideo shown", "rewardedVideo rewarded",
+                                               "rewardedVideo closed finished"}));
+    // The level's reward counted twice: once at the finish, once for the video.
+    const int reward = 100;
+    const int pickups =
+        report["coinsAtEnd"].get<int>() - report["coinsAtStart"].get<int>() - 2 * reward;
+    EXPECT_GE(pickups, 0);
+    EXPECT_EQ(pickups % 25, 0) << "what is left is coins picked up on the way";
+}
+
 TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
     WriteFile("broken.json", R"({"events": [{"at": "soon", "key": "Right"}]})");
     WriteFile("overflow.json", R"({"events":[{"at":1e400,"key":"Right","down":true}]})");
+    WriteFile("badads.json", R"({"admob": {"units": {"ca-app-pub-1/2": {"latency": "slow"}}}})");
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -168,6 +229,8 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
         {{"--input", (dir_ / "overflow.json").string()},
          "overflow.json: /events/0/at: number 1e400 is out of range"},
         {{"--input", dir_.string()}, "it is a folder, not a file"},
+        {{"--ads", (dir_ / "badads.json").string()},
+         "badads.json: /admob/units/ca-app-pub-1~12/latency: expected seconds"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Start(c.args);

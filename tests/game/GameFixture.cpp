@@ -23,7 +23,8 @@ engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scene
 }
 
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
-                                               const std::filesystem::path& profilePath) {
+                                               const std::filesystem::path& profilePath,
+                                               sdk::ads::AdServerConfig ads) {
     const double frame = project.headlessFrameSeconds;
     engine::EngineOptions options;
     options.headless = true;
@@ -41,13 +42,14 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
     services.render.width = 320;
     services.render.height = 180;
     services.render.drawOnlyForScreenshots = true;
+    services.ads = std::move(ads);
     app::AddServices(*e, std::make_unique<engine::Input>(false), services);
     return e;
 }
 
 void GameFixture::Boot(int buildIndex, const std::map<std::string, int>& profile,
                        const std::vector<engine::SceneEntry>& scenes) {
-    engine_ = MakeGameEngine(GameProject(scenes));
+    engine_ = MakeGameEngine(GameProject(scenes), {}, adServer);
     for (const auto& [key, value] : profile)
         engine_->Profile().SetInt(key, value);
     const auto error = engine_->LoadSceneNow(buildIndex);

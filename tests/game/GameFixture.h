@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "sdk/ads/AdServerConfig.h"
 
 namespace sdk {
 class Analytics;
@@ -22,9 +24,11 @@ namespace gametest {
 // empty (test scenes given by absolute path).
 engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes = {});
 
-// `profilePath` empty: the profile lives in memory; else in that file (restart tests).
+// `profilePath` empty: the profile lives in memory; else in that file (restart tests). The
+// local ad server answers by `ads` (by default every ad fills after a short latency).
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
-                                               const std::filesystem::path& profilePath = {});
+                                               const std::filesystem::path& profilePath = {},
+                                               sdk::ads::AdServerConfig ads = {});
 
 class GameFixture : public ::testing::Test {
   protected:
@@ -36,10 +40,20 @@ class GameFixture : public ::testing::Test {
     void RunFrames(int frames);
 
     engine::Engine& Engine() { return *engine_; }
+    // How the local ad server of the next Boot answers.
+    sdk::ads::AdServerConfig adServer;
     engine::ProfileStore& Profile();
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.
     engine::Object& Get(const std::string& path);
+    // The `T` on the object at `path`; throws when there is none.
+    template <class T>
+    T& Find(const std::string& path) {
+        T* found = Get(path).GetComponent<T>();
+        if (!found)
+            throw std::runtime_error(path + " has no such component");
+        return *found;
+    }
 
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -131,7 +131,7 @@ TEST(AssetgenTest, LoopsJoinWithoutAJump) {
         }
         EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), largestStep);
     }
-    EXPECT_EQ(loops, 3);  // the engine and both pieces of music
+    EXPECT_EQ(loops, 5);  // the engine, both pieces of music, and the bicycle's two
 }
 
 }  // namespace

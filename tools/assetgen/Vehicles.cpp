@@ -436,28 +436,6 @@ void drawWreck(Canvas& c, const VehicleDesign& v) {
     }
 }
 
-// The assembled vehicle on a soft shadow, fitted into a garage thumbnail.
-Canvas previewCanvas(const VehicleDesign& v) {
-    constexpr int kWidth = 560, kHeight = 340;
-    WorldSprite whole = drawWorldSprite(kReach, [&](Canvas& c) { drawAssembled(c, v); });
-    float w = whole.manifest["worldSize"][0].get<float>();
-    float h = whole.manifest["worldSize"][1].get<float>();
-    float left = -w * whole.manifest["pivot"][0].get<float>();
-    float bottom = h * (1.0f - whole.manifest["pivot"][1].get<float>());
-    float scale = std::min((kWidth - 30.0f) / w, (kHeight - 44.0f) / h);
-    Canvas c(kWidth, kHeight);
-    float ground = kHeight - 24.0f;
-    float shadowRadius = w * scale * 0.5f;
-    c.fill(Path::ellipse({kWidth * 0.5f, ground}, {shadowRadius, 13.0f}),
-           Paint::radial(
-               {kWidth * 0.5f, ground}, shadowRadius,
-               {{0.0f, palette::shadow.withAlpha(0.5f)}, {1.0f, palette::shadow.withAlpha(0.0f)}}));
-    c.translate(kWidth * 0.5f - (left + w * 0.5f) * scale, ground - bottom * scale);
-    c.scale(scale);
-    drawAssembled(c, v);
-    return c;
-}
-
 }  // namespace
 
 void generateVehicles(AssetWriter& writer) {
@@ -483,7 +461,9 @@ void generateVehicles(AssetWriter& writer) {
 
         WorldSprite wreck = drawWorldSprite(kReach, [&](Canvas& c) { drawWreck(c, v); });
         writer.image(base + "_wreck.png", wreck.canvas, wreck.manifest);
-        writer.image(base + "_preview.png", previewCanvas(v), {{"description", v.description}});
+        writer.image(base + "_preview.png",
+                     drawPreview(560, 340, kReach, [&](Canvas& c) { drawAssembled(c, v); }),
+                     {{"description", v.description}});
     }
 }
 

@@ -1,8 +1,11 @@
 #include "tools/assetgen/WorldSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "tools/assetgen/Palette.h"
 
 namespace assetgen {
 
@@ -38,6 +41,26 @@ WorldSprite drawWorldSprite(float reach, const std::function<void(Canvas&)>& dra
         {"worldSize", {manifestMetres(w / kPixelsPerMetre), manifestMetres(h / kPixelsPerMetre)}},
         {"pivot", {roundTo((half - b.x0) / w, 10000), roundTo((half - b.y0) / h, 10000)}}};
     return {std::move(canvas), std::move(manifest)};
+}
+
+Canvas drawPreview(int width, int height, float reach, const std::function<void(Canvas&)>& draw) {
+    WorldSprite whole = drawWorldSprite(reach, draw);
+    float w = whole.manifest["worldSize"][0].get<float>();
+    float h = whole.manifest["worldSize"][1].get<float>();
+    float left = -w * whole.manifest["pivot"][0].get<float>();
+    float bottom = h * (1.0f - whole.manifest["pivot"][1].get<float>());
+    float scale = std::min((width - 30.0f) / w, (height - 44.0f) / h);
+    Canvas c(width, height);
+    float ground = height - 24.0f;
+    float shadowRadius = w * scale * 0.5f;
+    c.fill(Path::ellipse({width * 0.5f, ground}, {shadowRadius, 13.0f}),
+           Paint::radial(
+               {width * 0.5f, ground}, shadowRadius,
+               {{0.0f, palette::shadow.withAlpha(0.5f)}, {1.0f, palette::shadow.withAlpha(0.0f)}}));
+    c.translate(width * 0.5f - (left + w * 0.5f) * scale, ground - bottom * scale);
+    c.scale(scale);
+    draw(c);
+    return c;
 }
 
 double manifestMetres(float metres) {

@@ -20,6 +20,10 @@ struct WorldSprite {
 // reaching `reach` metres from the pivot each way, and crops the result to what was drawn.
 WorldSprite drawWorldSprite(float reach, const std::function<void(Canvas&)>& draw);
 
+// What `draw` (metres around a pivot, as for drawWorldSprite) draws, fitted into a picture of
+// `width` x `height` pixels and standing on a soft shadow: a menu card of a vehicle.
+Canvas drawPreview(int width, int height, float reach, const std::function<void(Canvas&)>& draw);
+
 // A length in metres as the manifest gives it, rounded to millimetres.
 double manifestMetres(float metres);
 // A drawing-space point (metres from the pivot, y down) as the manifest gives it: y up.

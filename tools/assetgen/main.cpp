@@ -21,6 +21,10 @@
 //   sprites/ui/panels/{panel,panel_dark,button_green,button_blue,button_orange,bar_back,
 //                      bar_fill}.png                 nine-slice
 //   sprites/ui/{title,progress_marker}.png, sprites/ui/promo/promo{0..3}.png
+//   sprites/bikeflow/bike{1..3}_{frame,wheel,crank,preview}.png    the bike flow's bicycles
+//   sprites/bikeflow/cyclist/{head,torso,arm,thigh,shin}.png       its rider
+//   sprites/bikeflow/{flag_pole,flag_cloth,balloon_arch,slow_motion_sign}.png
+//   sounds/bikeflow/{freewheel,riding,crash,finish}.wav           freewheel and riding loop
 //   sounds/{engine_loop,click,coin,fuel,explosion,countdown_tick,countdown_beep,music_menu,
 //           music_level}.wav                          44.1 kHz mono; engine and music loop
 
@@ -34,6 +38,10 @@
 
 #include "tools/assetgen/AssetWriter.h"
 #include "tools/assetgen/Backgrounds.h"
+#include "tools/assetgen/Bicycles.h"
+#include "tools/assetgen/BikeSounds.h"
+#include "tools/assetgen/Cyclist.h"
+#include "tools/assetgen/FlowProps.h"
 #include "tools/assetgen/Interface.h"
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/ParallelJobs.h"
@@ -63,6 +71,10 @@ std::vector<assetgen::Job> jobs(assetgen::AssetWriter& writer) {
     list.push_back([&writer] { generateProps(writer); });
     list.push_back([&writer] { generateRider(writer); });
     list.push_back([&writer] { generatePickups(writer); });
+    list.push_back([&writer] { generateBicycles(writer); });
+    list.push_back([&writer] { generateCyclist(writer); });
+    list.push_back([&writer] { generateFlowProps(writer); });
+    list.push_back([&writer] { generateBikeSounds(writer); });
     return list;
 }
 

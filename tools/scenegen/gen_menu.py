@@ -4,6 +4,7 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+import ads_placement
 
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 level = json.load(open(REPO + "/data/scenes/level.json"))
@@ -317,4 +318,5 @@ gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGa
 ])
 
 scene = {"objects": [main_menu] + sound_objects + [gate, camera, garage, canvas]}
+ads_placement.place_in_menu(scene["objects"])
 dump(scene, REPO + "/data/scenes/menu.json")

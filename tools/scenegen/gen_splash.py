@@ -3,6 +3,7 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+import ads_placement
 
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#101820"}]),
@@ -16,4 +17,5 @@ scene = {"objects": [
                  pivot=(0.5, 0)),
     ]),
 ]}
+ads_placement.place_in_splash(scene["objects"])
 dump(scene, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenes", "splash.json"))

@@ -5,6 +5,8 @@ import math
 import os
 import sys
 
+import ads_placement
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 STEP = 0.25  # metres between samples of the terrain curve
 # Largest gap between the drawn and driven ground line and the curve. Samples closer to the line
@@ -518,6 +520,7 @@ def scene():
                {"name": "Levels", "children": levels},
                {"name": "Course", "prefab": "levels/course.json", "position": list(COURSE_ORIGIN)},
                canvas()]
+    ads_placement.place_in_level(objects)
     write("data/scenes/level.json", {"objects": objects})
 
 

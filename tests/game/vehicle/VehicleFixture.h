@@ -13,14 +13,6 @@ class VehicleFixture : public gametest::GameFixture {
     void LoadTestScene(const std::string& name);
     // Places a prefab of the game's data at `position`, built at once.
     engine::Object& Place(const std::string& prefab, engine::Vec2 position);
-
-    template <class T>
-    T& Find(const std::string& path) {
-        T* found = Get(path).GetComponent<T>();
-        if (!found)
-            throw std::runtime_error(path + " has no such component");
-        return *found;
-    }
 };
 
 }  // namespace vehicletest

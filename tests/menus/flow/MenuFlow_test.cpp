@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "GameFixture.h"
+#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ProfileStore.h"
@@ -48,7 +49,18 @@ class MenuFlowTest : public gametest::GameFixture {
         auto* ui = Engine().GetSystem<engine::UiSystem>();
         const std::optional<SDL_FRect> rect = ui->ScreenRect(Get(path));
         ASSERT_TRUE(rect) << path << " is not on screen";
-        const engine::Vec2 centre{rect->x + rect->w / 2, rect->y + rect->h / 2};
+        TapAt({rect->x + rect->w / 2, rect->y + rect->h / 2});
+    }
+
+    // Closes the full-screen ad that is up with its close button.
+    void CloseAd() {
+        const auto close =
+            Engine().GetSystem<ads::TestAdOverlay>()->Locate(ads::TestAdOverlay::kClosePath);
+        ASSERT_TRUE(close) << "no full-screen ad is up";
+        TapAt(*close);
+    }
+
+    void TapAt(engine::Vec2 centre) {
         auto* input = Engine().GetSystem<engine::Input>();
         input->InjectTouch(kFinger, centre, engine::TouchPhase::Began);
         input->InjectTouch(kFinger, centre, engine::TouchPhase::Ended);
@@ -149,6 +161,8 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     const int coins = Stored("Coins");
     EXPECT_GE(coins, 100) << "at least the level's reward";
 
+    // The complete panel comes with an interstitial over it.
+    CloseAd();
     Tap("Canvas/CompletePanel/Window/Next");
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
     EXPECT_EQ(Stored("LevelNo"), 1);

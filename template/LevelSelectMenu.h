@@ -1,0 +1,40 @@
+#pragma once
+// One chapter's level panel: a strip of level buttons whose locks fall away as levels are
+// finished (a finished level n is the profile key "level" + n), slid so that the furthest open
+// level is in view. A button starts its level scene, "level" + n, once it is open.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace bikeflow {
+
+class LevelSelectMenu : public engine::Component {
+  public:
+    // The lock images of the chapter's buttons, in order.
+    std::vector<engine::Weak<engine::Object>> locks;
+    engine::Weak<engine::RectTransform> levelSelectPanel;
+    int myChapter = 1;
+
+    static void Describe(engine::TypeBuilder<LevelSelectMenu>& t);
+
+    // Where the panel goes once level n of the chapter is finished; null for a level the
+    // chapter does not list.
+    static const float* PanelXFor(int chapter, int finishedLevel);
+
+    void selectLevel(int level);
+
+    int CanLoadLevel() const { return canLoadLevel; }
+
+  protected:
+    void Start() override;
+
+  private:
+    int canLoadLevel = 0;
+};
+
+}  // namespace bikeflow
