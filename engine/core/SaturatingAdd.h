@@ -10,7 +10,7 @@ namespace engine {
 // A sum worked out in 64 bits, brought back into the int range.
 constexpr int ClampToInt(std::int64_t sum) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::max()));
 }
 
 constexpr int SaturatingAdd(int value, int amount) {
