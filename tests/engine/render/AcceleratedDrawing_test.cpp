@@ -1,4 +1,12 @@
+// GCC tells of AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define TT_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TT_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(TT_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -33,7 +41,7 @@ class AcceleratedTest : public RenderTest {
     }
 
   private:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TT_ADDRESS_SANITIZER)
     // The GL driver keeps what it allocates for the life of the process; not ours to free.
     __lsan::ScopedDisabler driverAllocations_;
 #endif
