@@ -21,8 +21,12 @@ TEST(SceneDataLimits, NumbersAFieldCannotUseAreRefusedWithTheirPlace) {
         std::move(options));
     app::RegisterComponents(e.GetRegistry());
 
+    std::string manyPoints = "[[0, 0]";
+    for (int i = 0; i < 1000; ++i)
+        manyPoints += ", [0, 0]";
+    manyPoints += "]";
     struct Case {
-        const char* component;  // the one component of the one object
+        std::string component;  // the one component of the one object
         const char* pointer;    // below /objects/0/components/0
         const char* problem;
     };
@@ -46,13 +50,17 @@ TEST(SceneDataLimits, NumbersAFieldCannotUseAreRefusedWithTheirPlace) {
          "expected a number from 0"},
         {R"({"type": "VehicleSelection", "prices": [0, -5000]})", "/prices/1",
          "expected a number from 0"},
+        {R"({"type": "PolygonCollider2D", "points": )" + manyPoints + "}", "/points",
+         "a list of more than 1000 entries"},
+        {R"({"type": "ShapeRenderer", "points": )" + manyPoints + "}", "/points",
+         "a list of more than 1000 entries"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.component);
+        SCOPED_TRACE(c.component.substr(0, 80));
         engine::SceneBuilder builder(e, "level.json");
         try {
             builder.BuildScene(engine::Json::parse(R"({"objects": [{"name": "A", "components": [)" +
-                                                   std::string(c.component) + "]}]}"));
+                                                   c.component + "]}]}"));
             ADD_FAILURE() << "no error";
         } catch (const engine::DataError& error) {
             EXPECT_EQ(error.File(), "level.json");
