@@ -1,12 +1,4 @@
-// GCC tells of AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
-#define TT_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TT_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(TT_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -41,7 +33,7 @@ class AcceleratedTest : public RenderTest {
     }
 
   private:
-#if defined(TT_ADDRESS_SANITIZER)
+#if defined(__SANITIZE_ADDRESS__)
     // The GL driver keeps what it allocates for the life of the process; not ours to free.
     __lsan::ScopedDisabler driverAllocations_;
 #endif
