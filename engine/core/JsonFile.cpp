@@ -12,19 +12,6 @@
 namespace engine {
 namespace {
 
-std::string EscapePointerToken(const std::string& token) {
-    std::string out;
-    for (const char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Builds the document as the parser reads it, knowing at each moment where in it the parser
 // is, so that a fault can be named by its place; refuses documents beyond the limits.
 class CheckedBuilder final : public nlohmann::json_sax<Json> {
@@ -107,7 +94,7 @@ class CheckedBuilder final : public nlohmann::json_sax<Json> {
         for (std::size_t i = 0; i < open_.size(); ++i) {
             const Json& c = *open_[i].container;
             if (c.is_object())
-                pointer += "/" + EscapePointerToken(open_[i].key);
+                pointer += "/" + JsonPointerToken(open_[i].key);
             else
                 pointer += "/" + std::to_string(i + 1 < open_.size() ? c.size() - 1 : c.size());
         }
