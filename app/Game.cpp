@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/InputTimeline.h"
+#include "app/OutputFiles.h"
 #include "app/Paths.h"
 #include "app/RunReport.h"
 #include "app/ScreenLocator.h"
@@ -69,6 +70,14 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    const std::filesystem::path profile = options.profile.empty()
+                                              ? engine::ProfileStore::DefaultPath()
+                                              : std::filesystem::path(options.profile);
+    if (const std::string fault = CheckOutputFiles(options, profile); !fault.empty()) {
+        std::cerr << "torquetrail: " << fault << "\n";
+        return kExitUsage;
+    }
+
     engine::ProjectSettings project;
     try {
         project = engine::ProjectSettings::Load(DataDir() / "project.json");
@@ -94,9 +103,6 @@ int RunGame(const std::vector<std::string>& args) {
     RegisterComponents(engine.GetRegistry());
 
     ServiceOptions services;
-    services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
-    // A headless run draws only the frames it is asked to capture.
-    services.render.drawOnlyForScreenshots = options.headless;
     services.analyticsFile = sdk::Analytics::DefaultFile();
     if (!options.adsFile.empty()) {
         try {
@@ -109,6 +115,9 @@ int RunGame(const std::vector<std::string>& args) {
     // The drivers go first; the input system they feed is made here and added after them.
     auto input = std::make_unique<engine::Input>(!options.headless);
     try {
+        services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
+        // A headless run draws only the frames it is asked to capture.
+        services.render.drawOnlyForScreenshots = options.headless;
         AddRunDrivers(engine, options, *input);
         AddServices(engine, std::move(input), services);
         if (!options.screenshots.empty())
