@@ -1,10 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <cctype>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 
+#include "engine/core/StdCompat.h"
 #include "engine/render/Screenshot.h"
 
 namespace app {
@@ -15,20 +13,6 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-// Seconds as plain decimal text ("2", "2.5", "1e1"), read by strtod: the browser build's libc++
-// has no from_chars for floating point. What strtod takes beyond that (spaces, signs, hex,
-// infinity) is refused.
-bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
-        return false;
-    if (text.find_first_of("xX") != std::string::npos)
-        return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -119,7 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             const auto colon = v.find(':');
             ScreenshotRequest shot;
-            if (colon == std::string::npos || !ParseSeconds(v.substr(0, colon), shot.at)) {
+            if (colon == std::string::npos || !engine::ParseDecimal(v.substr(0, colon), shot.at)) {
                 result.error = "--screenshot-at needs SECONDS:FILE, got '" + v + "'";
                 break;
             }

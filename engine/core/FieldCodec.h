@@ -19,6 +19,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Object.h"
 #include "engine/core/OperationBinding.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 
@@ -198,10 +199,10 @@ void CheckInRange(N value, FieldRange range, const LoadContext& ctx, const std::
     // Whole numbers as scene data writes them, not as 2e+06.
     const bool whole =
         std::is_integral_v<N> || (std::trunc(value) == value && value < 1e15 && value > -1e15);
-    const auto written =
-        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
-              : std::to_chars(text, text + sizeof text, value);
-    FailOutOfRange({text, written.ptr}, range, ctx, at);
+    char* const end =
+        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value)).ptr
+              : FormatDecimal(text, text + sizeof text, static_cast<double>(value));
+    FailOutOfRange({text, static_cast<std::size_t>(end - text)}, range, ctx, at);
 }
 
 inline void CheckInRange(Vec2 value, FieldRange range, const LoadContext& ctx,

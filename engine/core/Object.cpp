@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"
 
 namespace engine {
 
@@ -14,8 +14,7 @@ namespace {
 // The same arithmetic as Vec2::Rotated, so cached and fresh turns give the same bits.
 template <class Turn>
 Vec2 Turned(Vec2 v, Turn& turn, float degrees) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &degrees, sizeof bits);
+    const auto bits = BitCast<std::uint32_t>(degrees);
     if (bits != turn.degreesBits) {
         const float r = degrees * kDegToRad;
         turn = {bits, std::cos(r), std::sin(r)};

@@ -7,23 +7,7 @@
 #include <exception>
 #include <utility>
 
-// libc++ before version 14 (the browser build's) has the coroutine library only under its
-// technical-specification name.
-#if __has_include(<coroutine>)
-#include <coroutine>
-namespace engine::coro {
-using std::coroutine_handle;
-using std::suspend_always;
-using std::suspend_never;
-}  // namespace engine::coro
-#else
-#include <experimental/coroutine>
-namespace engine::coro {
-using std::experimental::coroutine_handle;
-using std::experimental::suspend_always;
-using std::experimental::suspend_never;
-}  // namespace engine::coro
-#endif
+#include "engine/core/StdCompat.h"
 
 namespace engine {
 
