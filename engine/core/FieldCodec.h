@@ -199,9 +199,11 @@ void CheckInRange(N value, FieldRange range, const LoadContext& ctx, const std::
     // Whole numbers as scene data writes them, not as 2e+06.
     const bool whole =
         std::is_integral_v<N> || (std::trunc(value) == value && value < 1e15 && value > -1e15);
+    // A float as the float it is, not as the double it widens to.
+    using Real = std::conditional_t<std::is_same_v<N, float>, float, double>;
     char* const end =
         whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value)).ptr
-              : FormatDecimal(text, text + sizeof text, static_cast<double>(value));
+              : FormatDecimal(text, text + sizeof text, static_cast<Real>(value));
     FailOutOfRange({text, static_cast<std::size_t>(end - text)}, range, ctx, at);
 }
 

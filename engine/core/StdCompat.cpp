@@ -24,16 +24,29 @@ bool ParseDecimal(std::string_view text, double& out) {
     return true;
 }
 
-char* FormatDecimal(char* first, char* last, double value) {
-    // The fewest significant digits that read back as the same number; 17 always do.
+namespace {
+
+// The fewest significant digits that read back as the same number of type T.
+template <class T>
+char* FormatShortest(char* first, char* last, T value, int mostDigits) {
     int written = 0;
-    for (int digits = 1; digits <= 17; ++digits) {
-        written =
-            std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, value);
-        if (std::strtod(first, nullptr) == value)
+    for (int digits = 1; digits <= mostDigits; ++digits) {
+        written = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits,
+                                static_cast<double>(value));
+        if (static_cast<T>(std::strtod(first, nullptr)) == value)
             break;
     }
     return first + written;
+}
+
+}  // namespace
+
+char* FormatDecimal(char* first, char* last, double value) {
+    return FormatShortest(first, last, value, 17);
+}
+
+char* FormatDecimal(char* first, char* last, float value) {
+    return FormatShortest(first, last, value, 9);
 }
 
 }  // namespace engine

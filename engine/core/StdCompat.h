@@ -37,8 +37,9 @@ requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
 // exponent ("2", "2.5", ".5", "1e1"). No spaces, sign, hexadecimal, infinity or NaN.
 bool ParseDecimal(std::string_view text, double& out);
 
-// The shortest text that reads back as `value`, written from `first`; returns its end.
-// `last - first` must be at least 32.
+// The shortest text that reads back as `value` of its type, written from `first`; returns its
+// end. `last - first` must be at least 32.
 char* FormatDecimal(char* first, char* last, double value);
+char* FormatDecimal(char* first, char* last, float value);
 
 }  // namespace engine

@@ -46,6 +46,10 @@ TEST(StdCompat, DecimalTextIsTheShortestThatReadsBack) {
         EXPECT_EQ(format(c.value), c.text);
     const double max = std::numeric_limits<double>::max();
     EXPECT_EQ(std::strtod(format(max).c_str(), nullptr), max);
+    // A float is written as the float it is, not as the double it widens to.
+    char text[32];
+    EXPECT_EQ(std::string(text, engine::FormatDecimal(text, text + sizeof text, 1e38f)), "1e+38");
+    EXPECT_EQ(std::string(text, engine::FormatDecimal(text, text + sizeof text, 0.1f)), "0.1");
 }
 
 }  // namespace
