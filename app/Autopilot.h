@@ -1,7 +1,9 @@
 #pragma once
 // The --autopilot driver: plays the running level as a player would, watching the vehicle's
-// speed, tilt and spin and holding the same gas, brake and lean controls the on-screen buttons
-// and arrow keys work. It never moves a body or edits physics.
+// speed, tilt and spin and the road ahead, and holding the same gas, brake and lean controls the
+// on-screen buttons and arrow keys work. It never moves a body or edits physics.
+#include <vector>
+
 #include "engine/core/System.h"
 #include "engine/core/Weak.h"
 
@@ -13,12 +15,25 @@ namespace app {
 
 class Autopilot final : public engine::System {
   public:
+    // How to take a stretch of road.
+    enum class Pace {
+        Cruise,   // steady speed
+        Charge,   // fast and no braking: the run-up to a loop
+        Loop,     // round the loop: gas, hands off the leaning
+        Careful,  // slowly, wheels down: over the crest under saw blades
+    };
+    struct Stretch {
+        float from = 0.f;
+        float to = 0.f;
+        Pace pace = Pace::Cruise;
+    };
     // What the driver sees of the vehicle in play.
     struct View {
         float tilt = 0.f;   // degrees, counter-clockwise (nose up) positive, within -180..180
         float spin = 0.f;   // degrees per second, counter-clockwise positive
         float speed = 0.f;  // metres per second toward the finish (+x)
         bool onGround = false;
+        Pace pace = Pace::Cruise;
     };
     struct Controls {
         bool gas = false;
@@ -44,6 +59,9 @@ class Autopilot final : public engine::System {
 
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
+    // The stretches of the level in play that call for something other than cruising, as a
+    // player learns them by looking: loops and their run-ups, saw blades over the road.
+    static std::vector<Stretch> ReadRoad(engine::Engine& engine);
 
     // A vehicle's press and release of each control.
     template <class T>
@@ -76,9 +94,12 @@ class Autopilot final : public engine::System {
 
   private:
     void Apply(game::MotorInput& input, const Controls& wanted);
+    Pace PaceAt(float x) const;
 
     engine::Weak<game::MotorInput> input_;
     Controls held_;
+    std::vector<Stretch> road_;
+    int roadRead_ = -1;  // the parts built when the road was last read
 };
 
 }  // namespace app

@@ -1,12 +1,16 @@
-// Playing a level: the autopilot on level 1 of mode 0 with vehicle 0.
-// - Simulation speed, headless with nothing drawn (as `torquetrail --headless` runs): game
-//   seconds per wall second of the frame loop from the first frame after the scene is loaded
-//   to the run's outcome. Loading the scene is not counted.
-// - A drawn frame of the level at 1280x720 on the accelerated path (OpenGL on a hidden
+// Playing levels with the autopilot and vehicle 0.
+// - Simulation speed on the longest run of the game (mode 2), headless with nothing drawn (as
+//   `torquetrail --headless` runs): game seconds per wall second of the frame loop from the
+//   first frame after the scene is loaded to the run's outcome. Loading the scene is not counted.
+// - A drawn frame of level 1 of mode 0 at 1280x720 on the accelerated path (OpenGL on a hidden
 //   offscreen window), updates included, waiting for the GPU to finish it.
-// - Peak resident memory of the real program playing the level, read from the child's rusage.
-//   Linux counts a child's peak from the parent's memory at the moment it was started, so this
-//   runs first, while this process is still small, and refuses to report when it is not.
+// - Peak resident memory of the real program driving the longest run, read from the child's
+//   rusage. Linux counts a child's peak from the parent's memory at the moment it was started,
+//   so this runs first, while this process is still small, and refuses to report when it is not.
+// - Loading the level scene, which holds every level at once, against loading the menu scene,
+//   in turns in the same process, each from the small splash scene (so neither load pays for
+//   tearing the other down), with the level scene building the longest run, the most it builds:
+//   the ratio of the median load times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,15 +27,11 @@
 #include <vector>
 
 #include "app/Autopilot.h"
-#include "app/Components.h"
+#include "app/HeadlessLevel.h"
 #include "app/Paths.h"
-#include "app/Services.h"
 #include "bench/Figures.h"
-#include "bench/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProfileStore.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "game/RunRecord.h"
 
@@ -41,34 +41,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kSplashScene = 0;
+constexpr int kMenuScene = 1;
 constexpr int kLevelScene = 2;
-// A run the autopilot cannot finish still ends: a minute of game time.
-constexpr int kMaxRunFrames = 3600;
+// The longest run of the game: mode 2, the whole course.
+constexpr app::LevelChoice kLongestRun{2, 0, 0};
+constexpr app::LevelChoice kDrawnLevel{0, 1, 0};
+// A run the autopilot cannot finish still ends: six minutes of game time.
+constexpr int kMaxRunFrames = 6 * 3600;
 constexpr int kWarmFrames = 60;
 constexpr int kDrawnFrames = 600;
-constexpr int kRssFrames = 3000;
+constexpr int kRssFrames = 5 * 3600;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
 // The program's start-up with the autopilot, up to a loaded level scene.
-std::unique_ptr<engine::Engine> StartLevel(engine::RenderMode mode, bool drawOnlyForScreenshots) {
-    auto engine =
-        bench::StartHeadless(mode, drawOnlyForScreenshots, std::make_unique<app::Autopilot>());
-    engine->Profile().SetInt("Mode", 0);
-    engine->Profile().SetInt("LevelNo", 1);
-    engine->Profile().SetInt("CurrentVehicle", 0);
-    if (engine->LoadSceneNow(kLevelScene))
-        return nullptr;
-    return engine;
+std::unique_ptr<engine::Engine> StartLevel(const app::LevelChoice& choice, engine::RenderMode mode,
+                                           bool drawOnlyForScreenshots) {
+    app::HeadlessRun run;
+    run.render = mode;
+    run.drawOnlyForScreenshots = drawOnlyForScreenshots;
+    return app::StartHeadlessLevel(choice, run, std::make_unique<app::Autopilot>());
 }
 
 void BM_SimSpeedup(benchmark::State& state) {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     for (auto _ : state) {
-        auto engine = StartLevel(engine::RenderMode::OffscreenSoftware, true);
+        auto engine = StartLevel(kLongestRun, engine::RenderMode::OffscreenSoftware, true);
         if (!engine) {
             state.SkipWithError("the level scene did not load");
             return;
@@ -92,7 +94,7 @@ void BM_SimSpeedup(benchmark::State& state) {
 void BM_FrameAccelerated(benchmark::State& state) {
     std::unique_ptr<engine::Engine> engine;
     try {
-        engine = StartLevel(engine::RenderMode::OffscreenAccelerated, false);
+        engine = StartLevel(kDrawnLevel, engine::RenderMode::OffscreenAccelerated, false);
     } catch (const std::exception& e) {
         // Reported as missing rather than measured on some other path.
         state.SkipWithError((std::string("accelerated renderer unavailable: ") + e.what()).c_str());
@@ -137,7 +139,9 @@ void BM_PeakRss(benchmark::State& state) {
                                      "--profile",
                                      (dir / "profile.db").string(),
                                      "--set",
-                                     "LevelNo=1"};
+                                     "Mode=" + std::to_string(kLongestRun.mode),
+                                     "--set",
+                                     "LevelNo=" + std::to_string(kLongestRun.level)};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -179,11 +183,44 @@ void BM_PeakRss(benchmark::State& state) {
     state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
 }
 
+void BM_LevelLoadRatio(benchmark::State& state) {
+    auto engine = StartLevel(kLongestRun, engine::RenderMode::OffscreenSoftware, true);
+    if (!engine) {
+        state.SkipWithError("the level scene did not load");
+        return;
+    }
+    auto timeLoad = [&](int scene) {
+        if (engine->LoadSceneNow(kSplashScene))
+            return -1.0;
+        engine->Frame();
+        const Clock::time_point begin = Clock::now();
+        const bool loaded = !engine->LoadSceneNow(scene);
+        const double ms = Seconds(Clock::now() - begin) * 1e3;
+        engine->Frame();
+        return loaded ? ms : -1.0;
+    };
+    std::vector<double> menu, level;
+    for (auto _ : state) {
+        menu.push_back(timeLoad(kMenuScene));
+        level.push_back(timeLoad(kLevelScene));
+        if (menu.back() < 0 || level.back() < 0) {
+            state.SkipWithError("a scene did not load");
+            return;
+        }
+    }
+    const double menuMs = bench::Median(std::move(menu));
+    const double levelMs = bench::Median(std::move(level));
+    state.counters["menu_ms"] = menuMs;
+    state.counters["level_ms"] = levelMs;
+    state.counters["ratio"] = levelMs / menuMs;
+}
+
 }  // namespace
 
 BENCHMARK(BM_PeakRss)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SimSpeedup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond)->Iterations(kDrawnFrames);
+BENCHMARK(BM_LevelLoadRatio)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 int main(int argc, char** argv) {
     // The game's own log lines would mix with the figure lines on standard output.
@@ -192,5 +229,6 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"play.sim_speedup", "BM_SimSpeedup/iterations:3/manual_time", "speedup", "x", ">=1000"},
          {"play.frame_ms", "BM_FrameAccelerated/iterations:600", "median_ms", "ms", "<=3.3"},
-         {"play.peak_rss_mb", "BM_PeakRss/iterations:3", "peak_mb", "MB", "<=80"}});
+         {"play.peak_rss_mb", "BM_PeakRss/iterations:3", "peak_mb", "MB", "<=80"},
+         {"scene.level_load_ratio", "BM_LevelLoadRatio/iterations:15", "ratio", "", "<=2.0"}});
 }

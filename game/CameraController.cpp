@@ -32,6 +32,8 @@ void CameraController::Start() {
                                manager->currentVehicle, " is not among the ",
                                manager->vehicles.size(), " vehicles; nothing to follow");
     followPlayer = true;
+    if (startOnTarget && target)
+        GetObject().SetPosition(target->Position());
 }
 
 void CameraController::FixedUpdate() {

@@ -12,12 +12,16 @@ class CameraController : public engine::Component {
     // The greatest distance, in world units per second, the camera closes toward the target.
     float followSpeed = 1.f;
     bool followPlayer = false;
+    // Starts over the target rather than where the scene put the camera (one camera serving
+    // start points all over the level scene).
+    bool startOnTarget = false;
 
     // The single level camera; the finish stops it through this.
     static inline engine::Weak<CameraController> _camera;
 
     static void Describe(engine::TypeBuilder<CameraController>& t) {
         t.Field("followSpeed", &CameraController::followSpeed);
+        t.Field("startOnTarget", &CameraController::startOnTarget);
     }
 
     // One follow step from `camera` toward `goal`, `depthGap` apart in depth: at most

@@ -1,13 +1,23 @@
 #include "game/RegisterGameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/ActivateDeactivateObject.h"
+#include "game/AnimationTrigger.h"
 #include "game/BackgroundParallax.h"
 #include "game/BrokenBike.h"
 #include "game/CameraController.h"
 #include "game/CheckGround.h"
+#include "game/DisableLoopParts.h"
+#include "game/FinishBrake.h"
 #include "game/GameManager.h"
+#include "game/Ground.h"
+#include "game/LevelContent.h"
+#include "game/LevelLayout.h"
+#include "game/LevelRoute.h"
 #include "game/MotorController.h"
 #include "game/MotorInput.h"
+#include "game/MoveWheelTest.h"
+#include "game/MovingArchScript.h"
 #include "game/PlayerBody.h"
 #include "game/SnowFallScript.h"
 #include "game/TNTScript.h"
@@ -17,6 +27,10 @@
 #include "game/UIManager.h"
 #include "game/anim.h"
 #include "game/fuel.h"
+#include "game/handdisable.h"
+#include "game/piderrotatetest.h"
+#include "game/rotation.h"
+#include "game/textfasl.h"
 
 namespace game {
 
@@ -37,6 +51,20 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<CameraController>("CameraController");
     registry.Add<BackgroundParallax>("BackgroundParallax");
     registry.Add<SnowFallScript>("SnowFallScript");
+    registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
+    registry.Add<AnimationTrigger>("AnimationTrigger");
+    registry.Add<MovingArchScript>("MovingArchScript");
+    registry.Add<DisableLoopParts>("DisableLoopParts");
+    registry.Add<rotation>("rotation");
+    registry.Add<piderrotatetest>("piderrotatetest");
+    registry.Add<MoveWheelTest>("MoveWheelTest");
+    registry.Add<handdisable>("handdisable");
+    registry.Add<textfasl>("textfasl");
+    registry.Add<LevelLayout>("LevelLayout");
+    registry.Add<LevelRoute>("LevelRoute");
+    registry.Add<Ground>("Ground");
+    registry.Add<LevelContent>("LevelContent");
+    registry.Add<FinishBrake>("FinishBrake");
 }
 
 }  // namespace game

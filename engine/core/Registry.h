@@ -29,6 +29,12 @@ struct FieldInfo {
     std::function<void(Component&, const Json&, const LoadContext&, const std::string&)> read;
 };
 
+// A check of a component as a whole, run once every field of a scene or prefab has been read:
+// it throws DataError (through ctx.Fail) naming what is wrong. `at` is the component's place in
+// its file.
+using CheckInfo =
+    std::function<void(const Component&, const LoadContext& ctx, const std::string& at)>;
+
 struct OperationInfo {
     std::string name;
     bool takesInt = false;
@@ -41,6 +47,7 @@ class TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
+    const CheckInfo& Check() const { return check_; }
 
   private:
     friend class Registry;
@@ -52,6 +59,7 @@ class TypeInfo {
     std::function<std::unique_ptr<Component>()> create_;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
+    CheckInfo check_;
 };
 
 template <class T>
@@ -107,6 +115,17 @@ class TypeBuilder {
     requires std::is_base_of_v<C, T> TypeBuilder& Operation(std::string name, void (C::*fn)(int)) {
         info_.operations_.push_back(
             {std::move(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // Declares the check scene loading runs on every component of this type once its fields are
+    // read (a component that refers to others and must agree with them).
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Check(void (C::*fn)(const LoadContext&,
+                                                                      const std::string&) const) {
+        info_.check_ = [fn](const Component& c, const LoadContext& ctx, const std::string& at) {
+            (static_cast<const T&>(c).*fn)(ctx, at);
+        };
         return *this;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/core/SceneBuilder.h"
 
+#include <unordered_set>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
 
@@ -211,6 +213,12 @@ void SceneBuilder::ApplyFields() {
                 engine_.GetAssets().Prepare(value.get<std::string>());
         }
     }
+    // Whole-component checks come last, when every reference they may follow is in place; a
+    // component is checked once however many overrides it had.
+    std::unordered_set<const Component*> checked;
+    for (const auto& p : pending_)
+        if (p.type->Check() && checked.insert(p.component).second)
+            p.type->Check()(*p.component, Context(p.file, p.scopeRoot), p.at);
     pending_.clear();
 }
 

@@ -155,9 +155,9 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
     // AdMob has nothing: the second network's videos stand in, two seconds long.
     WriteFile("ads.json", R"({"admob": {"fill": false}, "videoSeconds": 2})");
     WriteFile("timeline.json", R"({"events": [
-        {"at": 28.0, "click": "Ad/Close"},
-        {"at": 29.0, "click": "Canvas/CompletePanel/Window/DoubleReward"},
-        {"at": 32.0, "click": "Ad/Close"}]})");
+        {"at": 32.5, "click": "Ad/Close"},
+        {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
+        {"at": 36.5, "click": "Ad/Close"}]})");
     const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
                                   (dir_ / "ads.json").string(), "--input",
                                   (dir_ / "timeline.json").string(), "--report", ReportPath()});

@@ -115,6 +115,18 @@ void star(Canvas& c, float outline, Color face) {
 
 }  // namespace
 
+// A hand pointing down at what it shows, its index finger out and the others curled.
+void pointingHand(Canvas& c, float outline) {
+    Path hand = Path::roundedRect(-0.5f, -0.55f, 0.95f, 0.75f, 0.28f);
+    hand.append(Path::roundedRect(-0.1f, -0.05f, 0.3f, 0.95f, 0.15f));
+    for (int k = 0; k < 3; ++k)
+        hand.append(Path::circle({-0.36f + 0.22f * static_cast<float>(k) + 0.34f, 0.22f}, 0.14f));
+    hand.append(Path::roundedRect(-0.78f, -0.3f, 0.42f, 0.24f, 0.12f));
+    hand.append(Path::roundedRect(-0.42f, -0.95f, 0.8f, 0.46f, 0.1f));
+    c.fillOutlined(hand, palette::skin, palette::ink, outline);
+    c.fill(Path::roundedRect(-0.44f, -0.97f, 0.84f, 0.22f, 0.08f), palette::uiBlue);
+}
+
 void drawGlyph(Canvas& c, const std::string& name, float outline) {
     if (name == "gas") {
         pedal(c, 0.7f, 1.5f, outline);
@@ -209,6 +221,8 @@ void drawGlyph(Canvas& c, const std::string& name, float outline) {
         padlock(c, outline);
     } else if (name == "star") {
         star(c, outline, palette::gold);
+    } else if (name == "hand") {
+        pointingHand(c, outline);
     } else if (name == "star_empty") {
         star(c, outline, palette::uiGrey);
     } else {

@@ -91,7 +91,7 @@ void generateInterface(AssetWriter& writer) {
     for (const ButtonLook& b : buttons) {
         writer.image(std::string("sprites/ui/buttons/") + b.name + ".png", roundButton(b));
     }
-    for (const char* name : {"coin", "fuel", "lock", "star", "star_empty"}) {
+    for (const char* name : {"coin", "fuel", "lock", "star", "star_empty", "hand"}) {
         writer.image(std::string("sprites/ui/icons/") + name + ".png", icon(name));
     }
     writer.image("sprites/ui/panels/panel.png",

@@ -18,7 +18,7 @@
 //   sprites/ui/buttons/{gas,brake,lean_back,lean_forward,pause,play,home,restart,next,back,
 //                       settings,sound_on,sound_off,buy,video,close,arrow_left,
 //                       arrow_right}.png
-//   sprites/ui/icons/{coin,fuel,lock,star,star_empty}.png
+//   sprites/ui/icons/{coin,fuel,lock,star,star_empty,hand}.png
 //   sprites/ui/panels/{panel,panel_dark,button_green,button_blue,button_orange,bar_back,
 //                      bar_fill}.png                 nine-slice
 //   sprites/ui/{title,progress_marker}.png, sprites/ui/promo/promo{0..3}.png

@@ -1,221 +1,34 @@
 #!/usr/bin/env python3
 """Writes the level prefabs (data/levels/*.json) and the level scene (data/scenes/level.json)."""
+import importlib.util
 import json
-import math
 import os
+import shutil
 import sys
 
 import ads_placement
+from levelworld import CAM0, TILES, course, level
+from parts import PARTS
+from themes import PICTURES
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-STEP = 0.25  # metres between samples of the terrain curve
-# Largest gap between the drawn and driven ground line and the curve. Samples closer to the line
-# than this are dropped: every edge of the ground line is one more pair for each wheel to test.
-GROUND_TOLERANCE = 0.02
-
-START_Y = 1.9  # start point height above the pad
-CRATE_Y = 0.2  # crate centre above the ground: half its height and a short drop to settle
-CAM0 = (0.0, START_Y)  # where the camera sits in the scene data
-COURSE_ORIGIN = (0.0, -100.0)
-
-# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest), order in layer)
-LAYERS = [("far", 0.9, 2, -30), ("mid", 0.8, 1, -20), ("near", 0.7, 0, -10)]
-LAYER_SCALE = (2.0, 3.0)
-TILE_W = 12.8 * LAYER_SCALE[0]
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..")
+LEVELS_PER_MODE = 15
+START_Y = CAM0[1]
 
 
-def r(v):
-    return round(v, 3)
+def load_table(file):
+    spec = importlib.util.spec_from_file_location(os.path.basename(file)[:-3], file)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.LEVEL
 
 
-def catmull(points, step=STEP):
-    """Samples a Catmull-Rom curve through (x, y) control points at `step` in x (approximately)."""
-    out = []
-    pts = [points[0]] + points + [points[-1]]
-    for i in range(1, len(pts) - 2):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
-        n = max(1, int(round((p2[0] - p1[0]) / step)))
-        for k in range(n):
-            t = k / n
-            t2, t3 = t * t, t * t * t
-            x = 0.5 * ((2 * p1[0]) + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2 +
-                       (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
-            y = 0.5 * ((2 * p1[1]) + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2 +
-                       (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
-            out.append((x, y))
-    out.append(points[-1])
-    return out
-
-
-def simplify(points, tol=GROUND_TOLERANCE):
-    """Drops the points of a polyline that lie within `tol` of the line through their neighbours."""
-    keep = [False] * len(points)
-    keep[0] = keep[-1] = True
-    spans = [(0, len(points) - 1)]
-    while spans:
-        a, b = spans.pop()
-        (x0, y0), (x1, y1) = points[a], points[b]
-        length = math.hypot(x1 - x0, y1 - y0)
-        worst, at = 0.0, -1
-        for i in range(a + 1, b):
-            px, py = points[i]
-            d = abs((y1 - y0) * (px - x0) - (x1 - x0) * (py - y0)) / length
-            if d > worst:
-                worst, at = d, i
-        if worst > tol:
-            keep[at] = True
-            spans += [(a, at), (at, b)]
-    return [p for p, k in zip(points, keep) if k]
-
-
-def height_at(surface, x):
-    for (x0, y0), (x1, y1) in zip(surface, surface[1:]):
-        if x0 <= x <= x1:
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0) if x1 > x0 else y0
-    return surface[-1][1]
-
-
-def max_slope(surface):
-    worst = 0
-    for (x0, y0), (x1, y1) in zip(surface, surface[1:]):
-        if x1 > x0:
-            worst = max(worst, abs(math.degrees(math.atan2(y1 - y0, x1 - x0))))
-    return worst
-
-
-# --- level shapes: control points (x, y), start pad at x 0..12, finish pad near the end
-LEVELS = {
-    # Gentle rolling meadow: learn gas and leaning.
-    "level0": dict(
-        look="bg0_meadow", top="#6b4a2b", bottom="#3f2a17", edge="#5cae3a",
-        points=[(-30, 14), (-24, 0.5), (-8, 0), (12, 0), (24, 1.2), (36, 0.4), (50, 2.5), (64, 1.2),
-                (78, 3.5), (92, 2), (106, 0.6), (120, 2.8), (134, 4.2), (148, 2.4), (162, 1.2),
-                (176, 2.2), (190, 1.5), (200, 1.5), (222, 1.5), (230, 14)],
-        finish=204, coins=[(20, 30, 25), (60, 74, 25), (96, 104, 50), (138, 150, 25), (168, 180, 50)],
-        fuel=[112], crates=[186], tnt=[], marker=(100, "flag", 150)),
-    # Beach dunes: longer, taller hills, crates on the way.
-    "level1": dict(
-        look="bg6_beach", top="#d9b77a", bottom="#a9834a", edge="#efd9a0",
-        points=[(-30, 14), (-24, 0.5), (-8, 0), (12, 0), (26, 2), (40, 0.6), (56, 4.5), (70, 1.5),
-                (86, 5.5), (100, 2.5), (114, 0.8), (124, 0.8), (140, 5), (152, 6.5), (166, 3),
-                (180, 0.5), (194, 3.5), (206, 6), (220, 3), (234, 1), (246, 1), (262, 1), (270, 14)],
-        finish=246, coins=[(22, 34, 25), (52, 62, 25), (84, 92, 50), (136, 150, 25), (168, 178, 50),
-                           (200, 212, 50)],
-        fuel=[104, 182], crates=[118, 240], tnt=[], marker=(126, "flag", 190)),
-    # Forest ridges: steep climbs, drops and a crate pile with an explosive.
-    "level2": dict(
-        look="bg4_forest", top="#4a3a2a", bottom="#261c12", edge="#2f7d32",
-        points=[(-30, 14), (-24, 0.5), (-8, 0), (12, 0), (24, 2.5), (34, 0.5), (48, 5.5), (58, 7),
-                (70, 3), (82, 0), (96, 4), (106, 8), (116, 8.5), (128, 4), (140, 1), (152, 1),
-                (166, 6), (176, 9), (188, 6.5), (200, 2), (212, 4.5), (222, 3.5), (236, 6), (250, 7),
-                (264, 4), (278, 1.5), (290, 1.5), (312, 1.5), (320, 14)],
-        finish=294, coins=[(20, 30, 25), (44, 58, 50), (92, 106, 25), (110, 120, 50), (160, 176, 25),
-                           (230, 248, 50), (266, 276, 25)],
-        fuel=[86, 150, 220], crates=[144, 148], tnt=[146], marker=(152, "flag", 240)),
-}
-
-COURSE = dict(
-    look="bg2_snow", top="#dfe8f2", bottom="#9fb0c4", edge="#ffffff",
-    points=[(-30, 14), (-24, 0.5), (-8, 0), (12, 0), (26, 1.5), (40, 0.5), (56, 3.5), (70, 2),
-            (84, 5), (98, 2.5), (112, 0.5), (126, 3), (140, 6), (152, 4), (166, 1), (180, 4.5),
-            (196, 7), (210, 4), (224, 1.5), (238, 4), (252, 2), (268, 5.5), (282, 3), (296, 1),
-            (310, 1), (330, 1), (338, 14)],
-    finish=314, coins=[(24, 34, 25), (54, 66, 25), (82, 92, 50), (120, 132, 25), (138, 150, 50),
-                       (176, 190, 25), (236, 246, 50), (264, 274, 25)],
-    fuel=[110, 226], crates=[160], tnt=[], marker=(168, "flag", 260))
-
-
-def terrain_object(desc):
-    surface = simplify(catmull(desc["points"]))
-    local = [[r(x), r(y)] for x, y in surface]
-    return surface, {
-        "name": "Ground", "tag": "ground",
-        "components": [
-            {"type": "TerrainStrip", "surface": local, "bottom": -30, "topColor": desc["top"],
-             "bottomColor": desc["bottom"], "edgeColor": desc["edge"], "edgeWidth": 0.3,
-             "sortingLayer": "Default", "orderInLayer": 0},
-            {"type": "EdgeCollider2D", "points": local, "oneSided": True},
-        ]}
-
-
-def parallax_objects(look, level_len, camera_start, origin, camera_from=CAM0):
-    """Three layers of tiles that look right once the camera has come from `camera_from` to
-    `camera_start` and then drives `level_len` metres on."""
-    out = []
-    for suffix, gain, bg_index, order in LAYERS:
-        image = f"sprites/backgrounds/{look}_{suffix}.png"
-        height = MANIFEST[image]["size"][1] / 100.0 * LAYER_SCALE[1]
-        # Wanted place relative to the camera once it is at camera_start: bottom edge 3 m under
-        # the start pad.
-        want_x = camera_start[0] - 13.0
-        want_y = camera_start[1] - START_Y - 3.0 + height / 2
-        base = (want_x - gain * (camera_start[0] - camera_from[0]),
-                want_y - gain * (camera_start[1] - camera_from[1]))
-        span = (1 - gain) * level_len + 26.0 + TILE_W
-        tiles = int(math.ceil(span / TILE_W)) + 1
-        out.append({
-            "name": "Parallax" + suffix.capitalize(),
-            "position": [r(base[0] - origin[0]), r(base[1] - origin[1])],
-            "components": [{"type": "BackgroundParallax", "parallaxScale": gain,
-                            "parallaxReductionFactor": 0, "smoothing": 50}],
-            "children": [{"name": f"Tile{i}", "position": [r(i * TILE_W), 0], "scale": list(LAYER_SCALE),
-                          "components": [{"type": "SpriteRenderer", "sprite": image,
-                                          "sortingLayer": "Background", "orderInLayer": order,
-                                          "backgroundLayer": bg_index}]}
-                         for i in range(tiles)]})
-    return out
-
-
-def coin_arc(surface, x0, x1, value):
-    n = max(2, int((x1 - x0) / 1.6))
-    out = []
-    for i in range(n):
-        x = x0 + (x1 - x0) * i / (n - 1)
-        lift = 1.3 + 0.8 * math.sin(math.pi * i / (n - 1))
-        out.append((x, height_at(surface, x) + lift, value))
-    return out
-
-
-def level_prefab(name, desc, origin, camera_from=CAM0):
-    surface, ground = terrain_object(desc)
-    last_x = desc["points"][-2][0]
-    children = [
-        {"name": "Start", "position": [0, START_Y]},
-        {"name": "Finish", "position": [desc["finish"], r(height_at(surface, desc["finish"]) + 1)]},
-        ground,
-    ]
-    pickups = []
-    k = 0
-    for x0, x1, value in desc["coins"]:
-        for x, y, v in coin_arc(surface, x0, x1, value):
-            pickups.append({"name": f"Coin{k}", "prefab": f"prefabs/pickups/coin{v}.json",
-                            "position": [r(x), r(y)]})
-            k += 1
-    for i, x in enumerate(desc["fuel"]):
-        pickups.append({"name": f"Fuel{i}", "prefab": "prefabs/pickups/fuelcan.json",
-                        "position": [r(x), r(height_at(surface, x) + 1.2)]})
-    for i, x in enumerate(desc["crates"]):
-        pickups.append({"name": f"Crate{i}", "prefab": "prefabs/pickups/crate.json",
-                        "position": [r(x), r(height_at(surface, x) + CRATE_Y)]})
-    for i, x in enumerate(desc["tnt"]):
-        pickups.append({"name": f"Tnt{i}", "prefab": "prefabs/pickups/tntcrate.json",
-                        "position": [r(x), r(height_at(surface, x) + CRATE_Y)]})
-    children.append({"name": "Pickups", "children": pickups})
-    mx, _, flag_x = desc["marker"]
-    children.append({"name": "Checkpoint", "prefab": "prefabs/pickups/markerflag.json",
-                     "position": [flag_x, r(height_at(surface, flag_x))]})
-    children.append({"name": "Marker", "prefab": "prefabs/pickups/marker.json",
-                     "position": [mx, r(height_at(surface, mx) + 1.5)],
-                     "override": {"Target1": {"nextp": "Checkpoint"}}})
-    children.append({"name": "FinishZone", "prefab": "prefabs/pickups/finish.json",
-                     "position": [desc["finish"], r(height_at(surface, desc["finish"]))]})
-    children.append({"name": "End", "prefab": "prefabs/pickups/theend.json",
-                     "position": [last_x + 2, r(height_at(surface, last_x) + 2)]})
-    cam_start = (origin[0], origin[1] + START_Y)
-    children += parallax_objects(desc["look"], desc["finish"], cam_start, origin, camera_from)
-    print(f"{name}: {len(surface)} samples, max slope {max_slope(surface):.1f} deg, "
-          f"{k} coins, length {desc['finish']} m")
-    return {"name": name, "position": list(origin), "children": children}
+def tables():
+    """The level tables of mode 0 in order, and the course's."""
+    folder = os.path.join(HERE, "levels")
+    levels = [load_table(os.path.join(folder, f"level{i:02d}.py")) for i in range(LEVELS_PER_MODE)]
+    return levels, load_table(os.path.join(folder, "course.py"))
 
 
 def write(path, data):
@@ -262,22 +75,42 @@ def compact(data, indent=0):
 
 
 MANIFEST = {}
+LEVEL_TABLES, COURSE_TABLE = [], {}
+SHELLS, COURSE_SHELL = [], {}  # the levels' objects in the level scene
+
+
+def summary(name, track, table):
+    pieces = {}
+    for kind, _, _ in track.spans:
+        pieces[kind] = pieces.get(kind, 0) + 1
+    starts = ", ".join(f"{k}: {x:.0f}-{track.finishes[k]:.0f}" for k, (x, _) in track.start_points.items())
+    print(f"{name}: {table['theme']}, {len(track.points)} samples, {len(track.coins)} coins, "
+          f"{len(track.fuel)} fuel cans, {len(track.set_pieces)} set pieces; {starts}")
 
 
 def main():
-    global MANIFEST
+    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
-    for name, desc in LEVELS.items():
-        write(f"data/levels/{name}.json", level_prefab(name.capitalize(), desc, (0, 0)))
-    write("data/levels/course.json", level_prefab("Course", COURSE, COURSE_ORIGIN))
+    LEVEL_TABLES, COURSE_TABLE = tables()
+    # The generator owns the folder: what it no longer writes goes.
+    shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
+    for i, table in enumerate(LEVEL_TABLES):
+        shell, files, track = level(i, table, MANIFEST)
+        SHELLS.append(shell)
+        for path, content in files.items():
+            write(f"data/{path}", content)
+        summary(f"Level{i}", track, table)
+    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST)
+    for path, content in files.items():
+        write(f"data/{path}", content)
+    summary("Course", track, COURSE_TABLE)
+    for path, part in {**PARTS, **TILES}.items():
+        write(f"data/{path}", part)
     scene()
 
 
 # ----------------------------------------------------------------------------- the level scene
-PICTURES = ["bg0_meadow", "bg1_desert", "bg2_snow", "bg3_night_city", "bg4_forest",
-            "bg5_canyon_sunset", "bg6_beach", "bg7_moon"]
-LEVEL_PREFAB = {0: "level0", 1: "level1", 2: "level2"}  # the rest reuse level 0 for now
 WHITE, DIM = "#ffffff", "#000000a0"
 
 
@@ -379,12 +212,25 @@ def gameplay():
         hold("LeanBack", "BACK", "DoBack", "StopBack", (0, 0), (200, 30), b + "lean_back.png"),
         hold("LeanForward", "FWD", "DoForWard", "StopForWard", (1, 0), (-200, 30), b + "lean_forward.png"),
         hold("Gas", "GAS", "DoAccelerate", "StopAccelerate", (1, 0), (-30, 30), b + "gas.png"),
+        hint(),
         {"name": "Pause", "components": [rect((1, 1), (1, 1), (84, 84), (-20, -20)),
                                           image("#ffffffc0", b + "pause.png"),
                                           {"type": "Button", "onClick": [gm_binding("Pause")]}],
          "children": [] if sprite_if(b + "pause.png") else
          [{"name": "Label", "components": [stretch(), text("II", 36, "#202020", bold=True)]}]},
     ]}
+
+
+def hint():
+    """The hint of the first levels: a hand over the gas button, gone after a few seconds and
+    for good once the player has opened more than the first three levels."""
+    return {"name": "Hint", "components": [rect((1, 0), (0.5, 0), (320, 120), (-105, 185)),
+                                            {"type": "handdisable", "time": 6}],
+            "children": [
+                {"name": "Hand", "components": [rect((0.5, 0), (0.5, 0), (96, 96), (0, 0)),
+                                                image(WHITE, "sprites/ui/icons/hand.png", raycastTarget=False)]},
+                {"name": "Text", "components": [rect((0.5, 1), (0.5, 0), (320, 40), (-40, 0)),
+                                                text("Hold to drive", 30, bold=True)]}]}
 
 
 def panels():
@@ -394,6 +240,11 @@ def panels():
         button("Home", "Home", "Homep", offset=(row(1, 3), -120), size=(180, 70), color="#1e88e5"),
         button("Restart", "Restart", "Restartp", offset=(row(2, 3), -120), size=(180, 70), color="#fb8c00")])
     fail = panel("FailPanel", "Mission Failed", [
+        {"name": "Reason", "components": [rect(size=(560, 50), offset=(0, 95)), text("You crashed!", 30)]},
+        # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
+        {"name": "OutOfFuel", "scale": [0, 0],
+         "components": [rect(size=(560, 50), offset=(0, 95)), text("Out of fuel!", 30, "#ff9800", bold=True),
+                        {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}]},
         {"name": "Hint0", "active": False, "components": [rect(size=(560, 60), offset=(0, 40)),
                                                           text("Lean back on the big climb!", 26)]},
         {"name": "Hint1", "active": False, "components": [rect(size=(560, 60), offset=(0, -10)),
@@ -430,15 +281,11 @@ def camera():
         "sortingLayer": "Foreground", "orderInLayer": 10 + i}]} for i in range(5)]
     return {"name": "Main Camera", "position": list(CAM0), "components": [
         {"type": "Camera", "orthographicSize": 6, "distance": 10, "backgroundColor": "#87b7e8"},
-        {"type": "CameraController", "followSpeed": 50}],
+        {"type": "CameraController", "followSpeed": 80, "startOnTarget": True}],
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",
                  "sortingLayer": "Background", "orderInLayer": -100}]},
-            {"name": "Snowfall", "components": [
-                {"type": "ParticleSystem", "maxParticles": 140, "area": [24, 14], "fallSpeed": 1.1,
-                 "sway": 0.35, "size": 0.14, "sprite": "sprites/props/snowflake.png"},
-                {"type": "SnowFallScript"}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
 
@@ -469,16 +316,20 @@ def sound_managers():
 
 
 def flat_entry(kind, i):
-    if i < 15:
-        return f"Levels/Level{i}/{kind}"
-    return f"Course/{kind}"
+    """The start or finish point of flat level i: its own in mode 0, a section of the course in
+    mode 1, the course's longest run in mode 2."""
+    mode, n = divmod(i, LEVELS_PER_MODE)
+    if mode == 0:
+        return f"Levels/Level{n}/{kind}"
+    return f"Course/{kind}{n if mode == 1 else COURSE_TABLE['longest']}"
 
 
-TARGETS = [flat_entry("Finish", i) for i in range(45)]
+TARGETS = []
 
 
 def rewards():
-    return [100 + 50 * n + 50 * m for m in range(3) for n in range(15)]
+    return ([t["reward"] for t in LEVEL_TABLES] + list(COURSE_TABLE["rewards"]) +
+            [COURSE_TABLE["longest_reward"]] * LEVELS_PER_MODE)
 
 
 def game_manager():
@@ -489,7 +340,7 @@ def game_manager():
         "Rateuspanel": "Canvas/RatePanel",
         "vehicles": [f"Vehicles/Vehicle{i}" for i in range(4)],
         "bike": [f"Vehicles/Vehicle{i}" for i in range(4)],
-        "playerpos": [flat_entry("Start", i) for i in range(45)],
+        "playerpos": [flat_entry("Start", i) for i in range(3 * LEVELS_PER_MODE)],
         "levels": [f"Levels/Level{i}" for i in range(15)],
         "course": "Course",
         "levelsreward": rewards(),
@@ -512,13 +363,13 @@ def game_manager():
 
 
 def scene():
-    levels = [{"name": f"Level{i}", "prefab": f"levels/{LEVEL_PREFAB.get(i, 'level0')}.json", "active": False}
-              for i in range(15)]
+    global TARGETS
+    TARGETS = [flat_entry("Finish", i) for i in range(3 * LEVELS_PER_MODE)]
     objects = [game_manager(), *sound_managers(),
                {"name": "MotorInput", "components": [{"type": "MotorInput"}]},
                camera(), vehicles(),
-               {"name": "Levels", "children": levels},
-               {"name": "Course", "prefab": "levels/course.json", "position": list(COURSE_ORIGIN)},
+               {"name": "Levels", "children": SHELLS},
+               COURSE_SHELL,
                canvas()]
     ads_placement.place_in_level(objects)
     write("data/scenes/level.json", {"objects": objects})

@@ -42,7 +42,43 @@ const BrokenCase kBroken[] = {
     {"no objects array", R"({"things": []})", "/things", "unknown key \"things\""},
 };
 
+// A component whose data must agree with another object's: its `next` lies to its right.
+class Ordered : public engine::Component {
+  public:
+    engine::Weak<engine::Object> next;
+
+    static void Describe(engine::TypeBuilder<Ordered>& t) {
+        t.Field("next", &Ordered::next);
+        t.Check(&Ordered::CheckOrder);
+    }
+    void CheckOrder(const engine::LoadContext& ctx, const std::string& at) const {
+        if (next && next->Position().x <= GetObject().Position().x)
+            ctx.Fail(at, "'" + next->Name() + "' lies before '" + GetObject().Name() + "'");
+    }
+};
+
 }  // namespace
+
+TEST(SceneData, WholeComponentChecksSeeTheFinishedSceneAndFailItsLoad) {
+    auto e = MakeEngine();
+    e->GetRegistry().Add<Ordered>("Ordered");
+    // The check follows a reference to an object built after it, placed by its parent.
+    const char* good = R"({"objects": [
+        {"name": "A", "components": [{"type": "Ordered", "next": "B/C"}]},
+        {"name": "B", "position": [5, 0], "children": [{"name": "C", "position": [-4, 0]}]}]})";
+    engine::SceneBuilder{*e, "level.json"}.BuildScene(engine::Json::parse(good));
+    const char* bad = R"({"objects": [
+        {"name": "A", "components": [{"type": "Ordered", "next": "B/C"}]},
+        {"name": "B", "position": [5, 0], "children": [{"name": "C", "position": [-6, 0]}]}]})";
+    engine::SceneBuilder builder(*e, "level.json");
+    try {
+        builder.BuildScene(engine::Json::parse(bad));
+        ADD_FAILURE() << "no error";
+    } catch (const engine::DataError& error) {
+        EXPECT_EQ(error.Pointer(), "/objects/0/components/0");
+        EXPECT_EQ(error.Problem(), "'C' lies before 'A'");
+    }
+}
 
 TEST(SceneData, EachFaultNamesTheFileThePlaceAndWhatIsWrong) {
     auto e = MakeEngine();

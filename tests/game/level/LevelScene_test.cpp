@@ -2,13 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/HoldButton.h"
 #include "game/BackgroundParallax.h"
 #include "game/GameManager.h"
 #include "game/MotorController.h"
+#include "game/SnowFallScript.h"
 #include "game/UIManager.h"
 
 namespace {
@@ -64,13 +72,42 @@ TEST_F(LevelScene, VehicleRestsOnTheGroundUnderScenery) {
     }
 }
 
-TEST_F(LevelScene, CameraReachesTheCourseBeforeTheControlsAppear) {
-    BootLevel(1, 4);
-    engine::Object& camera = Get("Main Camera");
-    ASSERT_GT((camera.Position() - Vehicle().Position()).Length(), 50.f);
-    RunFor(4.4);
-    EXPECT_FALSE(Manager().gameplayPanel->ActiveSelf());
-    EXPECT_LT((camera.Position() - Vehicle().Position()).Length(), 1.5f);
+TEST_F(LevelScene, CameraStartsOnTheVehicleWhereverTheLevelStarts) {
+    for (const auto& [mode, level] : {std::pair{0, 6}, {1, 4}, {2, 0}}) {
+        BootLevel(mode, level);
+        RunFrames(1);
+        const Vec2 gap = Get("Main Camera").Position() - Vehicle().Position();
+        EXPECT_LT(gap.Length(), 0.1f) << "mode " << mode << " level " << level;
+    }
+}
+
+// Each level of mode 0 is its own place: its own ground, and scenery and weather that go with
+// the background picture the level shows.
+TEST_F(LevelScene, EachLevelHasItsOwnGroundAndTheSceneryOfItsPicture) {
+    std::vector<std::vector<Vec2>> grounds;
+    for (int level = 0; level < game::GameManager::kLevelsPerMode; ++level) {
+        BootLevel(0, level);
+        RunFrames(1);
+        const auto& manager = Manager();
+        const std::string picture = manager.sp->sprite->AssetPath();
+        const std::string look = std::filesystem::path(picture).stem().string();
+        for (const auto* layer : Engine().FindObjectsOfType<game::BackgroundParallax>()) {
+            const auto* tile = layer->GetObject().GetComponentInChildren<engine::SpriteRenderer>();
+            if (!tile)
+                continue;  // the snow that moves with the camera
+            EXPECT_NE(tile->sprite->AssetPath().find(look), std::string::npos)
+                << "level " << level << " shows " << look << " behind "
+                << tile->sprite->AssetPath();
+        }
+        const bool snowy = look.find("snow") != std::string::npos;
+        EXPECT_EQ(Engine().FindObjectsOfType<game::SnowFallScript>().size(), snowy ? 1u : 0u)
+            << "level " << level << " (" << look << ")";
+        const auto* ground = manager.levels[level]->FindChild("Part0/Content/Ground");
+        ASSERT_TRUE(ground);
+        grounds.push_back(ground->GetComponent<engine::EdgeCollider2D>()->points);
+        for (std::size_t other = 0; other + 1 < grounds.size(); ++other)
+            EXPECT_NE(grounds[other], grounds.back()) << "levels " << other << " and " << level;
+    }
 }
 
 TEST_F(LevelScene, OnScreenControlsHoldTheMotorsControls) {

@@ -1,7 +1,9 @@
 // The autopilot drives the real level scene through the controls alone, with every vehicle on
-// the first three levels of mode 0.
+// every level of every mode, from a fresh profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,35 +75,91 @@ class CrateContacts {
 
 class AutopilotTest : public gametest::GameFixture, public ::testing::WithParamInterface<Drive> {};
 
+// The picture around the camera, less half a vehicle: the widest view the level shows is
+// 12 m high at 16:9.
+constexpr float kInPictureX = 8.5f;
+constexpr float kInPictureY = 4.5f;
+
 TEST_P(AutopilotTest, FinishesTheLevel) {
     const Drive run = GetParam();
-    Boot(2, {{"CurrentVehicle", run.vehicle}, {"Mode", 0}, {"LevelNo", run.level}},
+    const int mode = run.level / game::GameManager::kLevelsPerMode;
+    Boot(2,
+         {{"CurrentVehicle", run.vehicle},
+          {"Mode", mode},
+          {"LevelNo", run.level % game::GameManager::kLevelsPerMode}},
          {{0, "Splash", "scenes/splash.json"},
           {1, "Menu", "scenes/menu.json"},
           {2, "Level", "scenes/level.json"}});
     Engine().AddSystem(std::make_unique<app::Autopilot>());
     const game::GameManager* manager = game::GameManager::instance.Get();
     ASSERT_TRUE(manager);
+    const engine::Object& vehicle = *manager->vehicleObj;
+    const engine::Object& camera = Get("Main Camera");
+    const engine::Object& complete = *manager->missionCompletePanel;
     CrateContacts crates(Engine());
+    float outOfPicture = 0.f;
     const double frameSeconds = Engine().Project().headlessFrameSeconds;
-    for (double now = 0.0; now < 180.0 && !manager->isGameOver; now += frameSeconds) {
+    for (double now = 0.0; now < 300.0 && !complete.ActiveSelf() && !manager->gameover &&
+                           !(manager->isGameOver && !manager->win);
+         now += frameSeconds) {
         RunFrames(1);
         crates.Sample(now);
+        // From the finish until the complete panel the camera stands still; the vehicle stays
+        // in its picture.
+        if (manager->win) {
+            const engine::Vec2 off = vehicle.Position() - camera.Position();
+            outOfPicture = std::max(
+                {outOfPicture, std::abs(off.x) - kInPictureX, std::abs(off.y) - kInPictureY});
+        }
     }
     const auto [seconds, crate] = crates.LongestSpan();
     EXPECT_LE(seconds, 3.0) << crate << " rides along with the vehicle";
-    EXPECT_TRUE(manager->win) << "vehicle " << run.vehicle << " level " << run.level
+    ASSERT_TRUE(manager->win) << "vehicle " << run.vehicle << " flat level " << run.level
                               << (manager->fuel ? ": out of fuel" : "")
-                              << (manager->gameover ? ": wrecked" : "");
+                              << (manager->gameover ? ": wrecked" : "") << " at x "
+                              << vehicle.Position().x;
+    EXPECT_TRUE(complete.ActiveSelf());
+    EXPECT_LE(outOfPicture, 0.f) << "the vehicle left the picture after the finish, by "
+                                 << outOfPicture << " m";
 }
 
-INSTANTIATE_TEST_SUITE_P(ModeZero, AutopilotTest,
-                         ::testing::Values(Drive{0, 0}, Drive{1, 0}, Drive{2, 0}, Drive{3, 0},
-                                           Drive{0, 1}, Drive{1, 1}, Drive{2, 1}, Drive{3, 1},
-                                           Drive{0, 2}, Drive{1, 2}, Drive{2, 2}, Drive{3, 2}),
+// From the middle levels on a tank does not last the level: without its fuel cans the run ends
+// dry, and the fail panel says why.
+TEST_F(AutopilotTest, WithoutItsFuelCansAMiddleLevelRunsDry) {
+    Boot(2, {{"Mode", 0}, {"LevelNo", 7}},
+         {{0, "Splash", "scenes/splash.json"},
+          {1, "Menu", "scenes/menu.json"},
+          {2, "Level", "scenes/level.json"}});
+    Engine().AddSystem(std::make_unique<app::Autopilot>());
+    const game::GameManager& manager = *game::GameManager::instance.Get();
+    engine::Object& fail = *manager.missionFailPanel;
+    // The level is built as the vehicle comes near; each can goes as soon as it is there.
+    for (int frame = 0; frame < 200 * 60 && !fail.ActiveSelf(); ++frame) {
+        for (engine::Object* can : Engine().FindObjectsWithTag("fuel"))
+            can->SetActive(false);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(fail.ActiveSelf());
+    EXPECT_TRUE(manager.fuel);
+    EXPECT_FALSE(manager.win);
+    EXPECT_EQ(fail.FindChild("Window/OutOfFuel")->LocalScale(), engine::Vec2(1.f, 1.f));
+    EXPECT_FALSE(fail.FindChild("Window/Reason")->ActiveSelf());
+}
+
+// Every vehicle on the fifteen levels of mode 0, the fifteen sections of mode 1 and the long
+// run of mode 2 (flat level 30; the other flat levels of mode 2 are the same run).
+std::vector<Drive> EveryRun() {
+    std::vector<Drive> runs;
+    for (int level = 0; level <= 2 * game::GameManager::kLevelsPerMode; ++level)
+        for (int vehicle = 0; vehicle < 4; ++vehicle)
+            runs.push_back({vehicle, level});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotTest, ::testing::ValuesIn(EveryRun()),
                          [](const auto& info) {
-                             return "Vehicle" + std::to_string(info.param.vehicle) + "Level" +
-                                    std::to_string(info.param.level);
+                             return "Flat" + std::to_string(info.param.level) + "Vehicle" +
+                                    std::to_string(info.param.vehicle);
                          });
 
 }  // namespace

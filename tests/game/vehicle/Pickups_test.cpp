@@ -98,7 +98,8 @@ TEST_F(PickupsTest, WheelsRevealTheMarkerFinishTheRunAndTheBodyMeetsTheEnd) {
     engine::Object& marker = Place("prefabs/pickups/marker.json", Ahead(4.f));
     marker.GetComponent<game::Target1>()->nextp = &flag;
     Place("prefabs/pickups/finish.json", Ahead(10.f) - engine::Vec2{0.f, 0.6f});
-    Place("prefabs/pickups/theend.json", Ahead(16.f));
+    // The finish brake holds the vehicle within a few metres of the line.
+    Place("prefabs/pickups/theend.json", Ahead(12.f));
 
     ASSERT_TRUE(DriveUntil(8.0, [&] { return flag.LocalScale().x > 0.f; }));
     EXPECT_EQ(flag.LocalScale(), engine::Vec2(1.f, 1.f));

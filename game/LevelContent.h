@@ -1,0 +1,47 @@
+#pragma once
+// Part of what a level holds besides its start and finish points (its ground, set pieces,
+// pickups or scenery), built from a prefab. The level scene carries every level; only the one
+// being played is built, and of it only what the vehicle comes near: a part with a reach is
+// built once the vehicle in play is within `reach` metres of the stretch from `from` to `to`,
+// one without as soon as its level comes into play. Building checks the content (see
+// LevelLayout); a fault is logged with the file, the place and the problem, and the part stays
+// empty.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+class LevelContent : public engine::Component {
+  public:
+    std::string content;  // prefab path under the data folder
+    float from = 0.f;     // world x the part starts at
+    float to = 0.f;       // and ends at
+    float reach = 0.f;    // 0: built at once
+
+    static void Describe(engine::TypeBuilder<LevelContent>& t) {
+        t.Field("content", &LevelContent::content);
+        t.Field("from", &LevelContent::from);
+        t.Field("to", &LevelContent::to);
+        t.Field("reach", &LevelContent::reach);
+    }
+
+    bool Built() const { return built_; }
+    // How many parts have been built so far, by any level: what reads the level looks again
+    // when this changes.
+    static int PartsBuilt() { return partsBuilt_; }
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    bool VehicleNear() const;
+    void Build();
+
+    bool built_ = false;
+    inline static int partsBuilt_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+# Level 6: a night run through the city yards: a gate to open, ramps and a crate pit.
+LEVEL = dict(
+    name="Night Run",
+    theme="night",
+    reward=350,
+    track=[
+        ("start",),
+        ("arch",),
+        ("flat", 20, {"coins": 25}),
+        ("gate", 8),
+        ("jump", 6, 1.6, 0.5, {"coins": 50}),
+        ("hills", 60, 2.0, 30, {"coins": 25}),
+        ("crates", 10),
+        ("climb", 30, 6),
+        ("bridge", 14, {"coins": 50}),
+        ("hills", 48, 2.4, 24, {"coins": 25}),
+        ("climb", 30, -6),
+        ("gate", 8),
+        ("jump", 8, 1.8, 1.2, {"coins": 50}),
+        ("hills", 90, 2.4, 30, {"coins": 25}),
+        ("bumps", 20, 0.45),
+        ("flat", 10),
+        ("finish",),
+    ],
+)
