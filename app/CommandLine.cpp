@@ -39,6 +39,9 @@ std::string UsageText() {
            "  --ads FILE         let the local ad server answer as the JSON file says (fill,\n"
            "                     latency and errors per ad unit, video length, remote\n"
            "                     settings); default: every ad fills after half a second\n"
+           "  --frame-stats      add the median, 95th and 99th percentile frame times and the\n"
+           "                     CPU time per frame to the --report\n"
+           "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
            "\n"
            "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
@@ -127,11 +130,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             setting.key = v.substr(0, equals);
             o.settings.push_back(std::move(setting));
+        } else if (arg == "--frame-stats") {
+            o.frameStats = true;
+        } else if (arg == "--uncapped") {
+            o.uncapped = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;
         }
     }
+    if (result.error.empty() && o.frameStats && o.report.empty())
+        result.error = "--frame-stats needs --report FILE to write them to";
     return result;
 }
 

@@ -32,6 +32,8 @@ struct Options {
     std::string adsFile;  // how the local ad server answers (JSON); empty: every ad fills
     std::vector<ScreenshotRequest> screenshots;
     std::vector<ProfileSetting> settings;
+    bool frameStats = false;  // frame time percentiles and CPU per frame in the report
+    bool uncapped = false;    // no frame limiter and no vsync
 };
 
 struct ParseResult {

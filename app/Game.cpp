@@ -144,6 +144,9 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    engine.App().SetFrameRateUncapped(options.uncapped);
+    if (options.frameStats)
+        engine.Frames().KeepEveryFrame();
     for (const ProfileSetting& setting : options.settings)
         engine.Profile().SetInt(setting.key, setting.value);
     if (engine.LoadSceneNow(startScene))

@@ -15,7 +15,7 @@ namespace {
 // Above any id a real finger or the mouse (0) gets.
 constexpr int kFirstTouchId = 1000;
 
-constexpr std::array<std::pair<std::string_view, engine::Key>, 8> kKeys = {{
+constexpr std::array<std::pair<std::string_view, engine::Key>, 9> kKeys = {{
     {"Left", engine::Key::Left},
     {"Right", engine::Key::Right},
     {"Up", engine::Key::Up},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 8> kKeys = {{
     {"P", engine::Key::P},
     {"Escape", engine::Key::Escape},
     {"F3", engine::Key::F3},
+    {"F2", engine::Key::F2},
 }};
 
 }  // namespace

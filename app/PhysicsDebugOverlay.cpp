@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 
@@ -35,20 +34,10 @@ engine::Color ColorOf(engine::DebugShapeKind kind) {
 
 }  // namespace
 
+PhysicsDebugOverlay::PhysicsDebugOverlay() : toggle_(engine::Key::F3, kOverlayOrder) {}
+
 void PhysicsDebugOverlay::BeginFrame(engine::Engine& engine) {
-    auto* input = engine.GetSystem<engine::Input>();
-    if (!input || !input->GetKeyDown(engine::Key::F3))
-        return;
-    auto* renderer = engine.GetSystem<engine::Renderer>();
-    if (!renderer)
-        return;
-    if (overlay_) {
-        renderer->RemoveOverlay(*overlay_);
-        overlay_.reset();
-        return;
-    }
-    overlay_ = renderer->AddOverlay(kOverlayOrder,
-                                    [this, &engine](engine::Renderer& r) { Draw(engine, r); });
+    toggle_.Update(engine, [this, &engine](engine::Renderer& r) { Draw(engine, r); });
 }
 
 void PhysicsDebugOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) {

@@ -56,6 +56,14 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                           {"seconds", ride.seconds},      {"clock", ride.clock},
                           {"score", ride.score},          {"bestScore", ride.bestScore},
                           {"totalScore", ride.totalScore}};
+    if (engine.Frames().KeepsEveryFrame()) {
+        const engine::FrameTimes::Summary frames = engine.Frames().Summarize();
+        report["frameStats"] = {{"frames", frames.frames},
+                                {"medianMs", frames.medianMs},
+                                {"p95Ms", frames.p95Ms},
+                                {"p99Ms", frames.p99Ms},
+                                {"cpuMsPerFrame", frames.cpuMsPerFrame}};
+    }
     return report;
 }
 

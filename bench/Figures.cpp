@@ -77,8 +77,8 @@ int RunFigures(int argc, char** argv, const std::vector<Figure>& figures) {
             }
             value = c->second;
         }
-        std::printf("%s %.4g %s %s\n", f.name.c_str(), value * f.scale, f.unit.c_str(),
-                    f.goal.c_str());
+        std::printf("%s %.4g %s%s%s\n", f.name.c_str(), value * f.scale, f.unit.c_str(),
+                    f.goal.empty() ? "" : " ", f.goal.c_str());
     }
     std::fflush(stdout);
     return status;

@@ -10,7 +10,7 @@ struct Figure {
     std::string benchmark;  // the benchmark's name as registered
     std::string counter;    // a user counter; empty for real time per iteration in ns
     std::string unit;
-    std::string goal;  // e.g. "<=50"
+    std::string goal;  // e.g. "<=50"; empty: a figure without a goal
     double scale = 1.0;
 };
 

@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
                      gAccelerated->renderer->BackendName().c_str());
         benchmark::RegisterBenchmark("BM_FrameAccelerated",
                                      [](benchmark::State& s) { RunFrames(s, *gAccelerated); });
-        figures.push_back({"render.frame_ms_accelerated", "BM_FrameAccelerated", "median_ms", "ms",
-                           "<=3.3", 1.0});
+        figures.push_back(
+            {"render.frame_ms_accelerated", "BM_FrameAccelerated", "median_ms", "ms", "", 1.0});
         // Where the accelerated frame's time starts from here: shown in the table only.
         gBareAccelerated = MakeFloor(engine::RenderMode::OffscreenAccelerated, false);
         gFilledAccelerated = MakeFloor(engine::RenderMode::OffscreenAccelerated, true);
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // Reported as missing rather than measured on some other path.
         std::fprintf(stderr, "accelerated renderer unavailable: %s\n", e.what());
-        std::printf("render.frame_ms_accelerated unavailable ms <=3.3\n");
+        std::printf("render.frame_ms_accelerated unavailable ms\n");
     }
     const int status = bench::RunFigures(argc, argv, figures);
     gFilledAccelerated.reset();

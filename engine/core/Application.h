@@ -41,6 +41,14 @@ class Application {
     // Frames per second the frame limiter aims for; 0 or less runs unlimited (vsync aside).
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // Lifted, frames run as fast as they can whatever rate is asked for, without vsync
+    // (measuring).
+    bool FrameRateUncapped() const { return uncapped_; }
+    void SetFrameRateUncapped(bool uncapped) { uncapped_ = uncapped; }
+    // The rate the frame limiter holds to now: 0 when there is none.
+    int LimitedFrameRate() const {
+        return uncapped_ || targetFrameRate_ < 0 ? 0 : targetFrameRate_;
+    }
 
     bool Headless() const { return headless_; }
 
@@ -56,6 +64,7 @@ class Application {
     int qualityCount_ = 3;
     std::vector<std::function<void(int)>> qualityListeners_;
     int targetFrameRate_ = -1;
+    bool uncapped_ = false;
 };
 
 // Launches xdg-open with the address as its only argument; true when it started.

@@ -16,15 +16,10 @@ void SteadyClock::EndFrame(double targetFrameSeconds) {
         const auto frame =
             duration_cast<steady_clock::duration>(duration<double>(targetFrameSeconds));
         const auto deadline = lastFrameEnd_ + frame;
-        // Sleep most of the way, then spin the last stretch: sleeps overshoot by up to a
-        // scheduler tick, which would pull a 300 fps limit well below its rate.
-        const auto spinMargin = microseconds(1500);
-        auto now = steady_clock::now();
-        if (deadline - now > spinMargin)
-            std::this_thread::sleep_until(deadline - spinMargin);
-        while (steady_clock::now() < deadline) {
-        }
-        now = steady_clock::now();
+        // A sleep wakes within a few tens of microseconds of its deadline on today's kernels;
+        // spinning through the rest of the frame would only burn a core.
+        std::this_thread::sleep_until(deadline);
+        const auto now = steady_clock::now();
         // After a long frame, start counting afresh instead of rushing to catch up.
         lastFrameEnd_ = (now - deadline > frame) ? now : deadline;
     } else {

@@ -460,6 +460,7 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
 // --- the frame -------------------------------------------------------------------------------
 
 void Engine::Frame() {
+    frameTimes_.BeginFrame();
     const double now = clock_->Now();
     const double unscaled = std::max(0.0, now - time_.realtimeSinceStartup);
     time_.realtimeSinceStartup = now;
@@ -533,7 +534,8 @@ void Engine::Frame() {
         s->EndFrame(*this);
 
     ++time_.frameCount;
-    const int fps = app_.TargetFrameRate();
+    frameTimes_.EndFrame();
+    const int fps = app_.LimitedFrameRate();
     clock_->EndFrame(fps > 0 ? 1.0 / fps : 0.0);
 }
 

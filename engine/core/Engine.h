@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -113,6 +114,9 @@ class Engine {
 
     // --- the frame
     void Frame();
+    // How long the frames take.
+    FrameTimes& Frames() { return frameTimes_; }
+    const FrameTimes& Frames() const { return frameTimes_; }
     // Runs frames until the program is asked to quit, or `maxFrames` have run.
     void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
@@ -158,6 +162,7 @@ class Engine {
     std::unique_ptr<Clock> clock_;
     bool headless_;
     Time time_;
+    FrameTimes frameTimes_;
     double fixedAccumulator_ = 0.0;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<System>> systems_;

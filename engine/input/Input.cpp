@@ -20,8 +20,8 @@ constexpr std::size_t Index(Key key) {
 
 // The SDL key each game key is read from and injected as, in Key order.
 constexpr std::array<SDL_Keycode, Index(Key::Count)> kKeycodes = {
-    SDLK_LEFT,   SDLK_RIGHT, SDLK_UP,     SDLK_DOWN, SDLK_SPACE, SDLK_p,
-    SDLK_ESCAPE, SDLK_F11,   SDLK_RETURN, SDLK_LALT, SDLK_RALT,  SDLK_F3};
+    SDLK_LEFT, SDLK_RIGHT,  SDLK_UP,   SDLK_DOWN, SDLK_SPACE, SDLK_p, SDLK_ESCAPE,
+    SDLK_F11,  SDLK_RETURN, SDLK_LALT, SDLK_RALT, SDLK_F3,    SDLK_F2};
 
 std::optional<Key> KeyFrom(SDL_Keycode code) {
     if (code == SDLK_AC_BACK)

@@ -28,6 +28,7 @@ enum class Key {
     LeftAlt,
     RightAlt,
     F3,
+    F2,
     Count
 };
 

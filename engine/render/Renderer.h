@@ -1,17 +1,15 @@
 #pragma once
-// The rendering system: the output (a window, or an offscreen surface when headless), the
-// texture and sprite loaders, and the frame's drawing. Each frame it clears to the first
-// camera's background, draws every world renderer through every enabled camera (by depth, then
-// sorting layer, then order in layer), then the overlays in their order (the UI, test ads),
-// takes any screenshot asked for, and presents.
+// The rendering system and its drawing API. Each frame it clears to the first camera's
+// background, draws every world renderer through every enabled camera (by depth, then sorting
+// layer, then order in layer), then the overlays in their order (the UI, test ads), takes any
+// screenshot asked for, and presents.
 //
 // The draw calls below work in output pixels, origin top-left, y down; overlays and world
-// renderers use them while the frame is being drawn. Drawn through SDL (a window, the GL
-// offscreen output) they are queued and go out in batches; reading the output (ReadPixel,
-// SavePng, Finish) sends what is queued first.
+// renderers use them while the frame is being drawn. They go to the painter of the output: the
+// GPU path (GpuPainter) or the software path (SoftwarePainter); what the frame shows goes out
+// through the RenderOutput.
 #include <SDL2/SDL_render.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,33 +17,23 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/System.h"
-#include "engine/core/Vec2.h"
-#include "engine/render/BackdropCache.h"
-#include "engine/render/GeometryBatch.h"
+#include "engine/render/AssetManifest.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/render/Polyline.h"
 #include "engine/render/Quality.h"
+#include "engine/render/RenderOutput.h"
 #include "engine/render/RenderView.h"
-#include "engine/render/ScaledCopies.h"
-#include "engine/render/SoftwareRaster.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
 class Camera;
 class Engine;
+class Painter;
 struct ProjectSettings;
-class Input;
-class Sprite;
 class Window;
 class WorldRenderer;
-
-enum class RenderMode {
-    Window,                // a desktop window; the accelerated renderer if there is one
-    OffscreenSoftware,     // a surface in memory, drawn by SDL's software renderer
-    OffscreenAccelerated,  // a hidden window on SDL's offscreen driver, drawn with OpenGL (EGL)
-};
 
 struct RendererOptions {
     RenderMode mode = RenderMode::OffscreenSoftware;
@@ -69,14 +57,14 @@ class Renderer final : public System {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    SDL_Renderer* Handle() const { return renderer_; }
-    RenderMode Mode() const { return mode_; }
+    SDL_Renderer* Handle() const { return output_->Renderer(); }
+    RenderMode Mode() const { return output_->Mode(); }
     // SDL's name of the renderer in use ("software", "opengl", ...).
-    std::string BackendName() const;
+    std::string BackendName() const { return output_->BackendName(); }
     // The window; null offscreen.
-    Window* GetWindow() const { return window_.get(); }
+    Window* GetWindow() const { return output_->GetWindow(); }
     // Output size in pixels (HiDPI windows have more pixels than points).
-    SDL_Point OutputSize() const;
+    SDL_Point OutputSize() const { return output_->Size(); }
 
     // --- textures
     // A texture from an SDL surface (text, generated images); null with `why` on failure.
@@ -144,69 +132,23 @@ class Renderer final : public System {
         std::function<void(Renderer&)> draw;
     };
 
-    void CreateOutput(const RendererOptions& options);
     void RegisterLoaders();
     void ApplyQuality(int level);
     void ApplyClip();
-    void AttachToInput();
-    void SyncInputSize();
-    // `cleared`: the colour the output was cleared to just before, for the camera drawn first.
-    void DrawWorld(const Camera& camera, const SDL_Color* cleared);
-    // On the GPU, the background layers the camera drawn first starts with: held back while
-    // they draw and then drawn from, or composed into, the backdrop cache. Returns how many
-    // entries of drawList_ it took.
-    std::size_t DrawBackdrop(const RenderView& view, SDL_Color cleared);
-    // Draws the held pictures as they are, or the copy of them composed now or before.
-    void DrawHeld(const RenderView& view, SDL_Color cleared);
-    SDL_Texture* Compose(SDL_Point size, SDL_Color cleared);
-    void ReplayHeld();
-    // A draw other than a picture came: if pictures are being held back, what was held is
-    // drawn now, in order, and the rest of the stack as it comes.
-    void ReleaseHeld();
-    // The software path of DrawTexture for unturned images; false when the image is too big
-    // to keep a scaled copy of and must go as triangles.
-    bool CopyInSoftware(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
-                        SDL_Color tint, bool flipX, bool flipY);
-    // The GPU path of DrawTexture for large magnified or shrunk images: drawn 1:1 from a
-    // scaled copy; false when it draws as usual.
-    bool CopyOnGpu(const Texture& texture, const SDL_Rect* source, const SDL_FRect& dest,
-                   SDL_Color tint, bool flipX, bool flipY);
-    // Outputs drawn through SDL: queues triangles with the rest of the batch.
-    void Queue(const Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
-               int vertexCount, const int* indices, int indexCount);
-    // Sends the queued triangles to SDL (nothing to do for our own raster).
-    void FlushBatch() const;
-    // Sends what is queued on to the GPU and lets it start drawing.
-    void StartDrawing();
-    // Sends the batch through SDL and then makes `glCall` (glFlush, glFinish) when there is one.
-    void SendToGpu(void (*glCall)());
+    void DrawWorld(const Camera& camera);
     void WritePendingScreenshots();
     void ResolveLayer(WorldRenderer& renderer) const;
-    std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file, std::string& why);
-    // What a texture made now needs to make its SDL side.
-    TextureTarget NewTextureTarget() const;
-    // Keeps a texture's scale mode in step with the quality level while it lives.
-    void Track(const std::shared_ptr<Texture>& texture);
-    std::string AssetPathOf(const std::filesystem::path& file) const;
 
     Engine& engine_;
-    RenderMode mode_;
     bool drawOnlyForScreenshots_;
-    std::unique_ptr<Window> window_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    // Offscreen software output: drawn by our own raster, SDL only reads the pixels back.
-    std::unique_ptr<SoftwareRaster> raster_;
-    ScaledCopies scaledCopies_;  // software, or on the GPU when filtering
-    BackdropCache backdrop_;
-    bool holding_ = false;  // DrawTexture calls go to backdrop_ instead of drawing
-    std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
-    std::vector<std::weak_ptr<Texture>> textures_;
+    std::unique_ptr<RenderOutput> output_;
+    std::unique_ptr<Painter> painter_;
+    PictureLoader pictures_;
+    AssetManifest manifest_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<QualityLevel> quality_;
     int qualityLevel_ = 0;
-    int vsyncFor_ = -2;  // target frame rate the vsync setting was chosen for
-    Input* input_ = nullptr;
-    bool inputChecked_ = false;
+    int vsyncFor_ = -2;  // frame rate the vsync setting was chosen for
 
     std::vector<Camera*> cameras_;
     std::vector<WorldRenderer*> renderers_;
@@ -215,25 +157,12 @@ class Renderer final : public System {
     std::vector<SDL_Rect> clips_;
     const RenderView* currentView_ = nullptr;
     std::vector<std::string> pendingShots_;
-    void (*glFinish_)() = nullptr;
-    void (*glFlush_)() = nullptr;
-    // Outputs drawn through SDL: draws wait here to go out together, small pictures drawn from
-    // shared atlas pages.
-    mutable GeometryBatch batch_;
-    TextureAtlas atlas_;
     std::uint64_t nextSequence_ = 0;
-    std::optional<Json> manifest_;  // the asset folder's manifest.json, once read
     // Reused every frame instead of allocated anew.
     std::vector<WorldRenderer*> drawList_;
     std::vector<int> hiddenFrom_;  // per drawList_ entry: the row it is cut off at
     std::vector<Overlay> overlayList_;
-    std::vector<SDL_Vertex> lineVertices_;
-    std::vector<int> lineIndices_;
-    struct CellQuads {
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    CellQuads cellQuads_[2];  // CopyOnGpu's quads to blend and to draw unblended
+    PolylineMesh line_;
 };
 
 // SDL's colour for an engine colour.

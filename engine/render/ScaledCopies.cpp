@@ -24,12 +24,12 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
 bool ScaledCopies::Key::operator==(const Key& o) const {
     return serial == o.serial && part.x == o.part.x && part.y == o.part.y && part.w == o.part.w &&
            part.h == o.part.h && width == o.width && height == o.height && flipX == o.flipX &&
-           flipY == o.flipY && linear == o.linear && onGpu == o.onGpu;
+           flipY == o.flipY && linear == o.linear;
 }
 
 const SDL_Surface* ScaledCopies::Get(const Texture& texture, const SDL_Rect& part, int width,
                                      int height, bool flipX, bool flipY, bool linear) {
-    const Key key{texture.Serial(), part, width, height, flipX, flipY, linear, false};
+    const Key key{texture.Serial(), part, width, height, flipX, flipY, linear};
     if (const Entry* entry = Find(key))
         return entry->surface.get();
     // SDL only reads the source while scaling.
@@ -46,38 +46,8 @@ const SDL_Surface* ScaledCopies::Get(const Texture& texture, const SDL_Rect& par
     if (status != 0)
         return nullptr;
     Mirror(copy.get(), flipX, flipY);
-    entries_.push_back({key, std::move(copy), nullptr, true});
+    entries_.push_back({key, std::move(copy), true});
     return entries_.back().surface.get();
-}
-
-SDL_Texture* ScaledCopies::OnGpu(SDL_Renderer* renderer, const Texture& texture,
-                                 const SDL_Rect& part, int width, int height) {
-    // Mirroring is left to the draw: a 1:1 copy mirrors exactly.
-    const Key key{texture.Serial(), part, width, height, false, false, false, true};
-    if (const Entry* entry = Find(key))
-        return entry->texture.get();
-    SDL_Texture* source = texture.Handle();
-    if (!source)
-        return nullptr;
-    std::unique_ptr<SDL_Texture, DestroyTexture> copy(SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!copy)
-        return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, copy.get()) != 0)
-        return nullptr;
-    // Straight copies of the filtered texels, alpha included, as sampling the picture gives.
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    const SDL_Rect to{0, 0, width, height};
-    const int status = SDL_RenderCopy(renderer, source, &part, &to);
-    SDL_SetRenderTarget(renderer, previous);
-    if (status != 0)
-        return nullptr;
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
-    entries_.push_back({key, nullptr, std::move(copy), true});
-    return entries_.back().texture.get();
 }
 
 ScaledCopies::Entry* ScaledCopies::Find(const Key& key) {
@@ -93,10 +63,6 @@ void ScaledCopies::EndFrame() {
     std::erase_if(entries_, [](const Entry& e) { return !e.used; });
     for (Entry& entry : entries_)
         entry.used = false;
-}
-
-void ScaledCopies::Clear() {
-    entries_.clear();
 }
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 // A picture loaded from a file is decoded the first time its pixels are needed, not when it
 // is loaded: scenes refer to many more pictures than they show (one background of a list, the
 // pictures of hidden panels), and a decoded picture is by far the largest thing we keep.
-// Drawing in software keeps only the ARGB copy our own raster reads; the SDL texture is made
-// only when someone asks for it.
+// Each picture is kept once: drawing in software keeps only the ARGB copy our own raster reads
+// (the SDL texture is made only when someone asks for it); on the GPU the decoded pixels are
+// let go as soon as the texture holds them.
 #include <SDL2/SDL_render.h>
 
 #include <atomic>

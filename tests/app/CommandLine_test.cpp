@@ -30,7 +30,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "--set",
                                           "Level0=-1",
                                           "--ads",
-                                          "ads.json"});
+                                          "ads.json",
+                                          "--frame-stats",
+                                          "--uncapped"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -47,6 +49,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.settings[0].key, "Coins");
     EXPECT_EQ(o.settings[1].value, -1);
     EXPECT_EQ(o.adsFile, "ads.json");
+    EXPECT_TRUE(o.frameStats);
+    EXPECT_TRUE(o.uncapped);
 }
 
 TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
@@ -67,6 +71,7 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "Coins=2147483648"}, "32-bit"},
         {{"--ads"}, "--ads needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frame-stats"}, "--frame-stats needs --report"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.args);

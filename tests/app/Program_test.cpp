@@ -106,6 +106,29 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(lines, 2);
 }
 
+// Frame times are kept for the report only when asked for; then every frame counts, and the
+// percentiles come in order.
+TEST_F(ProgramTest, FrameStatsGoIntoTheReportWhenAskedFor) {
+    for (const bool asked : {false, true}) {
+        std::vector<std::string> args = {"--scene",  "Level",      "--frames",  "120",
+                                         "--report", ReportPath(), "--uncapped"};
+        if (asked)
+            args.push_back("--frame-stats");
+        const ProgramRun run = Start(args);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const nlohmann::json report = Report();
+        ASSERT_EQ(report.contains("frameStats"), asked);
+        if (!asked)
+            continue;
+        const nlohmann::json& frames = report["frameStats"];
+        EXPECT_EQ(frames["frames"], 120);
+        EXPECT_GT(frames["medianMs"].get<double>(), 0.0);
+        EXPECT_LE(frames["medianMs"].get<double>(), frames["p95Ms"].get<double>());
+        EXPECT_LE(frames["p95Ms"].get<double>(), frames["p99Ms"].get<double>());
+        EXPECT_GT(frames["cpuMsPerFrame"].get<double>(), 0.0);
+    }
+}
+
 TEST_F(ProgramTest, TheReportTellsHowABikeFlowRideEnded) {
     // The driver rides to the finish.
     ProgramRun run =

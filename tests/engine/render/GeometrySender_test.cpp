@@ -1,4 +1,4 @@
-#include "engine/render/GeometryBatch.h"
+#include "engine/render/GeometrySender.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,22 @@ struct Square {
 };
 constexpr int kSquare[6] = {0, 1, 2, 1, 3, 2};
 
-// Draws queued together keep their order, and one draw with a bad index loses only itself,
-// not the draws it shares the batch with.
-TEST(GeometryBatch, QueuedDrawsKeepTheirOrderAndABadDrawLosesOnlyItself) {
+// Draws keep their order, and one draw with a bad index loses only that triangle.
+TEST(GeometrySender, DrawsKeepTheirOrderAndABadTriangleLosesOnlyItself) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
-    engine::GeometryBatch batch;
+    engine::GeometrySender sender;
     const Square red(0, 0, 8, 8, {255, 0, 0, 255});
     const Square green(2, 2, 6, 6, {0, 255, 0, 255});
     const Square blue(0, 6, 8, 8, {0, 0, 255, 255});
     constexpr int kBad[6] = {0, 1, 2, 1, 3, 9};
-    batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, red.corners, 4, kSquare, 6);
-    batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, green.corners, 4, kSquare, 6);
-    batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, blue.corners, 4, kBad, 6);
-    batch.Flush(renderer);
+    sender.Send(renderer, nullptr, SDL_BLENDMODE_NONE, red.corners, 4, kSquare, 6);
+    sender.Send(renderer, nullptr, SDL_BLENDMODE_NONE, green.corners, 4, kSquare, 6);
+    sender.Send(renderer, nullptr, SDL_BLENDMODE_NONE, blue.corners, 4, kBad, 6);
     SDL_RenderFlush(renderer);
 
     EXPECT_EQ(At(target, 0, 0), 0xFF0000u) << "the first draw";
@@ -47,9 +45,9 @@ TEST(GeometryBatch, QueuedDrawsKeepTheirOrderAndABadDrawLosesOnlyItself) {
     SDL_FreeSurface(target);
 }
 
-// Triangles wholly outside the bounds are left out, whatever their draw shares with others;
-// triangles that reach into them are drawn whole. Until bounds are set nothing is left out.
-TEST(GeometryBatch, LeavesOutOnlyTrianglesWhollyOutsideTheBounds) {
+// Triangles wholly outside the bounds are left out; triangles that reach into them are drawn
+// whole. Until bounds are set nothing is left out.
+TEST(GeometrySender, LeavesOutOnlyTrianglesWhollyOutsideTheBounds) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -71,14 +69,13 @@ TEST(GeometryBatch, LeavesOutOnlyTrianglesWhollyOutsideTheBounds) {
     for (const auto& c : cases) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        engine::GeometryBatch batch;
+        engine::GeometrySender sender;
         if (c.bounded)
-            batch.SetBounds({0, 0, 4, 8});
+            sender.SetBounds({0, 0, 4, 8});
         const Square inside(0, 6, 2, 8, green);
-        batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
-        batch.Add(renderer, nullptr, SDL_BLENDMODE_BLEND, c.square.corners, 4, kSquare, 6);
-        batch.Add(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
-        batch.Flush(renderer);
+        sender.Send(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
+        sender.Send(renderer, nullptr, SDL_BLENDMODE_BLEND, c.square.corners, 4, kSquare, 6);
+        sender.Send(renderer, nullptr, SDL_BLENDMODE_NONE, inside.corners, 4, kSquare, 6);
         SDL_RenderFlush(renderer);
         EXPECT_EQ(At(target, c.x, c.y), c.expected) << c.what;
         EXPECT_EQ(At(target, 1, 7), 0x00FF00u) << c.what << ": the draws around it";
