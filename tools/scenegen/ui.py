@@ -125,16 +125,18 @@ def button_row(buttons, y, size=BUTTON, gap=GAP, anchor=(0.5, 0.5), font=BUTTON_
                                sprite=sprite, font=font, active=active))
     return out
 
-def headed_window(heading, children, size=(720, 460), name="Window"):
+def headed_window(heading, children, size=(720, 460), name="Window", offset=(0, 0)):
     """A window with its heading at the top."""
     return window([text_box("Title", heading, HEADING, (0, -PAD + 8), box=(size[0] - 2 * PAD, 70),
-                            anchor=(0.5, 1), pivot=(0.5, 1))] + children, size=size, name=name)
+                            anchor=(0.5, 1), pivot=(0.5, 1))] + children, size=size, name=name,
+                  offset=offset)
 
-def dialog(name, heading, children, size=(720, 460), dim_color="#000000b0", active=False):
+def dialog(name, heading, children, size=(720, 460), dim_color="#000000b0", active=False,
+           offset=(0, 0)):
     """A headed window over a dimmed screen: every message and question of the game, and the
     level's pause, result and failure panels."""
-    return obj(name, [stretch(), image(dim_color)], [headed_window(heading, children, size)],
-               active=active)
+    return obj(name, [stretch(), image(dim_color)],
+               [headed_window(heading, children, size, offset=offset)], active=active)
 
 def backing(name, size, offset, children, anchor=(0.5, 0.5), pivot=None, active=True):
     """A dark rounded plate behind text that stands on a picture."""
