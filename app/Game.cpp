@@ -7,6 +7,7 @@
 
 #include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
+#include "app/AutopilotEnding.h"
 #include "app/BikeAutopilot.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
@@ -15,10 +16,14 @@
 #include "app/RunReport.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/Services.h"
+#include "app/StopSignals.h"
+#include "app/ThrowawayProfile.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/UserDataDir.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/Analytics.h"
@@ -42,6 +47,15 @@ int FindStartScene(const engine::ProjectSettings& project, const std::string& sc
         return project.FindScene(index) ? index : -1;
     const engine::SceneEntry* entry = project.FindScene(scene);
     return entry ? entry->index : -1;
+}
+
+// "Splash (0), Menu (1), ...": what --scene may name.
+std::string SceneNames(const engine::ProjectSettings& project) {
+    std::string names;
+    for (const engine::SceneEntry& entry : project.scenes)
+        names +=
+            (names.empty() ? "" : ", ") + entry.name + " (" + std::to_string(entry.index) + ")";
+    return names;
 }
 
 // Finds a UI element's centre for the input timeline, as a finger would aim at it.
@@ -71,7 +85,15 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
     if (options.autopilot) {
         engine.AddSystem(std::make_unique<Autopilot>());
         engine.AddSystem(std::make_unique<BikeAutopilot>());
+        if (!options.frames)
+            engine.AddSystem(std::make_unique<AutopilotEnding>());
     }
+}
+
+// 0, or for a run that a signal ended, what a shell reports for one (130 for Ctrl+C).
+int ExitCode() {
+    const std::optional<int> signal = StopSignals::Received();
+    return signal ? 128 + *signal : 0;
 }
 
 }  // namespace
@@ -87,9 +109,12 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return 0;
     }
+    const std::filesystem::path logFile = engine::UserStateDir() / "torquetrail.log";
+    if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
+        std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
     if (!options.headless && !HasDisplay()) {
         std::cerr << "torquetrail: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Run it on a desktop, or without a window: torquetrail --headless\n";
+                     "Run it on a desktop, or without a window: scripts/play --headless\n";
         return kExitUsage;
     }
 
@@ -102,8 +127,25 @@ int RunGame(const std::vector<std::string>& args) {
     }
     const int startScene = FindStartScene(project, options.scene.value_or("0"));
     if (startScene < 0) {
-        std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table\n";
+        std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
+                  << SceneNames(project) << "\n";
         return kExitUsage;
+    }
+
+    // A headless run without a profile of its own leaves the player's real one alone.
+    std::optional<ThrowawayProfile> throwaway;
+    std::filesystem::path profile = options.profile;
+    if (options.headless && profile.empty()) {
+        try {
+            profile = throwaway.emplace().File();
+        } catch (const std::runtime_error& e) {
+            engine::Log::ErrorLine("torquetrail: ", e.what());
+            return kExitUsage;
+        }
+        if (!options.verbose)
+            std::cerr
+                << "torquetrail: headless run on a throwaway profile; --profile FILE keeps one\n";
+        engine::Log::Line("Headless run on a throwaway profile at ", profile.string());
     }
 
     engine::EngineOptions engineOptions;
@@ -111,7 +153,7 @@ int RunGame(const std::vector<std::string>& args) {
     engineOptions.assetDir = AssetDir();
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
-    engineOptions.profilePath = options.profile;
+    engineOptions.profilePath = profile;
     engine::Engine engine(std::move(project), std::move(engineOptions));
     RegisterComponents(engine.GetRegistry());
 
@@ -119,7 +161,9 @@ int RunGame(const std::vector<std::string>& args) {
     services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
     // A headless run draws only the frames it is asked to capture.
     services.render.drawOnlyForScreenshots = options.headless;
-    services.analyticsFile = sdk::Analytics::DefaultFile();
+    // A throwaway run's analytics stay in memory with its profile.
+    if (!throwaway)
+        services.analyticsFile = sdk::Analytics::DefaultFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -131,8 +175,11 @@ int RunGame(const std::vector<std::string>& args) {
     // The drivers go first; the input system they feed is made here and added after them.
     auto input = std::make_unique<engine::Input>(!options.headless);
     try {
+        engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
         AddServices(engine, std::move(input), services);
+        if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
+            audio->RecordTo(options.audioOut);
         if (!options.screenshots.empty())
             engine.AddSystem(std::make_unique<ScreenshotSchedule>(
                 options.screenshots, *engine.GetSystem<engine::Renderer>()));
@@ -154,7 +201,7 @@ int RunGame(const std::vector<std::string>& args) {
     engine.Run(options.frames);
     if (!options.report.empty() && !WriteRunReport(engine, options.report))
         return 1;
-    return 0;
+    return ExitCode();
 }
 
 }  // namespace app

@@ -323,6 +323,7 @@ engine::Routine GameManager::MissionCompleteRoutine() {
     } else {
         ShowPanel(missionCompletePanel.Get());
     }
+    RunRecord::Current().outcomeShown = true;
 }
 
 void GameManager::AddCoins(int moneyAdd) {
@@ -416,6 +417,7 @@ engine::Routine GameManager::MissionFailRoutine() {
     SendProgression(sdk::ProgressionStatus::Fail, "Mode" + std::to_string(currentMode) +
                                                       "Level Fail" + std::to_string(currentLevel));
     ShowPanel(missionFailPanel.Get());
+    RunRecord::Current().outcomeShown = true;
 }
 
 // --- buttons ---------------------------------------------------------------------------------

@@ -22,6 +22,8 @@ struct RunRecord {
     bool rewardDoubled = false;
     float fuelLeft = 1.f;  // the gauge, 0 to 1
     std::vector<std::string> panelsShown;
+    bool outcomeShown = false;        // the complete, fail or review panel has come up
+    std::vector<double> coinPickups;  // game seconds since the program started, one a coin
 
     // The record of the latest level run; the level start begins a new one.
     static RunRecord& Current() {
