@@ -308,8 +308,8 @@ def panels():
 
 
 def canvas():
-    # Outlined: it stands over sky, snow and clouds.
-    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 60)),
+    # Outlined: it stands over sky, snow and clouds, above the vehicle.
+    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
                                                      ui.text("", 150, outline=6)]}
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
             "children": [hud(), gameplay(), countdown] + panels()}
