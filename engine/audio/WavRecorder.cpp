@@ -52,7 +52,7 @@ void WavRecorder::WriteHeader() {
 }
 
 void WavRecorder::Append(const std::vector<float>& stereo) {
-    if (!file_)
+    if (!file_ || stereo.empty())
         return;
     std::vector<std::int16_t> samples(stereo.size());
     std::transform(stereo.begin(), stereo.end(), samples.begin(), [](float v) {
