@@ -47,6 +47,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& own) {
 ProgramResult RunProgram(const ProgramLaunch& launch) {
     std::vector<std::string> args = launch.args;
     args.insert(args.begin(), TORQUETRAIL_PATH);
+    args.insert(args.begin(), launch.wrapper.begin(), launch.wrapper.end());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -66,8 +67,15 @@ ProgramResult RunProgram(const ProgramLaunch& launch) {
     posix_spawn_file_actions_addchdir_np(&actions, launch.dir.c_str());
     ProgramResult result;
     pid_t child = 0;
+    // The child inherits the limit; this process writes nothing meanwhile.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = std::min(launch.fileSizeLimit, before.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limited);
     const bool started =
-        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    setrlimit(RLIMIT_FSIZE, &before);
     posix_spawn_file_actions_destroy(&actions);
     if (!started)
         return result;

@@ -1,6 +1,8 @@
 #pragma once
 // Starts the game program as a person or a script would, in a folder of its own, and collects
 // how it ended and what it printed.
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +18,10 @@ struct ProgramLaunch {
     // Sent once the program has run this long.
     std::optional<double> signalAfterSeconds;
     int signal = 0;
-    double timeoutSeconds = 300.0;  // then it is killed and counts as hung
+    double timeoutSeconds = 300.0;         // then it is killed and counts as hung
+    rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes any file the program writes may reach
+    // A command the program is started through, which gets its command line as "$@".
+    std::vector<std::string> wrapper;
 };
 
 struct ProgramResult {
