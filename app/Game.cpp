@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/InputTimeline.h"
+#include "app/OutputFiles.h"
 #include "app/Paths.h"
 #include "app/RunReport.h"
 #include "app/ScreenshotSchedule.h"
@@ -118,6 +119,24 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    // A headless run without a profile of its own leaves the player's real one alone.
+    std::optional<ThrowawayProfile> throwaway;
+    std::filesystem::path profile = options.profile;
+    if (profile.empty() && options.headless) {
+        try {
+            profile = throwaway.emplace().File();
+        } catch (const std::runtime_error& e) {
+            engine::Log::ErrorLine("torquetrail: ", e.what());
+            return kExitUsage;
+        }
+    } else if (profile.empty()) {
+        profile = engine::ProfileStore::DefaultPath();
+    }
+    if (const std::string fault = CheckOutputFiles(options, profile); !fault.empty()) {
+        std::cerr << "torquetrail: " << fault << "\n";
+        return kExitUsage;
+    }
+
     engine::ProjectSettings project;
     try {
         project = engine::ProjectSettings::Load(DataDir() / "project.json");
@@ -132,16 +151,7 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
-    // A headless run without a profile of its own leaves the player's real one alone.
-    std::optional<ThrowawayProfile> throwaway;
-    std::filesystem::path profile = options.profile;
-    if (options.headless && profile.empty()) {
-        try {
-            profile = throwaway.emplace().File();
-        } catch (const std::runtime_error& e) {
-            engine::Log::ErrorLine("torquetrail: ", e.what());
-            return kExitUsage;
-        }
+    if (throwaway) {
         if (!options.verbose)
             std::cerr
                 << "torquetrail: headless run on a throwaway profile; --profile FILE keeps one\n";
@@ -158,9 +168,6 @@ int RunGame(const std::vector<std::string>& args) {
     RegisterComponents(engine.GetRegistry());
 
     ServiceOptions services;
-    services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
-    // A headless run draws only the frames it is asked to capture.
-    services.render.drawOnlyForScreenshots = options.headless;
     // A throwaway run's analytics stay in memory with its profile.
     if (!throwaway)
         services.analyticsFile = sdk::Analytics::DefaultFile();
@@ -175,6 +182,9 @@ int RunGame(const std::vector<std::string>& args) {
     // The drivers go first; the input system they feed is made here and added after them.
     auto input = std::make_unique<engine::Input>(!options.headless);
     try {
+        services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
+        // A headless run draws only the frames it is asked to capture.
+        services.render.drawOnlyForScreenshots = options.headless;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
         AddServices(engine, std::move(input), services);

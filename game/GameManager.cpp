@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +38,9 @@ constexpr int kHintLevel = 11;
 constexpr int kFailsBeforeSecondHint = 3;
 constexpr int kCompletionsPerReviewPrompt = 3;
 constexpr int kDoubleRewardButton = 2;
+// What scene data may ask of the coin count-up, which has to end for the reward to be paid.
+constexpr engine::FieldRange kCountUpSteps{0, 1000};
+constexpr engine::FieldRange kCountUpStepSeconds{0, 1};
 
 // Background picture of each level of mode 0, by flat level index.
 constexpr std::array<int, GameManager::kLevelsPerMode> kBackgroundOfLevel = {0, 6, 4, 2, 7, 3, 1, 5,
@@ -60,13 +64,13 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("playerpos", &GameManager::playerpos);
     t.Field("levels", &GameManager::levels);
     t.Field("course", &GameManager::course);
-    t.Field("levelsreward", &GameManager::levelsreward);
+    t.Field("levelsreward", &GameManager::levelsreward, engine::kNonNegativeInt);
     t.Field("vehicleObj", &GameManager::vehicleObj);
     t.Field("spr", &GameManager::spr);
     t.Field("sp", &GameManager::sp);
     t.Field("totallevelsreward", &GameManager::totallevelsreward);
-    t.Field("numOfiteration", &GameManager::numOfiteration);
-    t.Field("rate", &GameManager::rate);
+    t.Field("numOfiteration", &GameManager::numOfiteration, kCountUpSteps);
+    t.Field("rate", &GameManager::rate, kCountUpStepSeconds);
     t.Field("coinsSource", &GameManager::coinsSource);
     t.Field("button", &GameManager::button);
     t.Field("coinsText", &GameManager::coinsText);
@@ -160,12 +164,11 @@ void GameManager::ReadLevel() {
     const auto& profile = GetEngine().Profile();
     const int n = profile.GetInt("LevelNo");
     const int m = profile.GetInt("Mode");
-    const int flat = n + m * kLevelsPerMode;
     const bool known = m >= 0 && m < kModes && n >= 0 && n < kLevelsPerMode &&
-                       static_cast<std::size_t>(flat) < playerpos.size();
+                       static_cast<std::size_t>(n + m * kLevelsPerMode) < playerpos.size();
     if (known) {
         currentMode = m;
-        currentLevel = flat;
+        currentLevel = n + m * kLevelsPerMode;
         return;
     }
     engine::Log::Line("Stored mode ", m, " level ", n,
@@ -314,7 +317,8 @@ engine::Routine GameManager::MissionCompleteRoutine() {
         "Mode" + std::to_string(currentMode) + "Level Complete" + std::to_string(currentLevel));
     auto& profile = GetEngine().Profile();
     ++rateuscounter;
-    profile.SetInt("RATEUSCONTER", profile.GetInt("RATEUSCONTER") + rateuscounter);
+    profile.SetInt("RATEUSCONTER",
+                   engine::SaturatingAdd(profile.GetInt("RATEUSCONTER"), rateuscounter));
     if (profile.GetInt("RATEUSCONTER") >= kCompletionsPerReviewPrompt &&
         profile.GetInt("Rate US") == 0) {
         ShowPanel(Rateuspanel.Get());
@@ -346,18 +350,19 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
     if (coinsSource)
         coinsSource->Play();
     for (int s = 0; s < steps; ++s) {
-        tempMoney += step;
+        tempMoney = engine::SaturatingAdd(tempMoney, step);
         show();
         co_await engine::Wait(rate);
     }
-    tempMoney += rest;
+    tempMoney = engine::SaturatingAdd(tempMoney, rest);
     show();
     if (coinsSource)
         coinsSource->Stop();
     for (const auto& b : button)
         SetShown(b.Get(), true);
     auto& profile = GetEngine().Profile();
-    profile.SetInt("Coins", profile.GetInt("Coins") + (doubled ? doublereward : levelreward));
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"),
+                                                  doubled ? doublereward : levelreward));
     if (doubled)
         SetShown(EntryAt(button, kDoubleRewardButton), false);
 }
@@ -407,7 +412,8 @@ engine::Routine GameManager::MissionFailRoutine() {
     if (currentLevel == kHintLevel) {
         auto& profile = GetEngine().Profile();
         ++levelcounter;
-        profile.SetInt("LevelText", profile.GetInt("LevelText") + levelcounter);
+        profile.SetInt("LevelText",
+                       engine::SaturatingAdd(profile.GetInt("LevelText"), levelcounter));
         if (profile.GetInt("LevelText") == kFailsBeforeSecondHint) {
             SetShown(EntryAt(text, 0), false);
             SetShown(EntryAt(text, 1), true);

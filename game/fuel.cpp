@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
@@ -63,7 +64,7 @@ bool fuel::Collect(engine::Object& pickup, const engine::Weak<engine::Object>& c
 void fuel::AddCoins(int amount) {
     RunRecord::Current().coinPickups.push_back(GetTime().time);
     engine::ProfileStore& profile = GetEngine().Profile();
-    profile.SetInt("Coins", profile.GetInt("Coins", 0) + amount);
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins", 0), amount));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "ads/RewardedVideoCall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalConstant.h"
 
@@ -53,13 +54,13 @@ void IAPPanel::HandleShowResult(game::ShowResult result) {
 void IAPPanel::RewardUser() {
     auto& profile = GetEngine().Profile();
     if (currentReward == 1) {
-        profile.SetInt("Coins", profile.GetInt("Coins") + kPack1Coins);
+        profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), kPack1Coins));
         ShowCoins(profile.GetInt("Coins"));
         return;
     }
     if (++v2Count >= kPack2Videos) {
         v2Count = 0;
-        profile.SetInt("Coins", profile.GetInt("Coins") + kPack2Coins);
+        profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), kPack2Coins));
         ShowCoins(profile.GetInt("Coins"));
     }
     ShowPack2Progress();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,7 @@ void VehicleSelection::Describe(engine::TypeBuilder<VehicleSelection>& t) {
     t.Field("vehicleAnimator", &VehicleSelection::vehicleAnimator);
     t.Field("vehiclesChidImages", &VehicleSelection::vehiclesChidImages);
     t.Field("currentVehicle", &VehicleSelection::currentVehicle);
-    t.Field("prices", &VehicleSelection::prices);
+    t.Field("prices", &VehicleSelection::prices, engine::kNonNegativeInt);
     t.Field("race", &VehicleSelection::race);
     t.Field("brake", &VehicleSelection::brake);
     t.Field("handling", &VehicleSelection::handling);
@@ -241,7 +242,7 @@ void VehicleSelection::ShowRewardedAd() {
 
 void VehicleSelection::RewardUser() {
     auto& profile = GetEngine().Profile();
-    coins = profile.GetInt("Coins") + kVideoReward;
+    coins = engine::SaturatingAdd(profile.GetInt("Coins"), kVideoReward);
     profile.SetInt("Coins", coins);
     ShowCoins();
     watchvideoad = false;

@@ -11,6 +11,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
+# What the fuzzers and the sanitizer tree of CI build with (scripts/fuzz, .ci/run).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 install_packages() {
   local missing=()
   for p in "${PACKAGES[@]}"; do

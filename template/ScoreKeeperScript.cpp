@@ -1,9 +1,11 @@
 #include "template/ScoreKeeperScript.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SaturatingAdd.h"
 
 namespace bikeflow {
 namespace {
@@ -35,7 +37,7 @@ void ScoreKeeperScript::saveScore(int newScore) {
 
 void ScoreKeeperScript::updateTotalScore(int newScore, int oldScore) {
     engine::ProfileStore& profile = GetEngine().Profile();
-    profile.SetInt(kTotal, getTotalScore() + newScore - oldScore);
+    profile.SetInt(kTotal, engine::ClampToInt(std::int64_t{getTotalScore()} + newScore - oldScore));
 }
 
 int ScoreKeeperScript::getTotalScore() const {

@@ -23,6 +23,14 @@ void QuietBackendMessages() {
     }
 }
 
+// OpenAL Soft starts the backends it knows the first time it is called, even when only the
+// loopback device is wanted: the PulseAudio one connects to the sound server (making its
+// folder and a 64 MB shared-memory file), the JACK one opens its shared memory. A silent run
+// touches no audio device, so it leaves OpenAL Soft only the backend that plays nowhere.
+void UseNoAudioBackend() {
+    setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/1);
+}
+
 template <class F>
 F Extension(const char* name) {
     return reinterpret_cast<F>(alcGetProcAddress(nullptr, name));
@@ -40,7 +48,9 @@ ALCcontext* CreateCurrentContext(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Open(bool silent) {
-    if (!silent) {
+    if (silent) {
+        UseNoAudioBackend();
+    } else {
         QuietBackendMessages();
         if (ALCdevice* device = alcOpenDevice(nullptr)) {
             if (ALCcontext* context = CreateCurrentContext(device, nullptr))

@@ -11,7 +11,8 @@ namespace engine {
 class AudioDevice {
   public:
     // The default output unless `silent`; the loopback device when that is asked for or no
-    // output opens. Null only when OpenAL Soft can open neither.
+    // output opens. A silent device opened first in the program starts no audio backend: no
+    // sound server is contacted. Null only when OpenAL Soft can open neither.
     static std::shared_ptr<AudioDevice> Open(bool silent);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;

@@ -15,7 +15,7 @@ class Object;
 class TypeInfo;
 struct Time;
 class Collider2D;
-struct Collision2D;
+class Collision2D;
 
 class Component : public Trackable {
   public:

@@ -23,4 +23,18 @@ class DataError : public std::runtime_error {
     std::string problem_;
 };
 
+// A key of a JSON object as it stands in a JSON pointer: "~" as "~0", "/" as "~1".
+inline std::string JsonPointerToken(const std::string& key) {
+    std::string out;
+    for (const char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace engine

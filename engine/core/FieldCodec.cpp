@@ -1,5 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cstdio>
+
 #include "engine/core/Registry.h"
 
 namespace engine {
@@ -49,6 +51,13 @@ bool ParseHexColor(const std::string& text, Color& out) {
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
+}
+
+void FailOutOfRange(std::string_view value, FieldRange range, const LoadContext& ctx,
+                    const std::string& at) {
+    char bounds[64];
+    std::snprintf(bounds, sizeof bounds, "%.10g to %.10g", range.min, range.max);
+    ctx.Fail(at, "expected a number from " + std::string(bounds) + ", got " + std::string(value));
 }
 
 void FieldCodec<OperationBinding>::Read(const Json& j, OperationBinding& out,

@@ -3,10 +3,14 @@
 // numbers, bools, text, vectors ([x, y]), colours ("#rrggbb[aa]" or [r, g, b, a]), arrays,
 // object references (a path), component references (the path of the object that carries it),
 // asset references (an asset path) and operation bindings.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -45,19 +49,28 @@ struct FieldCodec<int> {
     static void Read(const Json& j, int& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number_integer())
             ctx.Fail(at, "expected an integer, got " + JsonTypeName(j));
-        const auto v = j.get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            ctx.Fail(at, "integer " + std::to_string(v) + " does not fit 32 bits");
-        out = static_cast<int>(v);
+        // Unsigned values above the signed range would read as negative ones.
+        const bool fits =
+            j.is_number_unsigned()
+                ? j.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+                : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits)
+            ctx.Fail(at, "integer " + j.dump() + " does not fit 32 bits");
+        out = j.get<int>();
     }
 };
 
+// Any finite number the field's type holds; a float field refuses what would read as infinity.
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Read(const Json& j, F& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number())
             ctx.Fail(at, "expected a number, got " + JsonTypeName(j));
-        out = j.get<F>();
+        const double value = j.get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<F>::max())
+            ctx.Fail(at, "number " + j.dump() + " is out of range");
+        out = static_cast<F>(value);
     }
 };
 
@@ -76,7 +89,10 @@ struct FieldCodec<Vec2> {
     static void Read(const Json& j, Vec2& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             ctx.Fail(at, "expected [x, y], got " + j.dump());
-        out = {j[0].get<float>(), j[1].get<float>()};
+        Vec2 v;
+        FieldCodec<float>::Read(j[0], v.x, ctx, at + "/0");
+        FieldCodec<float>::Read(j[1], v.y, ctx, at + "/1");
+        out = v;
     }
 };
 
@@ -90,7 +106,7 @@ struct FieldCodec<Color> {
             for (std::size_t i = 0; i < j.size(); ++i) {
                 if (!j[i].is_number())
                     ctx.Fail(at, "expected colour components as numbers");
-                c[i] = j[i].get<float>();
+                FieldCodec<float>::Read(j[i], c[i], ctx, at + "/" + std::to_string(i));
             }
             out = {c[0], c[1], c[2], c[3]};
             return;
@@ -161,5 +177,53 @@ struct FieldCodec<OperationBinding> {
     static void Read(const Json& j, OperationBinding& out, const LoadContext& ctx,
                      const std::string& at);
 };
+
+// The values a number field can use, for fields that declare it (a radius Box2D can simulate,
+// a particle count a frame can draw); vectors and lists hold each of their numbers to it.
+struct FieldRange {
+    double min;
+    double max;
+};
+
+[[noreturn]] void FailOutOfRange(std::string_view value, FieldRange range, const LoadContext& ctx,
+                                 const std::string& at);
+
+// Fails with the field's place when `value` lies outside `range`.
+template <class N>
+requires std::is_arithmetic_v<N>
+void CheckInRange(N value, FieldRange range, const LoadContext& ctx, const std::string& at) {
+    if (value >= range.min && value <= range.max)
+        return;
+    char text[32];
+    // Whole numbers as scene data writes them, not as 2e+06.
+    const bool whole =
+        std::is_integral_v<N> || (std::trunc(value) == value && value < 1e15 && value > -1e15);
+    const auto written =
+        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
+              : std::to_chars(text, text + sizeof text, value);
+    FailOutOfRange({text, written.ptr}, range, ctx, at);
+}
+
+inline void CheckInRange(Vec2 value, FieldRange range, const LoadContext& ctx,
+                         const std::string& at) {
+    CheckInRange(value.x, range, ctx, at + "/0");
+    CheckInRange(value.y, range, ctx, at + "/1");
+}
+
+template <class T>
+void CheckInRange(const std::vector<T>& values, FieldRange range, const LoadContext& ctx,
+                  const std::string& at) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        CheckInRange(values[i], range, ctx, at + "/" + std::to_string(i));
+}
+
+// Positions, offsets, sizes and points of scene data stay this close to the origin: room for
+// any course or screen, and float arithmetic (and so the physics) still exact to a few
+// hundredths of a unit out there.
+inline constexpr double kMaxCoordinate = 1e6;
+inline constexpr FieldRange kAnyCoordinate{-kMaxCoordinate, kMaxCoordinate};
+inline constexpr FieldRange kAnyLength{0, kMaxCoordinate};
+// Amounts that cannot be negative: prices, rewards.
+inline constexpr FieldRange kNonNegativeInt{0, std::numeric_limits<int>::max()};
 
 }  // namespace engine

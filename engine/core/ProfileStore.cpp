@@ -1,11 +1,16 @@
 #include "engine/core/ProfileStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProfileLock.h"
 #include "engine/core/UserDataDir.h"
 
 namespace engine {
@@ -32,6 +38,25 @@ namespace {
 
 using Database = std::unique_ptr<sqlite3, SqliteDeleter>;
 using Statement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
+
+// Why the last call on `db` failed, in the player's terms where the system says it.
+std::string Cause(sqlite3* db) {
+    switch (sqlite3_system_errno(db)) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EROFS:
+            return "the file system is read-only";
+        case EACCES:
+        case EPERM:
+            return "no permission to write there";
+        default:
+            break;
+    }
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL)
+        return "the disk is full";
+    return sqlite3_errmsg(db);
+}
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kCreateSchema =
@@ -80,7 +105,7 @@ QueryResult Query(sqlite3* db, const char* sql) {
     if (result.Ok() && step != SQLITE_DONE)
         result.code = step;
     if (!result.Ok())
-        result.message = sqlite3_errmsg(db);
+        result.message = Cause(db);
     return result;
 }
 
@@ -88,7 +113,7 @@ bool Execute(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    error = message ? message : sqlite3_errmsg(db);
+    error = Cause(db);
     sqlite3_free(message);
     return false;
 }
@@ -98,14 +123,16 @@ Database OpenConnection(const fs::path& path, int flags, std::string& error) {
     const int code = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Database db(raw);
     if (code != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+        error = db ? Cause(db.get()) : sqlite3_errstr(code);
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     return db;
 }
 
-enum class Verdict { Fresh, Usable, Damaged, Unusable };
+// Unusable: it cannot be opened for writing here (a read-only place, a full disk); Newer: a
+// later version of the game wrote it, in a form this one may misread.
+enum class Verdict { Fresh, Usable, Damaged, Unusable, Newer };
 
 struct Inspection {
     Verdict verdict;
@@ -141,7 +168,7 @@ Inspection Inspect(const fs::path& path) {
     if (schema == 0 && tables.rows.front() == "0")
         return {Verdict::Fresh, {}};
     if (schema > kSchemaVersion)
-        return {Verdict::Unusable,
+        return {Verdict::Newer,
                 "written by a newer version of the game, schema version " + std::to_string(schema)};
     if (schema == kSchemaVersion && Query(db.get(), "SELECT key, value FROM profile LIMIT 0").Ok())
         return {Verdict::Usable, {}};
@@ -199,6 +226,34 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         }
     }
     return target;
+}
+
+// Why nothing can be written beside `path`, when the place says so; else empty.
+std::string WhyNotWritable(const fs::path& path) {
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    struct statvfs place {};
+    if (statvfs(dir.c_str(), &place) == 0 && (place.f_flag & ST_RDONLY))
+        return "the file system is read-only";
+    if (access(dir.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the file system is read-only" : "no permission to write there";
+    if (statvfs(dir.c_str(), &place) == 0 && place.f_bavail == 0)
+        return "the disk is full";
+    return {};
+}
+
+// A URI that opens `path` as a file nothing changes: no locks, no log, no shared memory.
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -347,9 +402,23 @@ std::unique_ptr<ProfileStore> ProfileStore::OpenFile(const fs::path& path) {
     if (failure)
         return fallBack("cannot create its directory: " + failure.message());
 
+    // Taken before the file is looked at, so no other copy changes it meanwhile.
+    ProfileLock::Attempt lock = ProfileLock::Acquire(path);
+    if (lock.heldElsewhere)
+        return OpenReadOnly(
+            path, "another running copy of the game is using it" +
+                      (lock.holder ? ", process " + std::to_string(lock.holder) : std::string()));
+
+    // SQLite's own words for a place it cannot write in are often only "unable to open".
+    const auto readOnly = [&](const std::string& error) {
+        const std::string place = WhyNotWritable(path);
+        return OpenReadOnly(path, place.empty() ? error : place);
+    };
     const Inspection inspection = Inspect(path);
-    if (inspection.verdict == Verdict::Unusable)
+    if (inspection.verdict == Verdict::Newer)
         return fallBack(inspection.reason);
+    if (inspection.verdict == Verdict::Unusable)
+        return readOnly(inspection.reason);
     if (inspection.verdict == Verdict::Damaged) {
         std::string error;
         const std::optional<fs::path> movedTo = MoveAside(path, error);
@@ -360,9 +429,43 @@ std::unique_ptr<ProfileStore> ProfileStore::OpenFile(const fs::path& path) {
     }
 
     std::unique_ptr<ProfileStore> store(new ProfileStore(path));
+    store->lock_ = std::move(lock.lock);
     std::string error;
-    if (!store->Connect(inspection.verdict != Verdict::Usable, error))
-        return fallBack(error);
+    if (store->Connect(inspection.verdict != Verdict::Usable, error))
+        return store;
+    std::error_code ignored;
+    if (inspection.verdict == Verdict::Usable && fs::exists(path, ignored)) {
+        store.reset();
+        return readOnly(error);
+    }
+    return fallBack(error);
+}
+
+std::unique_ptr<ProfileStore> ProfileStore::OpenReadOnly(const fs::path& path,
+                                                         const std::string& reason) {
+    std::unique_ptr<ProfileStore> store(new ProfileStore(path));
+    store->readOnly_ = true;
+    std::string error;
+    // Reading a write-ahead-log store needs its shared-memory file, which a read-only place
+    // or a full disk may not give; then the file is read as it stands, without the log, which
+    // a cleanly ended game has folded into it.
+    bool loaded = false;
+    for (const auto& [name, flags] :
+         {std::pair{path.string(), SQLITE_OPEN_READONLY},
+          std::pair{ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+        const Database db = OpenConnection(name, flags, error);
+        loaded = db && store->LoadRows(db.get(), error);
+        if (loaded)
+            break;
+        store->values_.clear();
+    }
+    if (!loaded) {
+        Log::ErrorLine("profile store ", path, " cannot be used (", reason, "; reading it: ", error,
+                       "); progress of this session is kept in memory only");
+        return OpenInMemory();
+    }
+    Log::ErrorLine("profile store ", path, " cannot be written (", reason,
+                   "); its progress is shown, but nothing that changes in this session is saved");
     return store;
 }
 
@@ -394,7 +497,27 @@ bool ProfileStore::Connect(bool fresh, std::string& error) {
     }
     if (fresh && !Execute(db, kCreateSchema, error))
         return false;
+    if (!LoadRows(db, error))
+        return false;
 
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+        SQLITE_OK) {
+        error = Cause(db);
+        return false;
+    }
+    upsert_.reset(raw);
+
+    if (!inMemory) {
+        checkpointer_ = Checkpointer::Start(db, path_, error);
+        if (!checkpointer_)
+            Log::ErrorLine("profile store ", path_, ": no background checkpoint (", error,
+                           "); SQLite folds the log inside writes instead");
+    }
+    return true;
+}
+
+bool ProfileStore::LoadRows(sqlite3* db, std::string& error) {
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(
         db, "SELECT key, value, quote(key), quote(value) FROM profile", -1, &raw, nullptr);
@@ -415,26 +538,12 @@ bool ProfileStore::Connect(bool fresh, std::string& error) {
                        " is not a text key with a 32-bit integer; it reads as absent");
     }
     if (step != SQLITE_DONE) {
-        error = sqlite3_errmsg(db);
+        error = Cause(db);
         return false;
     }
+    index_.clear();
     for (auto& [key, value] : values_)
         index_.emplace(key, &value);
-
-    raw = nullptr;
-    if (sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
-        SQLITE_OK) {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    upsert_.reset(raw);
-
-    if (!inMemory) {
-        checkpointer_ = Checkpointer::Start(db, path_, error);
-        if (!checkpointer_)
-            Log::ErrorLine("profile store ", path_, ": no background checkpoint (", error,
-                           "); SQLite folds the log inside writes instead");
-    }
     return true;
 }
 
@@ -458,7 +567,21 @@ void ProfileStore::SetInt(std::string_view key, int value) {
         written_.emplace(key);
     if (!upsert_)
         return;
+    if (!Save(key, value)) {
+        unsaved_.emplace(key);
+        if (!saveFailing_)
+            Log::ErrorLine("profile store ", path_, ": cannot save progress (", Cause(db_.get()),
+                           "); what changes is kept while the game runs and saved once the file "
+                           "can be written again");
+        saveFailing_ = true;
+        return;
+    }
+    unsaved_.erase(std::string(key));
+    if (saveFailing_)
+        SaveUnsaved();
+}
 
+bool ProfileStore::Save(std::string_view key, int value) {
     sqlite3_stmt* upsert = upsert_.get();
     sqlite3_bind_text(upsert, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
                       SQLITE_STATIC);
@@ -466,9 +589,17 @@ void ProfileStore::SetInt(std::string_view key, int value) {
     const int code = sqlite3_step(upsert);
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    if (code != SQLITE_DONE)
-        Log::ErrorLine("profile store ", path_, ": could not save \"", key, "\" = ", value, " (",
-                       sqlite3_errmsg(db_.get()), "); it is kept until the game quits");
+    return code == SQLITE_DONE;
+}
+
+void ProfileStore::SaveUnsaved() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        if (!Save(*it, values_.find(*it)->second))
+            return;
+        it = unsaved_.erase(it);
+    }
+    saveFailing_ = false;
+    Log::Line("profile store ", path_, ": saving again; every change so far is saved");
 }
 
 void ProfileStore::Checkpoint() {

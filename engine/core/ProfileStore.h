@@ -13,8 +13,16 @@
 // - a file that is not a profile store or fails its integrity check is moved aside, together
 //   with its -wal/-shm side files, to "<name>.damaged-<UTC time>", and a fresh store takes its
 //   place;
-// - when the file cannot be used at all (directory not writable, file written by a newer
-//   version of the game, I/O errors), the store logs it and keeps its data in memory only.
+// - a file that can be read but not written (a read-only place, a full disk, another running
+//   copy of the game holding it) is read and shown: the store says once why it cannot save,
+//   and what changes stays in memory;
+// - a write that fails later (the disk fills up) is said once; what changes is kept and saved
+//   with the next write that succeeds;
+// - when the file cannot be used at all (no directory can be made for it, a newer version of
+//   the game wrote it, it cannot be read), the store logs it and keeps its data in memory only.
+//
+// One copy of the game at a time writes a file: the store holds its lock (ProfileLock) while
+// it is open.
 //
 // Main thread only, like every other engine call.
 #include <filesystem>
@@ -29,6 +37,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class ProfileLock;
 
 // Closes SQLite handles held in unique_ptr.
 struct SqliteDeleter {
@@ -67,6 +77,8 @@ class ProfileStore {
     const std::set<std::string, std::less<>>& WrittenKeys() const { return written_; }
     // Where the data lives: the opened path, or kInMemory.
     std::filesystem::path Path() const { return path_; }
+    // True when the file was read but nothing is written to it.
+    bool ReadOnly() const { return readOnly_; }
 
   private:
     class Checkpointer;
@@ -74,17 +86,28 @@ class ProfileStore {
     explicit ProfileStore(std::filesystem::path path);
     static std::unique_ptr<ProfileStore> OpenFile(const std::filesystem::path& path);
     static std::unique_ptr<ProfileStore> OpenInMemory();
+    // Reads the file into the cache without writing anything, saying once why (`reason`).
+    static std::unique_ptr<ProfileStore> OpenReadOnly(const std::filesystem::path& path,
+                                                      const std::string& reason);
     // Opens the connection, applies its settings, creates the schema when `fresh` and loads the
     // cache. On failure returns false with `error` set.
     bool Connect(bool fresh, std::string& error);
+    bool LoadRows(sqlite3* db, std::string& error);
+    bool Save(std::string_view key, int value);
+    void SaveUnsaved();
 
     std::filesystem::path path_;
+    bool readOnly_ = false;
+    std::unique_ptr<ProfileLock> lock_;
     std::unique_ptr<sqlite3, SqliteDeleter> db_;
     std::unique_ptr<sqlite3_stmt, SqliteDeleter> upsert_;
     std::map<std::string, int, std::less<>> values_;
     // Points into values_, whose nodes never move and lose no key, so reads skip the tree walk.
     std::unordered_map<std::string_view, int*> index_;
     std::set<std::string, std::less<>> written_;
+    // Keys whose last write did not reach the file; saveFailing_ while there are any.
+    std::set<std::string, std::less<>> unsaved_;
+    bool saveFailing_ = false;
     // Declared last: stops its thread before the connection above closes.
     std::unique_ptr<Checkpointer> checkpointer_;
 };

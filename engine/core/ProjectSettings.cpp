@@ -1,26 +1,8 @@
 #include "engine/core/ProjectSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
-
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw DataError(shownName, "", "cannot open file " + file.string());
-    std::string text;
-    in.seekg(0, std::ios::end);
-    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
-    in.seekg(0, std::ios::beg);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw DataError(shownName, "", std::string("not valid JSON: ") + e.what());
-    }
-}
 
 namespace {
 
@@ -58,12 +40,11 @@ ProjectSettings ProjectSettings::FromJson(const Json& j, const std::string& file
     ReadNested(j, "time", "maxStepsPerFrame", p.maxStepsPerFrame, ctx);
     ReadNested(j, "time", "maxDeltaTime", p.maxDeltaTime, ctx);
     ReadNested(j, "time", "headlessFrameSeconds", p.headlessFrameSeconds, ctx);
-    if (p.fixedStep <= 0.f)
-        ctx.Fail("/time/fixedStep", "must be above 0");
-    if (p.maxStepsPerFrame < 1)
-        ctx.Fail("/time/maxStepsPerFrame", "must be at least 1");
-    if (p.headlessFrameSeconds <= 0.0)
-        ctx.Fail("/time/headlessFrameSeconds", "must be above 0");
+    // Every frame runs up to maxStepsPerFrame physics steps of fixedStep seconds each.
+    CheckInRange(p.fixedStep, {1e-4, 1}, ctx, "/time/fixedStep");
+    CheckInRange(p.maxStepsPerFrame, {1, 100}, ctx, "/time/maxStepsPerFrame");
+    CheckInRange(p.maxDeltaTime, {1e-4, 10}, ctx, "/time/maxDeltaTime");
+    CheckInRange(p.headlessFrameSeconds, {1e-4, 10}, ctx, "/time/headlessFrameSeconds");
     if (std::find(p.tags.begin(), p.tags.end(), "Untagged") == p.tags.end())
         p.tags.insert(p.tags.begin(), "Untagged");
     if (p.sortingLayers.empty())

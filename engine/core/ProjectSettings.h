@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -44,8 +45,5 @@ struct ProjectSettings {
     // Every text value under `settings`, at any depth: the addresses the game may open.
     std::vector<std::string> SettingTexts() const;
 };
-
-// Reads a JSON file; throws DataError with the file and the parser's position on bad syntax.
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& shownName);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // and delayed calls all go through it.
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,26 @@ class TypeBuilder {
             {std::move(name),
              [member](Component& c, const Json& j, const LoadContext& ctx, const std::string& at) {
                  FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
+             }});
+        return *this;
+    }
+
+    // A number field, or a vector or list of numbers, that scene data may set only within
+    // `range`; a list holds at most `maxEntries` of them.
+    template <class F, class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(
+        std::string name, F C::*member, FieldRange range,
+        std::size_t maxEntries = std::numeric_limits<std::size_t>::max()) {
+        info_.fields_.push_back(
+            {std::move(name),
+             [member, range, maxEntries](Component& c, const Json& j, const LoadContext& ctx,
+                                         const std::string& at) {
+                 if (j.is_array() && j.size() > maxEntries)
+                     ctx.Fail(at, "a list of more than " + std::to_string(maxEntries) + " entries");
+                 F value{};
+                 FieldCodec<F>::Read(j, value, ctx, at);
+                 CheckInRange(value, range, ctx, at);
+                 static_cast<T&>(c).*member = std::move(value);
              }});
         return *this;
     }

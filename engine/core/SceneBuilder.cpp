@@ -8,6 +8,12 @@
 namespace engine {
 namespace {
 constexpr int kMaxPrefabDepth = 16;
+// Each file nests only as deep as its JSON may; these hold for what prefabs placed inside
+// prefabs add up to.
+constexpr int kMaxObjectDepth = 100;
+constexpr std::size_t kMaxObjects = 100000;
+constexpr FieldRange kAnyScale{-1e4, 1e4};
+constexpr FieldRange kAnyAngle{-1e6, 1e6};  // degrees
 
 bool IsObjectKey(const std::string& key) {
     return key == "name" || key == "tag" || key == "active" || key == "position" ||
@@ -77,6 +83,13 @@ Object& SceneBuilder::BuildObject(const Json& desc, const std::string& at, Objec
     for (const auto& [key, value] : desc.items())
         if (!IsObjectKey(key))
             ctx.Fail(at + "/" + key, "unknown key \"" + key + "\"");
+    if (objects_.size() >= kMaxObjects)
+        ctx.Fail(at, "more than " + std::to_string(kMaxObjects) + " objects in one load");
+    int depth = 0;
+    for (const Object* p = parent; p; p = p->Parent())
+        ++depth;
+    if (depth >= kMaxObjectDepth)
+        ctx.Fail(at, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     if (!desc.contains("name"))
         ctx.Fail(at, "missing \"name\"");
     std::string name;
@@ -113,12 +126,16 @@ void SceneBuilder::ReadTransform(const Json& desc, const std::string& at, Object
     }
     if (desc.contains("active"))
         FieldCodec<bool>::Read(desc["active"], object.activeSelf_, ctx, at + "/active");
-    if (desc.contains("position"))
-        FieldCodec<Vec2>::Read(desc["position"], object.localPosition_, ctx, at + "/position");
-    if (desc.contains("rotation"))
-        FieldCodec<float>::Read(desc["rotation"], object.localRotation_, ctx, at + "/rotation");
-    if (desc.contains("scale"))
-        FieldCodec<Vec2>::Read(desc["scale"], object.localScale_, ctx, at + "/scale");
+    const auto read = [&](const char* key, auto& out, FieldRange range) {
+        if (!desc.contains(key))
+            return;
+        const std::string where = at + "/" + key;
+        FieldCodec<std::remove_reference_t<decltype(out)>>::Read(desc[key], out, ctx, where);
+        CheckInRange(out, range, ctx, where);
+    };
+    read("position", object.localPosition_, kAnyCoordinate);
+    read("rotation", object.localRotation_, kAnyAngle);
+    read("scale", object.localScale_, kAnyScale);
 }
 
 void SceneBuilder::AddComponents(const Json& list, const std::string& at, Object& object,

@@ -4,8 +4,8 @@ namespace engine {
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("size", &BoxCollider2D::size);
-    t.Field("edgeRadius", &BoxCollider2D::edgeRadius);
+    t.Field("size", &BoxCollider2D::size, kAnyLength);
+    t.Field("edgeRadius", &BoxCollider2D::edgeRadius, kAnyLength);
 }
 
 void BoxCollider2D::BuildShapes(std::vector<ColliderShape>& out, std::string& error) const {

@@ -4,7 +4,7 @@ namespace engine {
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("radius", &CircleCollider2D::radius);
+    t.Field("radius", &CircleCollider2D::radius, kAnyLength);
 }
 
 void CircleCollider2D::BuildShapes(std::vector<ColliderShape>& out, std::string& error) const {

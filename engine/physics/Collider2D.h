@@ -10,6 +10,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsLimits.h"
 
 class b2Body;
 class b2Fixture;
@@ -50,10 +51,10 @@ class Collider2D : public Component {
     template <class T>
     static void DescribeCommon(TypeBuilder<T>& t) {
         t.Field("isTrigger", &Collider2D::isTrigger);
-        t.Field("offset", &Collider2D::offset);
-        t.Field("density", &Collider2D::density);
-        t.Field("friction", &Collider2D::friction);
-        t.Field("bounciness", &Collider2D::bounciness);
+        t.Field("offset", &Collider2D::offset, kAnyCoordinate);
+        t.Field("density", &Collider2D::density, kPhysicsAmount);
+        t.Field("friction", &Collider2D::friction, kPhysicsAmount);
+        t.Field("bounciness", &Collider2D::bounciness, kPhysicsAmount);
         t.Field("collisionGroup", &Collider2D::collisionGroup);
     }
 

@@ -4,8 +4,8 @@ namespace engine {
 
 void EdgeCollider2D::Describe(TypeBuilder<EdgeCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("points", &EdgeCollider2D::points);
-    t.Field("edgeRadius", &EdgeCollider2D::edgeRadius);
+    t.Field("points", &EdgeCollider2D::points, kAnyCoordinate);
+    t.Field("edgeRadius", &EdgeCollider2D::edgeRadius, kAnyLength);
     t.Field("oneSided", &EdgeCollider2D::oneSided);
 }
 

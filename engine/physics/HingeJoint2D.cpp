@@ -12,11 +12,11 @@ namespace engine {
 void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
     DescribeCommon(t);
     t.Field("useMotor", &HingeJoint2D::useMotor);
-    t.Field("motorSpeed", &HingeJoint2D::motorSpeed);
-    t.Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque);
+    t.Field("motorSpeed", &HingeJoint2D::motorSpeed, kPhysicsSignedAmount);
+    t.Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque, kPhysicsAmount);
     t.Field("useLimits", &HingeJoint2D::useLimits);
-    t.Field("lowerAngle", &HingeJoint2D::lowerAngle);
-    t.Field("upperAngle", &HingeJoint2D::upperAngle);
+    t.Field("lowerAngle", &HingeJoint2D::lowerAngle, kPhysicsSignedAmount);
+    t.Field("upperAngle", &HingeJoint2D::upperAngle, kPhysicsSignedAmount);
 }
 
 HingeJoint2D::Applied HingeJoint2D::Wanted() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
 
 class b2Joint;
@@ -41,8 +42,8 @@ class Joint2D : public Component {
     template <class T>
     static void DescribeCommon(TypeBuilder<T>& t) {
         t.Field("connectedBody", &Joint2D::connectedBody);
-        t.Field("anchor", &Joint2D::anchor);
-        t.Field("connectedAnchor", &Joint2D::connectedAnchor);
+        t.Field("anchor", &Joint2D::anchor, kAnyCoordinate);
+        t.Field("connectedAnchor", &Joint2D::connectedAnchor, kAnyCoordinate);
         t.Field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
         t.Field("enableCollision", &Joint2D::enableCollision);
     }

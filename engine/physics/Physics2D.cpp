@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PolygonDecomposition.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -41,6 +42,21 @@ int Depth(const Object& o) {
     for (const Object* p = o.Parent(); p; p = p->Parent())
         ++d;
     return d;
+}
+
+bool WithinWorld(float value) {
+    return std::fabs(value) <= kMaxWorldCoordinate;  // false for NaN too
+}
+
+bool WithinWorld(const b2Vec2& p) {
+    return WithinWorld(p.x) && WithinWorld(p.y);
+}
+
+// A shape whose mass Box2D can compute without overflowing.
+bool HasFiniteMass(const b2Shape& shape, float density) {
+    b2MassData mass;
+    shape.ComputeMass(&mass, density);
+    return std::isfinite(mass.mass) && std::isfinite(mass.I) && mass.center.IsValid();
 }
 
 // Drops points closer than Box2D accepts between neighbours of a chain.
@@ -101,6 +117,14 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
     Object& o = rb.GetObject();
     b2BodyDef def;
     def.position = ToB2(o.Position());
+    if (!WithinWorld(def.position)) {
+        Log::ErrorLine("Rigidbody2D on ", o.Path(), ": its position is out of the world's range; ",
+                       "it starts at the edge");
+        def.position = {std::clamp(def.position.x, -kMaxWorldCoordinate, kMaxWorldCoordinate),
+                        std::clamp(def.position.y, -kMaxWorldCoordinate, kMaxWorldCoordinate)};
+        if (!def.position.IsValid())
+            def.position.SetZero();
+    }
     def.angle = o.Rotation() * kDegToRad;
     def.linearVelocity = ToB2(rb.velocity_);
     def.angularVelocity = rb.angularVelocity_ * kDegToRad;
@@ -194,6 +218,10 @@ void Physics2D::Attach(Collider2D& c) {
         Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": ", error);
         return;
     }
+    const auto outOfRange = [&] {
+        Log::ErrorLine(c.TypeName(), " on ", o.Path(), ": placed and scaled by its object, a ",
+                       "piece is too large or too far out for the physics");
+    };
     Rigidbody2D* rb = NearestBody(c);
     b2Body* body = nullptr;
     Vec2 bodyPosition;
@@ -205,6 +233,10 @@ void Physics2D::Attach(Collider2D& c) {
     } else {
         bodyPosition = o.Position();
         bodyRotation = o.Rotation();
+        if (!WithinWorld(ToB2(bodyPosition))) {
+            outOfRange();
+            return;
+        }
         b2BodyDef def;
         def.position = ToB2(bodyPosition);
         def.angle = bodyRotation * kDegToRad;
@@ -232,11 +264,18 @@ void Physics2D::Attach(Collider2D& c) {
         for (Vec2 p : s.points)
             points.push_back(toBody(p));
         const float radius = s.radius * radiusScale;
+        if (!WithinWorld(radius) || !std::all_of(points.begin(), points.end(),
+                                                 [](const b2Vec2& p) { return WithinWorld(p); })) {
+            outOfRange();
+            continue;
+        }
         if (s.kind == ColliderShape::Kind::Circle) {
             b2CircleShape circle;
             circle.m_p = points.front();
             circle.m_radius = radius;
-            if (radius > b2_linearSlop)
+            if (!HasFiniteMass(circle, def.density))
+                outOfRange();
+            else if (radius > b2_linearSlop)
                 add(circle);
         } else if (s.kind == ColliderShape::Kind::Polygon) {
             // The object's scale may have flattened the piece; Box2D would assert on it.
@@ -250,7 +289,10 @@ void Physics2D::Attach(Collider2D& c) {
             b2PolygonShape polygon;
             polygon.Set(points.data(), static_cast<int>(points.size()));
             polygon.m_radius = std::max(b2_polygonRadius, radius);
-            add(polygon);
+            if (HasFiniteMass(polygon, def.density))
+                add(polygon);
+            else
+                outOfRange();
         } else {
             const std::vector<b2Vec2> forward = ChainPoints(points);
             if (forward.size() < 2) {

@@ -6,7 +6,8 @@ namespace engine {
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("points", &PolygonCollider2D::points);
+    // Cutting the outline into convex pieces takes time growing with the square of its points.
+    t.Field("points", &PolygonCollider2D::points, kAnyCoordinate, 1000);
 }
 
 void PolygonCollider2D::BuildShapes(std::vector<ColliderShape>& out, std::string& error) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace engine {
 
@@ -13,17 +14,17 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
            {{"Dynamic", RigidbodyType2D::Dynamic},
             {"Kinematic", RigidbodyType2D::Kinematic},
             {"Static", RigidbodyType2D::Static}});
-    t.Field("mass", &Rigidbody2D::mass);
+    t.Field("mass", &Rigidbody2D::mass, kPhysicsAmount);
     t.Field("useAutoMass", &Rigidbody2D::useAutoMass);
-    t.Field("gravityScale", &Rigidbody2D::gravityScale);
-    t.Field("drag", &Rigidbody2D::drag);
-    t.Field("angularDrag", &Rigidbody2D::angularDrag);
+    t.Field("gravityScale", &Rigidbody2D::gravityScale, kPhysicsSignedAmount);
+    t.Field("drag", &Rigidbody2D::drag, kPhysicsAmount);
+    t.Field("angularDrag", &Rigidbody2D::angularDrag, kPhysicsAmount);
     t.Field("freezeRotation", &Rigidbody2D::freezeRotation);
     t.Field("allowSleep", &Rigidbody2D::allowSleep);
     t.Field("continuous", &Rigidbody2D::continuous);
     t.Field("useAutoCenterOfMass", &Rigidbody2D::useAutoCenterOfMass);
-    t.Field("centerOfMass", &Rigidbody2D::centerOfMass);
-    t.Field("inertia", &Rigidbody2D::inertia);
+    t.Field("centerOfMass", &Rigidbody2D::centerOfMass, kAnyCoordinate);
+    t.Field("inertia", &Rigidbody2D::inertia, kPhysicsAmount);
     t.Operation("WakeUp", &Rigidbody2D::WakeUp);
     t.Operation("Sleep", &Rigidbody2D::Sleep);
 }

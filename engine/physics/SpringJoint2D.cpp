@@ -10,10 +10,10 @@ namespace engine {
 
 void SpringJoint2D::Describe(TypeBuilder<SpringJoint2D>& t) {
     DescribeCommon(t);
-    t.Field("distance", &SpringJoint2D::distance);
+    t.Field("distance", &SpringJoint2D::distance, kAnyLength);
     t.Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
-    t.Field("frequency", &SpringJoint2D::frequency);
-    t.Field("dampingRatio", &SpringJoint2D::dampingRatio);
+    t.Field("frequency", &SpringJoint2D::frequency, kPhysicsAmount);
+    t.Field("dampingRatio", &SpringJoint2D::dampingRatio, kPhysicsAmount);
 }
 
 b2Joint* SpringJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,

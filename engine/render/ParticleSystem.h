@@ -13,6 +13,9 @@ namespace engine {
 
 class ParticleSystem : public WorldRenderer {
   public:
+    // A frame draws every particle; the levels' heaviest snow is 140.
+    static constexpr FieldRange kParticleCounts{0, 10000};
+
     int maxParticles = 200;
     Vec2 area{20.f, 12.f};  // world units, centred on the object
     float fallSpeed = 1.2f;
@@ -27,7 +30,7 @@ class ParticleSystem : public WorldRenderer {
 
     static void Describe(TypeBuilder<ParticleSystem>& t) {
         DescribeBase(t);
-        t.Field("maxParticles", &ParticleSystem::maxParticles);
+        t.Field("maxParticles", &ParticleSystem::maxParticles, kParticleCounts);
         t.Field("area", &ParticleSystem::area);
         t.Field("fallSpeed", &ParticleSystem::fallSpeed);
         t.Field("speedVariation", &ParticleSystem::speedVariation);

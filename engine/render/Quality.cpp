@@ -38,8 +38,8 @@ std::vector<QualityLevel> ReadQualityLevels(const Json& renderSection, int level
             else
                 ctx.Fail(place, "unknown quality setting");
         }
-        if (level.particleScale < 0.f)
-            ctx.Fail(at + "/particleScale", "must not be negative");
+        // Scales the scenes' particle counts, each up to ParticleSystem::kParticleCounts.
+        CheckInRange(level.particleScale, {0, 4}, ctx, at + "/particleScale");
     }
     return levels;
 }

@@ -18,7 +18,8 @@ class ShapeRenderer : public WorldRenderer, public ColorTarget {
 
     static void Describe(TypeBuilder<ShapeRenderer>& t) {
         DescribeBase(t);
-        t.Field("points", &ShapeRenderer::points);
+        // Cutting the outline into triangles takes time growing with the square of its points.
+        t.Field("points", &ShapeRenderer::points, kAnyCoordinate, 1000);
         t.Field("color", &ShapeRenderer::color);
         t.Field("outlineWidth", &ShapeRenderer::outlineWidth);
         t.Field("outlineColor", &ShapeRenderer::outlineColor);

@@ -8,20 +8,6 @@
 namespace sdk::ads {
 namespace {
 
-// A key of a JSON object as it stands in a JSON pointer.
-std::string PointerKey(const std::string& key) {
-    std::string out;
-    for (const char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 class Reader {
   public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
@@ -42,7 +28,8 @@ class Reader {
                 names += (names.empty() ? "" : ", ") + std::string(k);
             }
             if (!known)
-                Fail(at + "/" + PointerKey(key), "unknown key; expected one of " + names);
+                Fail(at + "/" + engine::JsonPointerToken(key),
+                     "unknown key; expected one of " + names);
         }
     }
 
@@ -81,7 +68,7 @@ class Reader {
         if (!slots.is_object())
             Fail(slotsAt, "expected an object of rules by name");
         for (const auto& [name, rule] : slots.items()) {
-            const std::string ruleAt = slotsAt + "/" + PointerKey(name);
+            const std::string ruleAt = slotsAt + "/" + engine::JsonPointerToken(name);
             ExpectObject(rule, ruleAt, {"fill", "latency", "error", "videoSeconds"});
             Rule(rule, ruleAt, rules.slots[name]);
         }

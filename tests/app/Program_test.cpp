@@ -1,10 +1,8 @@
 // Runs the game program headless, as a player's script or a bot would, and reads its report.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,16 +10,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ProgramFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;  // what the program wrote to standard error
-};
+using ProgramRun = apptest::ProgramResult;
+// How a run is started beyond its options.
+using Launch = apptest::ProgramLaunch;
 
 class ProgramTest : public testing::Test {
   protected:
@@ -35,39 +32,14 @@ class ProgramTest : public testing::Test {
     }
     ~ProgramTest() override { fs::remove_all(dir_); }
 
-    // The program in `dir_`, with its profile and analytics kept there too.
-    ProgramRun Start(std::vector<std::string> args) {
-        args.insert(args.begin(),
-                    {TORQUETRAIL_PATH, "--headless", "--profile", (dir_ / "profile.db").string()});
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const std::string out = (dir_ / "stdout.txt").string();
-        const std::string err = (dir_ / "stderr.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-        const std::string dataHome = "XDG_DATA_HOME=" + dir_.string();
-        std::vector<char*> env{const_cast<char*>(dataHome.c_str())};
-        for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0)
-                env.push_back(*e);
-        env.push_back(nullptr);
-        pid_t child = 0;
-        ProgramRun run;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::stringstream text;
-        text << std::ifstream(err).rdbuf();
-        run.errors = text.str();
-        return run;
+    // The program in `dir_`, with its profile, analytics and log kept there too.
+    ProgramRun Start(std::vector<std::string> args, Launch launch = {}) {
+        args.insert(args.begin(), {"--headless", "--profile", (dir_ / "profile.db").string()});
+        launch.args = std::move(args);
+        launch.dir = dir_;
+        launch.env.push_back("XDG_DATA_HOME=" + dir_.string());
+        launch.env.push_back("XDG_STATE_HOME=" + dir_.string());
+        return apptest::RunProgram(launch);
     }
 
     nlohmann::json Report() const {
@@ -208,6 +180,7 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
 
 TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
     WriteFile("broken.json", R"({"events": [{"at": "soon", "key": "Right"}]})");
+    WriteFile("overflow.json", R"({"events":[{"at":1e400,"key":"Right","down":true}]})");
     WriteFile("badads.json", R"({"admob": {"units": {"ca-app-pub-1/2": {"latency": "slow"}}}})");
     struct Case {
         std::vector<std::string> args;
@@ -218,6 +191,9 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
         {{"--input", (dir_ / "broken.json").string()}, "broken.json: /events/0"},
         {{"--input", (dir_ / "missing.json").string()}, "missing.json"},
         {{"--set", "Coins=lots"}, "--set needs KEY=INT"},
+        {{"--input", (dir_ / "overflow.json").string()},
+         "overflow.json: /events/0/at: number 1e400 is out of range"},
+        {{"--input", dir_.string()}, "it is a folder, not a file"},
         {{"--ads", (dir_ / "badads.json").string()},
          "badads.json: /admob/units/ca-app-pub-1~12/latency: expected seconds"},
     };
@@ -226,6 +202,95 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
         EXPECT_EQ(run.exitCode, 2) << c.args[1];
         EXPECT_NE(run.errors.find(c.mentions), std::string::npos)
             << c.args[1] << " said: " << run.errors;
+    }
+}
+
+// What a run writes is checked before it starts, and never overwrites the player's profile.
+TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
+    ASSERT_EQ(Start({"--frames", "1", "--set", "Coins=5"}).exitCode, 0);
+    const std::string profile = (dir_ / "profile.db").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--report", (dir_ / "missing" / "report.json").string()},
+         "report.json cannot be written: No such file or directory"},
+        {{"--report", dir_.string()}, "cannot be written: Is a directory"},
+        {{"--report", profile}, "names the player profile"},
+        {{"--report", profile + "-wal"}, "names the player profile"},
+        {{"--report", (dir_ / "." / "profile.db").string()}, "names the player profile"},
+        {{"--screenshot-at", "1:profile.db"}, "needs a file name ending in .png"},
+        {{"--profile", (dir_ / "shot.png").string(), "--screenshot-at", "1:shot.png"},
+         "names the player profile"},
+        {{"--profile", (dir_ / "mix.wav").string(), "--audio-out", "mix.wav"},
+         "names the player profile"},
+        {{"--audio-out", (dir_ / "missing" / "mix.wav").string()}, "mix.wav cannot be written"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--frames", "600", "--set", "Coins=7"});
+        const ProgramRun run = Start(args);
+        EXPECT_EQ(run.exitCode, 2) << c.args[1];
+        EXPECT_NE(run.errors.find(c.mentions), std::string::npos)
+            << c.args[1] << " said: " << run.errors;
+    }
+    ASSERT_EQ(Start({"--frames", "1", "--report", ReportPath()}).exitCode, 0);
+    EXPECT_EQ(Report()["coinsAtEnd"], 5) << "no refused run wrote the profile";
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+}
+
+// A headless run opens no sound system: no sound server is contacted, nothing is made in the
+// user's folders, and a small file-size limit does not stop it.
+TEST_F(ProgramTest, HeadlessRunsTouchNoSoundSystem) {
+    fs::create_directories(dir_ / "run");
+    fs::create_directories(dir_ / "home");
+    Launch launch;
+    launch.env = {"XDG_RUNTIME_DIR=" + (dir_ / "run").string(), "HOME=" + (dir_ / "home").string()};
+    launch.fileSizeLimit = 5000 * 1024;
+    const ProgramRun run = Start({"--scene", "Level", "--frames", "120"}, launch);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::is_empty(dir_ / "run"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "home"));
+}
+
+// A profile in a read-only place or on a full disk is read and shown; the run goes on and says
+// once why nothing is saved. Needs a user namespace to mount the places in.
+TEST_F(ProgramTest, AProfileThatCannotBeWrittenIsStillShown) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no user namespaces here to mount a read-only or full place";
+    fs::create_directories(dir_ / "store");
+    fs::create_directories(dir_ / "place");
+    const std::string store = (dir_ / "store" / "profile.db").string();
+    const std::string place = (dir_ / "place").string();
+    ASSERT_EQ(Start({"--profile", store, "--frames", "1", "--set", "Coins=1234"}).exitCode, 0);
+    struct Case {
+        std::string name, mount, cause;
+    };
+    const Case cases[] = {
+        {"read-only",
+         "mount --bind " + (dir_ / "store").string() + " " + place +
+             " && mount -o remount,ro,bind " + place,
+         "the file system is read-only"},
+        {"full",
+         "mount -t tmpfs -o size=256k tmpfs " + place + " && cp " + store + " " + place +
+             " && (dd if=/dev/zero of=" + place + "/fill bs=4k 2>/dev/null || true)",
+         "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch launch;
+        launch.wrapper = {"unshare", "-rm", "sh", "-c", c.mount + " && exec \"$@\"", "sh"};
+        const ProgramRun run = Start({"--profile", place + "/profile.db", "--scene", "Menu",
+                                      "--frames", "30", "--report", ReportPath()},
+                                     launch);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(Report()["coinsAtEnd"], 1234);
+        EXPECT_NE(run.errors.find(place + "/profile.db\" cannot be written (" + c.cause),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
 }
 

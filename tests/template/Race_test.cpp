@@ -2,6 +2,8 @@
 // what it keeps in the profile.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RideFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
@@ -89,6 +91,14 @@ TEST_F(RaceTest, AFinishKeepsOnlyABetterScoreAndTheScreenShowsTheBest) {
         EXPECT_FALSE(Shown("Canvas/Pause")) << "no pausing on the game-over screen";
         EXPECT_FALSE(Shown("Canvas/Youtube"));
     }
+}
+
+TEST_F(RaceTest, ATotalAtTheIntLimitStaysThere) {
+    Start("level3", {{"totalScore", std::numeric_limits<int>::max()}});
+    Ride(45.0);
+    Race().showGameOver(false);
+    EXPECT_EQ(Profile().GetInt("scorelevel3"), 1000);
+    EXPECT_EQ(Profile().GetInt("totalScore"), std::numeric_limits<int>::max());
 }
 
 TEST_F(RaceTest, AFallShowsTheStoredBestAndSavesNothing) {

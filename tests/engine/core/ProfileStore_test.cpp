@@ -1,14 +1,17 @@
 #include "engine/core/ProfileStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -56,6 +59,65 @@ class RawDb {
 
   private:
     sqlite3* db_ = nullptr;
+};
+
+// While alive, SQLite's file calls fail as on a read-only file system or a full disk.
+class FailingDisk {
+  public:
+    enum class Fault { ReadOnly, Full };
+
+    explicit FailingDisk(Fault fault) : vfs_(sqlite3_vfs_find(nullptr)) {
+        const auto set = [&](const char* call, auto replacement) {
+            vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(replacement));
+        };
+        if (fault == Fault::ReadOnly) {
+            real_open_ = reinterpret_cast<int (*)(const char*, int, int)>(
+                vfs_->xGetSystemCall(vfs_, "open"));
+            set(
+                "open", +[](const char* path, int flags, int mode) {
+                    if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) {
+                        errno = EROFS;
+                        return -1;
+                    }
+                    return real_open_(path, flags, mode);
+                });
+            set(
+                "unlink", +[](const char*) {
+                    errno = EROFS;
+                    return -1;
+                });
+        } else {
+            set(
+                "write", +[](int, const void*, size_t) -> ssize_t {
+                    errno = ENOSPC;
+                    return -1;
+                });
+            for (const char* call : {"pwrite", "pwrite64"})
+                set(
+                    call, +[](int, const void*, size_t, off_t) -> ssize_t {
+                        errno = ENOSPC;
+                        return -1;
+                    });
+            set(
+                "ftruncate", +[](int fd, off_t length) {
+                    struct stat info {};
+                    if (fstat(fd, &info) == 0 && length > info.st_size) {
+                        errno = ENOSPC;
+                        return -1;
+                    }
+                    return ftruncate(fd, length);
+                });
+            set(
+                "fallocate", +[](int, off_t, off_t) { return ENOSPC; });
+        }
+    }
+    ~FailingDisk() { vfs_->xSetSystemCall(vfs_, nullptr, nullptr); }
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+  private:
+    sqlite3_vfs* vfs_;
+    inline static int (*real_open_)(const char*, int, int) = nullptr;
 };
 
 // What the database file holds by itself, without its write-ahead log.
@@ -326,6 +388,80 @@ TEST_F(ProfileStoreTest, UnusableLocationsKeepTheStoreInMemoryAndTouchNothing) {
     }
 }
 
+TEST_F(ProfileStoreTest, AFileThatCannotBeWrittenIsShownAndLeftAsItIs) {
+    const std::map<std::string, int, std::less<>> progress = {{"Coins", 1234}, {"Vehicle2", 1}};
+    struct Place {
+        std::string name;
+        std::function<std::shared_ptr<void>(const fs::path&)> arrange;
+        std::string cause;  // empty: not checked (SQLite names an emulated read-only place
+                            // only as a file it cannot open)
+    };
+    const Place places[] = {
+        {"read-only file system",
+         [](const fs::path&) {
+             return std::make_shared<FailingDisk>(FailingDisk::Fault::ReadOnly);
+         },
+         ""},
+        {"full disk",
+         [](const fs::path&) { return std::make_shared<FailingDisk>(FailingDisk::Fault::Full); },
+         "the disk is full"},
+        {"another copy of the game has it open",
+         [](const fs::path& file) { return std::shared_ptr<void>(ProfileStore::Open(file)); },
+         "another running copy of the game is using it, process " + std::to_string(getpid())},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        const fs::path dir = dir_ / std::to_string(&place - places);
+        const fs::path file = dir / "profile.db";
+        {
+            const auto store = ProfileStore::Open(file);
+            for (const auto& [key, value] : progress)
+                store->SetInt(key, value);
+        }
+        const std::string before = ReadBytes(file);
+        {
+            const auto fault = place.arrange(file);
+            log_.Clear();
+            const auto store = ProfileStore::Open(file);
+            EXPECT_TRUE(store->ReadOnly());
+            EXPECT_EQ(store->Path(), file);
+            EXPECT_EQ(store->Values(), progress);
+            for (int coins : {1300, 1400, 1500})
+                store->SetInt("Coins", coins);
+            EXPECT_EQ(store->GetInt("Coins"), 1500);
+            ASSERT_EQ(log_.Lines().size(), 1u);
+            const std::string said = log_.Lines().front().text;
+            EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+            EXPECT_NE(said.find(place.cause), std::string::npos) << said;
+        }
+        EXPECT_TRUE(ReadBytes(file) == before);
+        EXPECT_EQ(ProfileStore::Open(file)->Values(), progress);
+    }
+}
+
+TEST_F(ProfileStoreTest, AFailedWriteIsSaidOnceAndSavedOnceTheDiskHasRoom) {
+    const auto store = ProfileStore::Open(file_);
+    store->SetInt("Coins", 10);
+    {
+        const FailingDisk full(FailingDisk::Fault::Full);
+        log_.Clear();
+        store->SetInt("Coins", 20);
+        store->SetInt("Vehicle1", 1);
+        store->SetInt("Coins", 30);
+        EXPECT_EQ(store->GetInt("Coins"), 30);
+        ASSERT_EQ(log_.Lines().size(), 1u);
+        EXPECT_TRUE(log_.ContainsError(file_.string()));
+        EXPECT_TRUE(log_.ContainsError("the disk is full"));
+    }
+    EXPECT_EQ(RawDb(file_).Scalar("SELECT value FROM profile WHERE key = 'Coins'"), "10");
+
+    store->SetInt("Sound", 1);
+    RawDb db(file_);
+    EXPECT_EQ(db.Scalar("SELECT group_concat(key || '=' || value) FROM profile"),
+              "Coins=30,Sound=1,Vehicle1=1");
+    EXPECT_TRUE(log_.Contains("saving again"));
+}
+
 class ScopedEnvironment {
   public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
@@ -396,6 +532,15 @@ pid_t StartWriter(const fs::path& file, int& output) {
     return child;
 }
 
+// Starts the writer on `file` and waits until it has reported its first value.
+pid_t StartWriting(const fs::path& file, int& output, std::string& received) {
+    const pid_t child = StartWriter(file, output);
+    if (child > 0)
+        Receive(output, received, std::chrono::steady_clock::now() + 10s,
+                [&] { return received.find('\n') != std::string::npos; });
+    return child;
+}
+
 TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -405,11 +550,9 @@ TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int output = -1;
-        const pid_t child = StartWriter(file_, output);
-        ASSERT_GT(child, 0);
         std::string received;
-        Receive(output, received, std::chrono::steady_clock::now() + 10s,
-                [&] { return received.find('\n') != std::string::npos; });
+        const pid_t child = StartWriting(file_, output, received);
+        ASSERT_GT(child, 0);
         Receive(output, received,
                 std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterUs(random)));
         kill(child, SIGKILL);
@@ -434,6 +577,32 @@ TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
         EXPECT_TRUE(log_.Lines().empty());
     }
     RecordProperty("caught_between_write_and_report", caughtBetweenWriteAndReport);
+}
+
+TEST_F(ProfileStoreTest, OneRunningCopyOfTheGameWritesAProfile) {
+    int output = -1;
+    std::string received;
+    const pid_t writer = StartWriting(file_, output, received);
+    ASSERT_GT(writer, 0);
+    {
+        const auto second = ProfileStore::Open(file_);
+        EXPECT_TRUE(second->ReadOnly());
+        EXPECT_GT(second->GetInt("Counter"), 0);
+        EXPECT_TRUE(log_.ContainsError("another running copy of the game is using it, process " +
+                                       std::to_string(writer)));
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(output);
+
+    // The lock went with the killed copy; within one process a second store waits its turn too.
+    log_.Clear();
+    const auto first = ProfileStore::Open(file_);
+    EXPECT_FALSE(first->ReadOnly());
+    EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_TRUE(ProfileStore::Open(file_)->ReadOnly());
+    first->SetInt("Counter", -1);
+    EXPECT_EQ(RawDb(file_).Scalar("SELECT value FROM profile WHERE key = 'Counter'"), "-1");
 }
 
 }  // namespace

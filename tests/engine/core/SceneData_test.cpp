@@ -40,6 +40,15 @@ const BrokenCase kBroken[] = {
      R"({"objects": [{"prefab": "prefabs/coin.json", "override": {"Nowhere:Recorder": {}}}]})",
      "/objects/0/override/Nowhere:Recorder", "the prefab has no object 'Nowhere'"},
     {"no objects array", R"({"things": []})", "/things", "unknown key \"things\""},
+    {"unsigned beyond 32 bits",
+     R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 18446744073709551615}]}]})",
+     "/objects/0/components/0/counter", "integer 18446744073709551615 does not fit 32 bits"},
+    {"float infinity", R"({"objects": [{"name": "A", "position": [1e300, 0]}]})",
+     "/objects/0/position/0", "number 1e+300 is out of range"},
+    {"far position", R"({"objects": [{"name": "A", "position": [0, -2e6]}]})",
+     "/objects/0/position/1", "expected a number from -1000000 to 1000000, got -2000000"},
+    {"huge scale", R"({"objects": [{"prefab": "prefabs/coin.json", "scale": [1, 1e5]}]})",
+     "/objects/0/scale/1", "expected a number from -10000 to 10000, got 100000"},
 };
 
 // A component whose data must agree with another object's: its `next` lies to its right.
@@ -98,6 +107,39 @@ TEST(SceneData, EachFaultNamesTheFileThePlaceAndWhatIsWrong) {
     EXPECT_TRUE(Journal().empty());
 }
 
+TEST(SceneData, DepthAndSizeHaveLimits) {
+    auto e = MakeEngine();
+    engine::Json deep = {{"name", "Leaf"}};
+    std::string deepest = "/objects/0";
+    for (int level = 0; level < 100; ++level) {
+        deep = {{"name", "Level"}, {"children", {deep}}};
+        deepest += "/children/0";
+    }
+    engine::Json crowd = engine::Json::array();
+    for (int i = 0; i <= 100000; ++i)
+        crowd.push_back({{"name", "Someone"}});
+    const struct {
+        const char* what;
+        engine::Json scene;
+        std::string pointer, problem;
+    } cases[] = {
+        {"nested children", {{"objects", {deep}}}, deepest, "objects nest deeper than 100 levels"},
+        {"crowd", {{"objects", crowd}}, "/objects/100000", "more than 100000 objects in one load"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneBuilder builder(*e, "level.json");
+        try {
+            builder.BuildScene(c.scene);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::DataError& error) {
+            EXPECT_EQ(error.Pointer(), c.pointer);
+            EXPECT_EQ(error.Problem(), c.problem);
+        }
+    }
+    EXPECT_EQ(e->ObjectCount(), 0u);
+}
+
 TEST(SceneData, ButtonBindingsResolveOperationsThroughTheRegistry) {
     auto e = MakeEngine();
     const auto read = [&](const char* text) {
@@ -141,6 +183,8 @@ TEST(ProjectFile, RejectsABadBuildTableWithItsPlace) {
     EXPECT_EQ(fails(R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})"),
               "/scenes/1/name scene name used twice");
     EXPECT_EQ(fails(R"({"scenes": [], "time": {"fixedStep": 0}})"),
-              "/time/fixedStep must be above 0");
+              "/time/fixedStep expected a number from 0.0001 to 1, got 0");
+    EXPECT_EQ(fails(R"({"scenes": [], "time": {"maxStepsPerFrame": 2147483647}})"),
+              "/time/maxStepsPerFrame expected a number from 1 to 100, got 2147483647");
     EXPECT_EQ(fails(R"({"scenes": []})"), "");
 }

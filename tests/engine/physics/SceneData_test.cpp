@@ -40,6 +40,31 @@ TEST_F(PhysicsTest, BadPhysicsDataNamesFileAndPlace) {
     }
 }
 
+// Each field is within its range, but parents' scales multiply them beyond what Box2D can
+// compute; such pieces stay out of the world with an error, and the rest simulates.
+TEST_F(PhysicsTest, ShapesScaledBeyondWhatBox2DComputesStayOut) {
+    engine::LogCapture log;
+    engine::Object& giant = Make("Giant", {0.f, 0.f});
+    giant.SetLocalScale({1e4f, 1e4f});
+    engine::Object& inner = Make("Inner", {0.f, 0.f}, &giant);
+    inner.SetLocalScale({1e4f, 1e4f});
+    engine::Object& ball = Make("Ball", {0.f, 0.f}, &inner);
+    ball.AddComponent<engine::Rigidbody2D>();
+    ball.AddComponent<engine::CircleCollider2D>().radius = 1e6f;
+    engine::Object& far = Make("Far", {0.f, 0.f}, &inner);
+    far.SetLocalPosition({1e6f, 0.f});
+    far.AddComponent<engine::BoxCollider2D>();
+    engine::Rigidbody2D& crate = Crate("Crate", {0.f, 5.f});
+    Steps(10);
+    EXPECT_FALSE(ball.GetComponent<engine::CircleCollider2D>()->IsSimulated());
+    EXPECT_FALSE(far.GetComponent<engine::BoxCollider2D>()->IsSimulated());
+    EXPECT_TRUE(log.ContainsError("CircleCollider2D on Giant/Inner/Ball"));
+    EXPECT_TRUE(log.ContainsError("BoxCollider2D on Giant/Inner/Far"));
+    EXPECT_TRUE(log.ContainsError("Rigidbody2D on Giant/Inner/Ball") ||
+                ball.GetComponent<engine::Rigidbody2D>()->IsSimulated());
+    EXPECT_LT(crate.GetObject().Position().y, 5.f) << "the crate falls";
+}
+
 // The sweep against fast bodies tunnelling is on unless the project file turns it off.
 TEST(PhysicsSettingsTest, ProjectFileSwitchesContinuousPhysics) {
     const auto world = [](const engine::Json& physics) {

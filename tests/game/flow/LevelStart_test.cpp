@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -81,7 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "bg0_meadow.png",
                   0,
                   "Mode0Level0",
-                  {"vehicle 9", "mode 7 level 40"}}),
+                  {"vehicle 9", "mode 7 level 40"}},
+        StartCase{"ModeAtTheIntLimit",
+                  {{"Mode", std::numeric_limits<int>::min()}, {"LevelNo", 14}},
+                  0,
+                  0,
+                  0,
+                  "bg0_meadow.png",
+                  0,
+                  "Mode0Level0",
+                  {"mode -2147483648 level 14"}},
+        StartCase{"LevelAtTheIntLimit",
+                  {{"Mode", 2}, {"LevelNo", std::numeric_limits<int>::max()}},
+                  0,
+                  0,
+                  0,
+                  "bg0_meadow.png",
+                  0,
+                  "Mode0Level0",
+                  {"mode 2 level 2147483647"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTest, MasterVolumeFollowsTheSoundSettingOnlyWhenExactlyOne) {

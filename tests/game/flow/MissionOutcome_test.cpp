@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "FlowFixture.h"
@@ -228,6 +229,29 @@ TEST_F(FlowTest, ThirdFailureOfLevelElevenSwapsItsHint) {
         EXPECT_EQ(Shown("Canvas/Fail/Hint1"), c.secondHint) << c.level << "/" << c.before;
         EXPECT_EQ(Profile().GetInt("LevelText"), c.after) << c.level << "/" << c.before;
     }
+}
+
+// Sums on stored values and rewards stop at the largest int instead of wrapping to negative.
+TEST_F(FlowTest, SumsAtTheIntLimitStopThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    BootLevel({{"Coins", kMax - 50}, {"RATEUSCONTER", kMax}});
+    auto& gm = Manager();
+    gm.levelreward = kMax;
+    gm.MissionComplete();
+    RunFor(2.1);
+    EXPECT_TRUE(Shown("Canvas/Rate"));
+    EXPECT_EQ(Profile().GetInt("RATEUSCONTER"), 0);
+    RunFor(1.2);
+    EXPECT_EQ(Profile().GetInt("Coins"), kMax);
+    gm.DoubleRewardDone();
+    RunFor(1.2);
+    EXPECT_EQ(TextOf("Canvas/Complete/Total"), std::to_string(kMax));
+    EXPECT_EQ(Profile().GetInt("Coins"), kMax);
+
+    BootLevel({{"LevelNo", 11}, {"LevelText", kMax}});
+    Manager().MissionFail();
+    RunFor(1.1);
+    EXPECT_EQ(Profile().GetInt("LevelText"), kMax);
 }
 
 TEST_F(FlowTest, CountUpWithoutStepsShowsTheTotalAtOnce) {

@@ -1,6 +1,8 @@
 // Pickups, zones and the blast, met by the real jeep driving on flat ground.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "VehicleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -67,6 +69,14 @@ TEST_F(PickupsTest, PickupTouchedByTwoCollidersAtOnceCountsOnce) {
     Place("prefabs/pickups/coin50.json", Get("Vehicle").Position() + engine::Vec2{0.f, 0.8f});
     RunFor(0.2);
     EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(PickupsTest, ACoinOnAFullBalanceLeavesItFull) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Profile().SetInt("Coins", kMax - 10);
+    Place("prefabs/pickups/coin50.json", Get("Vehicle").Position() + engine::Vec2{0.f, 0.8f});
+    RunFor(0.2);
+    EXPECT_EQ(Coins(), kMax);
 }
 
 TEST_F(PickupsTest, FuelCanFillsTheGaugeToFull) {

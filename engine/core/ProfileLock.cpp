@@ -1,0 +1,73 @@
+#include "engine/core/ProfileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace engine {
+namespace {
+
+long ReadHolder(int fd) {
+    char text[32] = {};
+    const ssize_t count = pread(fd, text, sizeof text - 1, 0);
+    return count > 0 ? std::strtol(text, nullptr, 10) : 0;
+}
+
+// Whether `fd` is still the file at `path`: a holder that was closing may have removed the
+// file it held after we opened it.
+bool StillAt(int fd, const std::filesystem::path& path) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+ProfileLock::Attempt ProfileLock::Acquire(const std::filesystem::path& profile) {
+    std::filesystem::path file = profile;
+    file += ".lock";
+    Attempt attempt;
+    while (true) {
+        const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            attempt.failure = std::strerror(errno);
+            return attempt;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
+                attempt.heldElsewhere = true;
+                attempt.holder = ReadHolder(fd);
+            } else {
+                attempt.failure = std::strerror(error);
+            }
+            close(fd);
+            return attempt;
+        }
+        if (!StillAt(fd, file)) {
+            close(fd);
+            continue;
+        }
+        // Only for the message another copy shows; a full disk may refuse it.
+        const std::string pid = std::to_string(getpid()) + "\n";
+        if (ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+        }
+        attempt.lock.reset(new ProfileLock(std::move(file), fd));
+        return attempt;
+    }
+}
+
+ProfileLock::~ProfileLock() {
+    unlink(file_.c_str());
+    close(fd_);
+}
+
+}  // namespace engine

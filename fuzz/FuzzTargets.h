@@ -1,0 +1,19 @@
+#pragma once
+// What each fuzzer feeds its input to, shared by the libFuzzer programs and the test that
+// replays their corpus: the paths the game reads scene and prefab data, input timelines and
+// the project file through, followed by a few frames of what they made. Each returns for any
+// input, good or bad (bad data is a DataError, logged and dropped); a crash, a hang, a
+// sanitizer report or any other exception is a fault.
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// The input as a scene of the game (build index 0), then as a prefab instantiated in it.
+void LoadScene(const std::uint8_t* data, std::size_t size);
+// The input as an --input timeline, played for a few frames.
+void PlayTimeline(const std::uint8_t* data, std::size_t size);
+// The input as the project file, with an engine and its physics made from it.
+void ReadProject(const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz

@@ -1,0 +1,10 @@
+// libFuzzer program for input timelines; see FuzzTargets.h and scripts/fuzz.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::PlayTimeline(data, size);
+    return 0;
+}
