@@ -269,7 +269,7 @@ def panels():
                     color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
         ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
-                             ui.text("Out of fuel! Grab the cans on the way.", 32, "#ffb74d",
+                             ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
                                      outline=2),
                              {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
                scale=[0, 0]),
