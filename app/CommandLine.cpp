@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/core/StdCompat.h"
@@ -15,22 +17,32 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Whether `name` ends in `extension` (".png"), in any case.
+bool HasExtension(const std::string& name, std::string_view extension) {
+    return name.size() > extension.size() &&
+           std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "Usage: torquetrail [options]\n"
            "  --help             show this text\n"
-           "  --headless         run without a window or audio device, on a virtual clock\n"
+           "  --headless         run without a window or audio device, on a virtual clock,\n"
+           "                     on a throwaway profile unless --profile names one\n"
            "  --scene INDEX|NAME start in this scene of the build table (default: 0)\n"
            "  --frames N         stop after N frames\n"
            "  --profile FILE     keep the player profile in FILE\n"
            "  --seed N           seed the random numbers for a repeatable run\n"
            "  --input FILE       play a JSON timeline of presses, releases and clicks\n"
-           "  --autopilot        let the built-in driver play the level\n"
+           "  --autopilot        let the built-in driver play the level; without --frames\n"
+           "                     the run ends a few seconds after the outcome is shown\n"
            "  --report FILE      write a JSON report of the run at exit\n"
            "  --screenshot-at SECONDS:FILE\n"
-           "                     save the frame at SECONDS of game time as FILE (a PNG in the\n"
-           "                     working directory); may be repeated\n"
+           "                     save the frame at SECONDS of game time as FILE (a .png name\n"
+           "                     in the working directory); may be repeated\n"
            "  --set KEY=INT      write a profile key before the first scene starts; may be\n"
            "                     repeated\n"
            "  --ads FILE         let the local ad server answer as the JSON file says (fill,\n"
@@ -39,6 +51,13 @@ std::string UsageText() {
            "  --frame-stats      add the median, 95th and 99th percentile frame times and the\n"
            "                     CPU time per frame to the --report\n"
            "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
+           "  --audio-out FILE   record the headless run's sound (music, engine, coins, crash,\n"
+           "                     clicks) into FILE, a .wav\n"
+           "  --verbose          print the log on standard output too (it always goes to\n"
+           "                     the log file; errors also to standard error)\n"
+           "\n"
+           "The log file: $XDG_STATE_HOME/torquetrail/torquetrail.log, by default\n"
+           "~/.local/state/torquetrail/torquetrail.log. Ctrl+C ends a run cleanly.\n"
            "\n"
            "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }
@@ -114,6 +133,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     "--screenshot-at needs a file name without folders, got '" + shot.file + "'";
                 break;
             }
+            // Screenshots are PNG pictures, and their names say so.
+            if (!HasExtension(shot.file, ".png")) {
+                result.error =
+                    "--screenshot-at needs a file name ending in .png, got '" + shot.file + "'";
+                break;
+            }
             o.screenshots.push_back(std::move(shot));
         } else if (arg == "--set") {
             if (!value(v))
@@ -131,6 +156,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.frameStats = true;
         } else if (arg == "--uncapped") {
             o.uncapped = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--audio-out") {
+            if (!value(o.audioOut))
+                break;
+            if (!HasExtension(o.audioOut, ".wav")) {
+                result.error =
+                    "--audio-out needs a file name ending in .wav, got '" + o.audioOut + "'";
+                break;
+            }
         } else {
             result.error = "unknown option '" + arg + "'";
             break;
@@ -138,6 +173,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && o.frameStats && o.report.empty())
         result.error = "--frame-stats needs --report FILE to write them to";
+    // A window run plays through the speakers; only the silent mix of a headless run is recorded.
+    if (result.error.empty() && !o.audioOut.empty() && !o.headless)
+        result.error = "--audio-out records a headless run: add --headless";
     return result;
 }
 

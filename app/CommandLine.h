@@ -34,6 +34,8 @@ struct Options {
     std::vector<ProfileSetting> settings;
     bool frameStats = false;  // frame time percentiles and CPU per frame in the report
     bool uncapped = false;    // no frame limiter and no vsync
+    bool verbose = false;     // the log on standard output too
+    std::string audioOut;     // a WAV file recording the headless run's mix
 };
 
 struct ParseResult {

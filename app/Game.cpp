@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
+#include "app/AutopilotEnding.h"
 #include "app/BikeAutopilot.h"
 #include "app/BrowserRun.h"
 #include "app/CommandLine.h"
@@ -16,10 +17,14 @@
 #include "app/ScreenLocator.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/Services.h"
+#include "app/StopSignals.h"
+#include "app/ThrowawayProfile.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/UserDataDir.h"
 #include "engine/input/Input.h"
 #include "sdk/Analytics.h"
 
@@ -38,6 +43,15 @@ int FindStartScene(const engine::ProjectSettings& project, const std::string& sc
     return entry ? entry->index : -1;
 }
 
+// "Splash (0), Menu (1), ...": what --scene may name.
+std::string SceneNames(const engine::ProjectSettings& project) {
+    std::string names;
+    for (const engine::SceneEntry& entry : project.scenes)
+        names +=
+            (names.empty() ? "" : ", ") + entry.name + " (" + std::to_string(entry.index) + ")";
+    return names;
+}
+
 // Adds what the command line asks for on top of the game's own services. Systems run in the
 // order they were added, so the timeline and the autopilot come before the input system.
 void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input& input) {
@@ -48,7 +62,15 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
     if (options.autopilot) {
         engine.AddSystem(std::make_unique<Autopilot>());
         engine.AddSystem(std::make_unique<BikeAutopilot>());
+        if (!options.frames)
+            engine.AddSystem(std::make_unique<AutopilotEnding>());
     }
+}
+
+// 0, or for a run that a signal ended, what a shell reports for one (130 for Ctrl+C).
+int ExitCode() {
+    const std::optional<int> signal = StopSignals::Received();
+    return signal ? 128 + *signal : 0;
 }
 
 }  // namespace
@@ -64,15 +86,28 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return 0;
     }
+    const std::filesystem::path logFile = engine::UserStateDir() / "torquetrail.log";
+    if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
+        std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
     if (!options.headless && !engine::DisplayAvailable()) {
         std::cerr << "torquetrail: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Run it on a desktop, or without a window: torquetrail --headless\n";
+                     "Run it on a desktop, or without a window: scripts/play --headless\n";
         return kExitUsage;
     }
 
-    const std::filesystem::path profile = options.profile.empty()
-                                              ? engine::ProfileStore::DefaultPath()
-                                              : std::filesystem::path(options.profile);
+    // A headless run without a profile of its own leaves the player's real one alone.
+    std::optional<ThrowawayProfile> throwaway;
+    std::filesystem::path profile = options.profile;
+    if (profile.empty() && options.headless) {
+        try {
+            profile = throwaway.emplace().File();
+        } catch (const std::runtime_error& e) {
+            engine::Log::ErrorLine("torquetrail: ", e.what());
+            return kExitUsage;
+        }
+    } else if (profile.empty()) {
+        profile = engine::ProfileStore::DefaultPath();
+    }
     if (const std::string fault = CheckOutputFiles(options, profile); !fault.empty()) {
         std::cerr << "torquetrail: " << fault << "\n";
         return kExitUsage;
@@ -87,8 +122,16 @@ int RunGame(const std::vector<std::string>& args) {
     }
     const int startScene = FindStartScene(project, options.scene.value_or("0"));
     if (startScene < 0) {
-        std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table\n";
+        std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
+                  << SceneNames(project) << "\n";
         return kExitUsage;
+    }
+
+    if (throwaway) {
+        if (!options.verbose)
+            std::cerr
+                << "torquetrail: headless run on a throwaway profile; --profile FILE keeps one\n";
+        engine::Log::Line("Headless run on a throwaway profile at ", profile.string());
     }
 
     engine::EngineOptions engineOptions;
@@ -96,14 +139,16 @@ int RunGame(const std::vector<std::string>& args) {
     engineOptions.assetDir = AssetDir();
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
-    engineOptions.profilePath = options.profile;
+    engineOptions.profilePath = profile;
     // Owned here on the desktop; in a browser the page's frame callback takes it over.
     auto owned = std::make_unique<engine::Engine>(std::move(project), std::move(engineOptions));
     engine::Engine& engine = *owned;
     RegisterComponents(engine.GetRegistry());
 
     ServiceOptions services;
-    services.analyticsFile = sdk::Analytics::DefaultFile();
+    // A throwaway run's analytics stay in memory with its profile.
+    if (!throwaway)
+        services.analyticsFile = sdk::Analytics::DefaultFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -118,8 +163,11 @@ int RunGame(const std::vector<std::string>& args) {
         services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
         // A headless run draws only the frames it is asked to capture.
         services.render.drawOnlyForScreenshots = options.headless;
+        engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
         AddServices(engine, std::move(input), services);
+        if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
+            audio->RecordTo(options.audioOut);
         if (!options.screenshots.empty())
             engine.AddSystem(std::make_unique<ScreenshotSchedule>(
                 options.screenshots, *engine.GetSystem<engine::Renderer>()));
@@ -139,7 +187,9 @@ int RunGame(const std::vector<std::string>& args) {
     if (engine.LoadSceneNow(startScene))
         return kExitUsage;
     const auto finish = [report = options.report](engine::Engine& ran) {
-        return report.empty() || WriteRunReport(ran, report) ? 0 : 1;
+        if (!report.empty() && !WriteRunReport(ran, report))
+            return 1;
+        return ExitCode();
     };
 #ifdef __EMSCRIPTEN__
     if (!options.headless)

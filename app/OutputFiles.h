@@ -1,8 +1,8 @@
 #pragma once
-// The files a run writes besides the profile (its report, its screenshots), checked before the
-// profile opens and the first frame runs: a report that cannot be written shows at the start,
-// not after a long run, and neither may name the profile or one of its side files, which a
-// report or a picture written over them would destroy.
+// The files a run writes besides the profile (its report, its sound recording, its screenshots),
+// checked before the profile opens and the first frame runs: a report or recording that cannot
+// be written shows at the start, not after a long run, and none may name the profile or one of
+// its side files, which a file written over them would destroy.
 #include <filesystem>
 #include <string>
 

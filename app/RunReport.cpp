@@ -47,6 +47,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"analytics", events},
         {"ads", ads},
         {"panelsShown", run.panelsShown},
+        {"coinPickups", run.coinPickups},
         {"scene", engine.ActiveSceneName()},
         {"gameSeconds", engine.GetTime().time},
     };

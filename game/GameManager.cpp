@@ -152,6 +152,8 @@ void GameManager::StartLevel() {
     record.flatLevel = currentLevel;
     record.mode = currentMode;
     record.vehicle = currentVehicle;
+    record.startTime = levelStartTime_;
+    record.reward = levelreward;
     record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
 
     SendProgression(sdk::ProgressionStatus::Start,
@@ -202,6 +204,9 @@ void GameManager::Update() {
     ShowCoins();
     auto& record = RunRecord::Current();
     record.coinsAtEnd = engine.Profile().GetInt("Coins");
+    // The reward credited at the end is not picked up.
+    if (!isGameOver)
+        record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart;
     if (const auto* motor = EntryAt(bike, currentVehicle); motor && motor->fillingbar)
         record.fuelLeft = motor->fillingbar->FillAmount();
     if (win) {
@@ -232,6 +237,7 @@ void GameManager::RecordOutcome(const char* outcome, const char* cause) {
     record.outcome = outcome;
     record.cause = cause;
     record.outcomeTime = GetTime().time - levelStartTime_;
+    record.coinsPickedUp = GetEngine().Profile().GetInt("Coins") - record.coinsAtStart;
 }
 
 void GameManager::ShowCoins() {
@@ -321,6 +327,7 @@ engine::Routine GameManager::MissionCompleteRoutine() {
     } else {
         ShowPanel(missionCompletePanel.Get());
     }
+    RunRecord::Current().outcomeShown = true;
 }
 
 void GameManager::AddCoins(int moneyAdd) {
@@ -385,6 +392,7 @@ void GameManager::HandleShowResult1(ShowResult result) {
 void GameManager::DoubleRewardDone() {
     doublerewarded = false;
     engine::Log::Line("level Double Reward");
+    RunRecord::Current().rewardDoubled = true;
     SetShown(EntryAt(button, kDoubleRewardButton), false);
     AddCoins2(doublereward);
 }
@@ -415,6 +423,7 @@ engine::Routine GameManager::MissionFailRoutine() {
     SendProgression(sdk::ProgressionStatus::Fail, "Mode" + std::to_string(currentMode) +
                                                       "Level Fail" + std::to_string(currentLevel));
     ShowPanel(missionFailPanel.Get());
+    RunRecord::Current().outcomeShown = true;
 }
 
 // --- buttons ---------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "game/MoveWheelTest.h"
 #include "game/MovingArchScript.h"
 #include "game/PlayerBody.h"
+#include "game/RunSummary.h"
 #include "game/SnowFallScript.h"
 #include "game/TNTScript.h"
 #include "game/Target.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<MoveWheelTest>("MoveWheelTest");
     registry.Add<handdisable>("handdisable");
     registry.Add<textfasl>("textfasl");
+    registry.Add<RunSummary>("RunSummary");
     registry.Add<LevelLayout>("LevelLayout");
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");

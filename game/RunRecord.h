@@ -1,6 +1,7 @@
 #pragma once
-// What happened in the latest level run, for the run report: the level played, how the run
-// ended and when, the balance at its start and now, the fuel left and the panels shown.
+// What happened in the latest level run, for the run report and the level's panels: the level
+// played, how the run ended and when, the balance at its start and now, the coins picked up on
+// the way, the reward and whether it was doubled, the fuel left and the panels shown.
 #include <string>
 #include <vector>
 
@@ -12,11 +13,17 @@ struct RunRecord {
     int vehicle = 0;
     std::string outcome = "none";  // "complete", "fail" or "none"
     std::string cause;             // "finish", "wreck", "fuel", or empty while open
+    double startTime = 0.0;        // game seconds at the level start
     double outcomeTime = 0.0;      // game seconds from the level start to the outcome
     int coinsAtStart = 0;
     int coinsAtEnd = 0;
+    int coinsPickedUp = 0;  // on the course, until the outcome
+    int reward = 0;         // the level's reward
+    bool rewardDoubled = false;
     float fuelLeft = 1.f;  // the gauge, 0 to 1
     std::vector<std::string> panelsShown;
+    bool outcomeShown = false;        // the complete, fail or review panel has come up
+    std::vector<double> coinPickups;  // game seconds since the program started, one a coin
 
     // The record of the latest level run; the level start begins a new one.
     static RunRecord& Current() {

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/RunRecord.h"
 #include "game/anim.h"
 
 namespace game {
@@ -61,6 +62,7 @@ bool fuel::Collect(engine::Object& pickup, const engine::Weak<engine::Object>& c
 }
 
 void fuel::AddCoins(int amount) {
+    RunRecord::Current().coinPickups.push_back(GetTime().time);
     engine::ProfileStore& profile = GetEngine().Profile();
     profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins", 0), amount));
 }

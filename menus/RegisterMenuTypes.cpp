@@ -4,6 +4,7 @@
 #include "menus/AudioManager.h"
 #include "menus/BackHome.h"
 #include "menus/DemoManager.h"
+#include "menus/GarageShowcase.h"
 #include "menus/IAPPanel.h"
 #include "menus/IntroManager.h"
 #include "menus/LevelSelection.h"
@@ -29,6 +30,7 @@ void RegisterMenuTypes(engine::Registry& registry) {
     registry.Add<DemoManager>("DemoManager");
     registry.Add<VehicleSelection>("VehicleSelection");
     registry.Add<SelectionCamMovemoment>("SelectionCamMovemoment");
+    registry.Add<GarageShowcase>("GarageShowcase");
     registry.Add<LevelSelection>("LevelSelection");
     registry.Add<LevelSelector>("LevelSelector");
 }

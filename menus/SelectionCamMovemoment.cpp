@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/GarageShowcase.h"
 
 namespace menus {
 
@@ -18,19 +18,12 @@ constexpr float kMaxSwipe = 2.f;     // pixels per frame that count, either way
 constexpr float kIdleShare = 0.02f;  // idle turn as a share of the rotate speed
 constexpr float kZoomedIn = 50.f;    // field of view while dragging
 constexpr float kZoomedOut = 60.f;   // field of view at rest
-// A flat picture seen exactly edge-on would vanish; keep a sliver of it.
-constexpr float kEdgeOnWidth = 0.05f;
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.f, 1.f);
 }
 
 }  // namespace
-
-void SelectionCamMovemoment::Start() {
-    if (vehicleRoot)
-        rootScale_ = vehicleRoot->LocalScale();
-}
 
 void SelectionCamMovemoment::Update() {
     auto* ui = GetEngine().GetSystem<engine::UiSystem>();
@@ -39,7 +32,8 @@ void SelectionCamMovemoment::Update() {
     orbit_ = std::fmod(orbit_ + x, 360.f);
     if (orbit_ < 0.f)
         orbit_ += 360.f;
-    ShowOrbit();
+    if (auto* showcase = vehicleRoot ? vehicleRoot->GetComponent<GarageShowcase>() : nullptr)
+        showcase->Turn(orbit_);
 }
 
 void SelectionCamMovemoment::Steer() {
@@ -63,14 +57,6 @@ void SelectionCamMovemoment::Steer() {
     x = Lerp(x, cameraRotateSpeed * kIdleShare, 3.f * dt);
     if (camera)
         camera->fieldOfView = Lerp(camera->fieldOfView, kZoomedOut, dt);
-}
-
-void SelectionCamMovemoment::ShowOrbit() {
-    if (!vehicleRoot)
-        return;
-    const float facing = std::cos(orbit_ * std::numbers::pi_v<float> / 180.f);
-    const float width = std::copysign(std::max(std::fabs(facing), kEdgeOnWidth), facing);
-    vehicleRoot->SetLocalScale({rootScale_.x * width, rootScale_.y});
 }
 
 }  // namespace menus

@@ -1,12 +1,10 @@
 #pragma once
-// The garage camera's turntable: a one-finger (or mouse) drag swings the camera around the
-// displayed vehicle and zooms in, and with no drag it turns slowly by itself and zooms back
-// out. The camera orbits about the vertical axis through `vehicleRoot`; a 2D view cannot yaw,
-// so the orbit shows as the vehicle pictures under `vehicleRoot` narrowing to their edge and
-// turning their back (mirrored) as the camera goes round.
+// The garage camera's turntable: a one-finger (or mouse) drag swings the turn faster either way
+// and zooms in, and with no drag it turns slowly by itself and zooms back out. A 2D view
+// cannot look round a flat vehicle, so the turn is handed to the showcase at `vehicleRoot`,
+// which rolls the displayed vehicle's wheels by it while the vehicle stays whole.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Vec2.h"
 
 namespace menus {
 
@@ -26,15 +24,12 @@ class SelectionCamMovemoment : public engine::Component {
     float Orbit() const { return orbit_; }
 
   protected:
-    void Start() override;
     void Update() override;
 
   private:
     void Steer();
-    void ShowOrbit();
 
     float orbit_ = 0.f;
-    engine::Vec2 rootScale_{1.f, 1.f};
 };
 
 }  // namespace menus

@@ -49,34 +49,16 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
 void Settings::Start() {
     auto& engine = GetEngine();
     i = StoredQuality(engine);
-
-    const int sound = engine.Profile().GetInt("Sound");
-    engine::Log::Line(sound);
-    // Only the indicator that matches is switched on; the other keeps its scene-data state.
-    SetShown(sound != 0 ? soundon : soundoff, true);
-
-    switch (i) {
-        case kHigh:
-            SetQuality(engine, kHigh);
-            SetShown(next, false);
-            SetShown(back, true);
-            break;
-        case kMedium:
-            SetQuality(engine, kMedium);
-            SetShown(back, true);
-            break;
-        case kLow:
-            SetQuality(engine, kLow);
-            break;
-        default:
-            break;
-    }
-    ShowOnlyLabel(i);
+    engine::Log::Line(engine.Profile().GetInt("Sound"));
+    StoreAndApplyShownLevel();
+    ShowOnlyLabel(i);  // none for an index that names no level
     ads::AdsIds::isAdsOn(engine);
+    ShowStoredChoices();
 }
 
 // The rectangle banner sits beside the panel while it is open.
 void Settings::OnEnable() {
+    ShowStoredChoices();
     if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
         mediator->ShowRectBanner();
 }
@@ -87,72 +69,38 @@ void Settings::OnDisable() {
 
 void Settings::right() {
     const int count = static_cast<int>(qyality.size());
-    if (i >= 0 && i < count - 1) {
-        ShowLabel(i, false);
+    if (i >= 0 && i < count - 1)
         ++i;
-        ShowLabel(i, true);
-    }
     engine::Log::Line(i);
-    auto& engine = GetEngine();
-    switch (i) {
-        case kLow:
-            SetQuality(engine, kLow);
-            break;
-        case kMedium:
-            SetShown(back, true);
-            SetQuality(engine, kMedium);
-            break;
-        case kHigh:
-            SetQuality(engine, kHigh);
-            SetShown(next, false);
-            break;
-        default:
-            break;
-    }
+    StoreAndApplyShownLevel();
+    ShowStoredChoices();
     SoundManager::PlayButtonClick();
 }
 
 void Settings::left() {
     const int count = static_cast<int>(qyality.size());
-    if (i >= 1 && i <= count - 1) {
-        ShowLabel(i, false);
+    if (i >= 1 && i <= count - 1)
         --i;
-        ShowLabel(i, true);
-    }
-    auto& engine = GetEngine();
-    switch (i) {
-        case kHigh:
-            SetQuality(engine, kHigh);
-            break;
-        case kMedium:
-            SetShown(next, true);
-            SetQuality(engine, kMedium);
-            break;
-        case kLow:
-            SetShown(back, false);
-            SetQuality(engine, kLow);
-            break;
-        default:
-            break;
-    }
+    StoreAndApplyShownLevel();
+    ShowStoredChoices();
     SoundManager::PlayButtonClick();
 }
 
 void Settings::SetLowQuality() {
-    MarkDirectButton(kLow);
-    SetQuality(GetEngine(), kLow);
-    SoundManager::PlayButtonClick();
+    SetDirectQuality(kLow);
 }
 
 void Settings::SetMediumQuality() {
-    MarkDirectButton(kMedium);
-    SetQuality(GetEngine(), kMedium);
-    SoundManager::PlayButtonClick();
+    SetDirectQuality(kMedium);
 }
 
 void Settings::SetHighQuality() {
-    MarkDirectButton(kHigh);
-    SetQuality(GetEngine(), kHigh);
+    SetDirectQuality(kHigh);
+}
+
+void Settings::SetDirectQuality(int level) {
+    SetQuality(GetEngine(), level);
+    ShowStoredChoices();
     SoundManager::PlayButtonClick();
 }
 
@@ -160,13 +108,20 @@ void Settings::SetSound(int value) {
     SoundManager::PlayButtonClick();
     auto& engine = GetEngine();
     engine.Profile().SetInt("Sound", value);
-    ShowSoundSwitch(engine.Profile().GetInt("Sound") != 0);
+    ShowStoredChoices();
     SetListenerVolume(engine, static_cast<float>(value));
 }
 
 void Settings::Back() {
     HideRectBanner();
     GetObject().SetActive(false);
+}
+
+// At either end an arrow stores and applies the same level again; an index that names no
+// level changes nothing.
+void Settings::StoreAndApplyShownLevel() {
+    if (i == kLow || i == kMedium || i == kHigh)
+        SetQuality(GetEngine(), i);
 }
 
 void Settings::ShowLabel(int index, bool shown) {
@@ -179,17 +134,28 @@ void Settings::ShowOnlyLabel(int index) {
         ShowLabel(k, k == index);
 }
 
-void Settings::MarkDirectButton(int level) {
+// The selector, the direct buttons' marks and the sound switch all show what is stored, so
+// the panel never contradicts itself: a quality chosen with either control shows on both.
+// A stored quality with no label leaves the quality controls as they are.
+void Settings::ShowStoredChoices() {
+    auto& profile = GetEngine().Profile();
+    const bool soundOn = profile.GetInt("Sound") != 0;
+    SetShown(soundon, soundOn);
+    SetShown(soundoff, !soundOn);
+
+    const int stored = StoredQuality(GetEngine());
+    const int last = static_cast<int>(qyality.size()) - 1;
+    if (stored < 0 || stored > last)
+        return;
+    i = stored;
+    ShowOnlyLabel(i);
+    SetShown(back, i > 0);
+    SetShown(next, i < last);
     const std::array<engine::Image*, 3> marks = {lowQualityImage.Get(), mediumQualityImage.Get(),
                                                  highQualityImage.Get()};
     for (int k = 0; k < static_cast<int>(marks.size()); ++k)
         if (auto* mark = marks[static_cast<std::size_t>(k)])
-            mark->sprite = k == level ? spriteSelected : spriteNotSelected;
-}
-
-void Settings::ShowSoundSwitch(bool on) {
-    SetShown(soundon, on);
-    SetShown(soundoff, !on);
+            mark->sprite = k == i ? spriteSelected : spriteNotSelected;
 }
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel: graphics quality (a selector with two arrows, and three direct buttons)
-// and sound on or off. Both choices persist in the profile store.
+// and sound on or off. Both choices persist in the profile store, and the panel shows them as
+// stored when it opens and after every tap.
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,9 @@ class Settings : public engine::Component {
     void ShowLabel(int index, bool shown);
     // Shows only the label of `index` (none when no label has that index).
     void ShowOnlyLabel(int index);
-    void MarkDirectButton(int level);
-    void ShowSoundSwitch(bool on);
+    void StoreAndApplyShownLevel();
+    void SetDirectQuality(int level);
+    void ShowStoredChoices();
 };
 
 }  // namespace menus

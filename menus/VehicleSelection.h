@@ -70,13 +70,15 @@ class VehicleSelection : public engine::Component {
     // The second ad network's verdict on a video shown from this panel.
     void HandleShowResult(game::ShowResult result);
 
+    // Whether vehicle `index` is owned, as the panel last read it from the profile.
+    bool Owned(int index) const;
+
   protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
   private:
-    bool Owned(int index) const;
     void RefreshButtons();
     void ShowCoins();
 };

@@ -1,11 +1,14 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Voice.h"
+#include "engine/audio/WavRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -72,12 +75,32 @@ std::vector<float> Audio::RenderMix(int frames) {
     return mix;
 }
 
+void Audio::RecordTo(const std::filesystem::path& file) {
+    if (!device_ || !device_->IsLoopback())
+        throw std::runtime_error(file.string() +
+                                 ": only a run without sound output can record its mix");
+    recorder_ = std::make_unique<WavRecorder>(file, device_->SampleRate());
+    framesOwed_ = 0.0;
+}
+
+void Audio::StopRecording() {
+    recorder_.reset();
+}
+
 void Audio::EndFrame(Engine& engine) {
     Sync();
+    const double seconds = engine.GetTime().unscaledDeltaTime;
+    if (recorder_) {
+        // A recording keeps real time: a paused stretch is silence of its length.
+        framesOwed_ += seconds * device_->SampleRate();
+        const double whole = std::floor(framesOwed_);
+        framesOwed_ -= whole;
+        recorder_->Append(RenderMix(static_cast<int>(whole)));
+        return;
+    }
     if (!device_ || !device_->IsLoopback() || paused_)
         return;
     // Mixing costs as much as the rest of a headless frame; skipping gives the same playback.
-    const double seconds = engine.GetTime().unscaledDeltaTime;
     for (AudioSource* source : sources_)
         if (source->voice_)
             source->voice_->Skip(seconds);

@@ -5,6 +5,7 @@
 // calls run on a silent loopback device, which tests mix; there the frames move playback on
 // without mixing what nobody hears.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class AudioClip;
 class AudioDevice;
 class AudioSource;
 class Voice;
+class WavRecorder;
 
 class Audio final : public System {
   public:
@@ -42,7 +44,15 @@ class Audio final : public System {
     // Empty on a real output or without a device.
     std::vector<float> RenderMix(int frames);
 
-    // Brings sources in line with their fields, then moves loopback playback on by the frame.
+    // Silent devices only: from now on the frames are mixed, not skipped, and written into
+    // `file` as a WAV recording of everything the game plays. Throws std::runtime_error naming
+    // the file when there is no loopback device to mix or the file cannot be written.
+    void RecordTo(const std::filesystem::path& file);
+    // Closes the recording, complete up to the last frame.
+    void StopRecording();
+
+    // Brings sources in line with their fields, then moves loopback playback on by the frame
+    // (mixing it into the recording when there is one).
     void EndFrame(Engine& engine) override;
 
     // One-shots share this many voices; a new one takes the place of the oldest when all play.
@@ -74,6 +84,8 @@ class Audio final : public System {
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
     std::uint64_t oneShotsStarted_ = 0;
+    std::unique_ptr<WavRecorder> recorder_;
+    double framesOwed_ = 0.0;  // the part of a mix frame that frame times have not filled yet
 };
 
 }  // namespace engine

@@ -1,11 +1,28 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 
 namespace engine {
 namespace {
 std::mutex gSinkMutex;
 LogCapture* gCapture = nullptr;
+std::FILE* gFile = nullptr;
+bool gInfoToTerminal = true;
+
+void WriteLine(std::FILE* stream, std::string_view prefix, std::string_view text) {
+    std::fwrite(prefix.data(), 1, prefix.size(), stream);
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+void CloseFileLocked() {
+    if (gFile)
+        std::fclose(gFile);
+    gFile = nullptr;
+}
 }  // namespace
 
 void Write(LogLevel level, std::string_view text) {
@@ -15,11 +32,39 @@ void Write(LogLevel level, std::string_view text) {
         gCapture->lines_.push_back({level, std::string(text)});
         return;
     }
-    std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fputc('\n', stream);
-    if (level == LogLevel::Error)
-        std::fflush(stream);
+    const bool error = level == LogLevel::Error;
+    if (gFile) {
+        // Flushed line by line: the log of a run that crashes ends where it did.
+        WriteLine(gFile, error ? "error: " : "", text);
+        std::fflush(gFile);
+    }
+    if (error) {
+        WriteLine(stderr, "", text);
+        std::fflush(stderr);
+    } else if (gInfoToTerminal) {
+        WriteLine(stdout, "", text);
+    }
+}
+
+std::string Log::ToFile(const std::filesystem::path& file, bool verbose) {
+    std::lock_guard lock(gSinkMutex);
+    CloseFileLocked();
+    gInfoToTerminal = verbose;
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec)
+        return file.parent_path().string() + ": " + ec.message();
+    gFile = std::fopen(file.c_str(), "w");
+    if (!gFile)
+        return file.string() + ": " + std::strerror(errno);
+    return {};
+}
+
+void Log::ToTerminal() {
+    std::lock_guard lock(gSinkMutex);
+    CloseFileLocked();
+    gInfoToTerminal = true;
 }
 
 void Log::Info(std::string_view text) {

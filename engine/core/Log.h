@@ -1,6 +1,7 @@
 #pragma once
-// The engine's log: plain lines to standard output, errors to standard error.
-// Tests install a LogCapture to read what was written instead.
+// The engine's log: plain lines to standard output, errors to standard error, until the program
+// sends them to a file. Tests install a LogCapture to read what was written instead.
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -19,6 +20,13 @@ struct LogLine {
 namespace Log {
 void Info(std::string_view text);
 void Error(std::string_view text);
+
+// From now on every line goes into `file` (its folder made, the file replaced), errors go to
+// standard error as well, and other lines to standard output only when `verbose`. Returns what
+// kept the file from opening, empty when it is open; the terminals are served as said either way.
+std::string ToFile(const std::filesystem::path& file, bool verbose);
+// Closes the file; lines go to the terminals again as at the start.
+void ToTerminal();
 
 // Streams all arguments into one line: Log::Line("coins ", 25).
 template <class... Args>

@@ -16,13 +16,21 @@ std::filesystem::path HomeDirectory() {
     return {};
 }
 
+// $`variable`/torquetrail when the variable holds an absolute path, else ~/`fallback`/torquetrail.
+std::filesystem::path XdgDir(const char* variable, const char* fallback) {
+    if (const char* set = std::getenv(variable); set && std::filesystem::path(set).is_absolute())
+        return std::filesystem::path(set) / "torquetrail";
+    return HomeDirectory() / fallback / "torquetrail";
+}
+
 }  // namespace
 
 std::filesystem::path UserDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME");
-        data && std::filesystem::path(data).is_absolute())
-        return std::filesystem::path(data) / "torquetrail";
-    return HomeDirectory() / ".local" / "share" / "torquetrail";
+    return XdgDir("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path UserStateDir() {
+    return XdgDir("XDG_STATE_HOME", ".local/state");
 }
 
 }  // namespace engine

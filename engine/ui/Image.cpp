@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -31,15 +32,40 @@ void Image::SetFillAmount(float amount) {
 
 void Image::Draw(UiDrawContext& context, const SDL_FRect& rect) {
     const Sprite* shown = LookSprite() ? LookSprite().get() : sprite.get();
-    if (fillMethod != FillMethod::None) {
+    const bool sliced = shown && shown->Slice() != std::array<int, 4>{};
+    if (sliced && (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical)) {
+        // A sliced bar keeps its end caps: the shown part is a shorter bar, not a cut-off one.
+        if (const auto part = FilledPart(rect))
+            DrawSliced(context, *shown, *part);
+    } else if (fillMethod != FillMethod::None) {
         DrawFilled(context, shown, rect);
     } else if (!shown) {
         context.renderer.FillRect(rect, DrawnColor());
-    } else if (shown->Slice() != std::array<int, 4>{}) {
+    } else if (sliced) {
         DrawSliced(context, *shown, rect);
     } else {
         context.renderer.DrawTexture(*shown->GetTexture(), &shown->Rect(), rect, DrawnColor());
     }
+}
+
+std::optional<SDL_FRect> Image::FilledPart(const SDL_FRect& rect) const {
+    const float amount = FillAmount();
+    if (amount <= 0.f)
+        return std::nullopt;
+    SDL_FRect part = rect;
+    // Origin 1 fills from the right or the top edge, any other from the left or the bottom;
+    // output pixels have y down.
+    const bool fromFarEnd = fillOrigin == 1;
+    if (fillMethod == FillMethod::Horizontal) {
+        part.w = rect.w * amount;
+        if (fromFarEnd)
+            part.x = rect.x + rect.w - part.w;
+    } else {
+        part.h = rect.h * amount;
+        if (!fromFarEnd)
+            part.y = rect.y + rect.h - part.h;
+    }
+    return part;
 }
 
 void Image::DrawSliced(UiDrawContext& context, const Sprite& shown, const SDL_FRect& rect) {

@@ -1,8 +1,10 @@
 #pragma once
 // A sprite or a plain colour filling its rectangle. A fill method shows only part of it: the
 // fill amount, kept within 0..1, is the share shown (gauges, progress bars, radial timers).
-// A sprite with nine-slice insets stretches its middle and keeps its corners when not filled.
+// A sprite with nine-slice insets stretches its middle and keeps its corners; filled along a
+// line it draws as a shorter box with the same corners, so a gauge keeps its rounded ends.
 #include <memory>
+#include <optional>
 
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/Graphic.h"
@@ -24,6 +26,8 @@ class Image : public Graphic {
     void Draw(UiDrawContext& context, const SDL_FRect& rect) override;
 
   private:
+    // The part of `rect` a horizontal or vertical fill shows; empty when nothing shows.
+    std::optional<SDL_FRect> FilledPart(const SDL_FRect& rect) const;
     void DrawSliced(UiDrawContext& context, const Sprite& shown, const SDL_FRect& rect);
     void DrawFilled(UiDrawContext& context, const Sprite* shown, const SDL_FRect& rect);
 

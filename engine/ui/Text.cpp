@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,8 @@ void Text::Describe(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text);
     t.Field("fontSize", &Text::fontSize);
     t.Field("bold", &Text::bold);
+    t.Field("outlineWidth", &Text::outlineWidth);
+    t.Field("outlineColor", &Text::outlineColor);
     t.Enum("alignment", &Text::alignment,
            {{"UpperLeft", TextAlignment::UpperLeft},
             {"UpperCenter", TextAlignment::UpperCenter},
@@ -62,7 +65,25 @@ void Text::Draw(UiDrawContext& context, const SDL_FRect& rect) {
     const int row = static_cast<int>(alignment) / 3;
     const SDL_FRect dest{rect.x + (rect.w - w) * 0.5f * static_cast<float>(column),
                          rect.y + (rect.h - h) * 0.5f * static_cast<float>(row), w, h};
+    DrawOutline(context, dest);
     context.renderer.DrawTexture(*texture_, nullptr, dest, DrawnColor());
+}
+
+// The letters drawn in the outline colour at twelve points of a circle around their place, so
+// the text drawn over them sits inside a ring of that colour.
+void Text::DrawOutline(UiDrawContext& context, const SDL_FRect& dest) {
+    const float radius = outlineWidth * context.scale;
+    if (radius <= 0.f)
+        return;
+    constexpr int kPoints = 12;
+    const Color ring = outlineColor * Color{1.f, 1.f, 1.f, DrawnColor().a};
+    for (int k = 0; k < kPoints; ++k) {
+        const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(k) / kPoints;
+        SDL_FRect shifted = dest;
+        shifted.x += radius * std::cos(angle);
+        shifted.y += radius * std::sin(angle);
+        context.renderer.DrawTexture(*texture_, nullptr, shifted, ring);
+    }
 }
 
 }  // namespace engine

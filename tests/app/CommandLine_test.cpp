@@ -32,7 +32,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "--ads",
                                           "ads.json",
                                           "--frame-stats",
-                                          "--uncapped"});
+                                          "--uncapped",
+                                          "--verbose",
+                                          "--audio-out",
+                                          "mix.WAV"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -51,6 +54,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.adsFile, "ads.json");
     EXPECT_TRUE(o.frameStats);
     EXPECT_TRUE(o.uncapped);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.audioOut, "mix.WAV");
 }
 
 TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
@@ -71,6 +76,10 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--screenshot-at", "1e999:shot.png"}, "SECONDS:FILE"},
         {{"--screenshot-at", "1:../shot.png"}, "without folders"},
         {{"--screenshot-at", "1:/tmp/shot.png"}, "without folders"},
+        {{"--screenshot-at", "1:shot.jpg"}, "ending in .png, got 'shot.jpg'"},
+        {{"--screenshot-at", "1:.png"}, "ending in .png"},
+        {{"--headless", "--audio-out", "mix.mp3"}, "ending in .wav, got 'mix.mp3'"},
+        {{"--audio-out", "mix.wav"}, "--audio-out records a headless run"},
         {{"--set", "Coins"}, "KEY=INT"},
         {{"--set", "=5"}, "KEY=INT"},
         {{"--set", "Coins=2147483648"}, "32-bit"},

@@ -1,9 +1,5 @@
 // Runs the game program headless, as a player's script or a bot would, and reads its report.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,24 +11,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ProgramFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;  // what the program wrote to standard error
-};
-
+using ProgramRun = apptest::ProgramResult;
 // How a run is started beyond its options.
-struct Launch {
-    std::vector<std::string> env;          // NAME=VALUE, over the test's own environment
-    rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes any file the program writes may reach
-    // A command the program is started through, which gets its command line as "$@".
-    std::vector<std::string> wrapper;
-};
+using Launch = apptest::ProgramLaunch;
 
 class ProgramTest : public testing::Test {
   protected:
@@ -46,59 +33,14 @@ class ProgramTest : public testing::Test {
     }
     ~ProgramTest() override { fs::remove_all(dir_); }
 
-    // The program in `dir_`, with its profile and analytics kept there too.
-    ProgramRun Start(std::vector<std::string> args, const Launch& launch = {}) {
-        args.insert(args.begin(),
-                    {TORQUETRAIL_PATH, "--headless", "--profile", (dir_ / "profile.db").string()});
-        args.insert(args.begin(), launch.wrapper.begin(), launch.wrapper.end());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const std::string out = (dir_ / "stdout.txt").string();
-        const std::string err = (dir_ / "stderr.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-        std::vector<std::string> own = launch.env;
-        own.push_back("XDG_DATA_HOME=" + dir_.string());
-        std::vector<char*> env;
-        for (std::string& e : own)
-            env.push_back(e.data());
-        for (char** e = environ; *e; ++e) {
-            const std::string_view entry(*e);
-            const auto name = entry.substr(0, entry.find('=') + 1);
-            if (std::none_of(own.begin(), own.end(), [&](const std::string& o) {
-                    return std::string_view(o).starts_with(name);
-                }))
-                env.push_back(*e);
-        }
-        env.push_back(nullptr);
-        pid_t child = 0;
-        ProgramRun run;
-        // The child inherits the limit; this process writes nothing meanwhile.
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit limited = before;
-        limited.rlim_cur = std::min(launch.fileSizeLimit, before.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limited);
-        const int spawned =
-            posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), env.data());
-        setrlimit(RLIMIT_FSIZE, &before);
-        if (spawned == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::stringstream text;
-        text << std::ifstream(err).rdbuf();
-        run.errors = text.str();
-        return run;
+    // The program in `dir_`, with its profile, analytics and log kept there too.
+    ProgramRun Start(std::vector<std::string> args, Launch launch = {}) {
+        args.insert(args.begin(), {"--headless", "--profile", (dir_ / "profile.db").string()});
+        launch.args = std::move(args);
+        launch.dir = dir_;
+        launch.env.push_back("XDG_DATA_HOME=" + dir_.string());
+        launch.env.push_back("XDG_STATE_HOME=" + dir_.string());
+        return apptest::RunProgram(launch);
     }
 
     nlohmann::json Report() const {
@@ -288,7 +230,12 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
         {{"--report", profile}, "names the player profile"},
         {{"--report", profile + "-wal"}, "names the player profile"},
         {{"--report", (dir_ / "." / "profile.db").string()}, "names the player profile"},
-        {{"--screenshot-at", "1:profile.db"}, "names the player profile"},
+        {{"--screenshot-at", "1:profile.db"}, "needs a file name ending in .png"},
+        {{"--profile", (dir_ / "shot.png").string(), "--screenshot-at", "1:shot.png"},
+         "names the player profile"},
+        {{"--profile", (dir_ / "mix.wav").string(), "--audio-out", "mix.wav"},
+         "names the player profile"},
+        {{"--audio-out", (dir_ / "missing" / "mix.wav").string()}, "mix.wav cannot be written"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;

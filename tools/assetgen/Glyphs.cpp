@@ -166,6 +166,21 @@ void drawGlyph(Canvas& c, const std::string& name, float outline) {
                              {-0.05f, 0.3f},
                              {-0.05f, 0.72f}}),
               outline);
+    } else if (name == "arrow_left" || name == "arrow_right") {
+        // A chevron: browsing through a list, unlike the shafted arrow of "back".
+        const float side = name == "arrow_left" ? -1.0f : 1.0f;
+        Path chevron;
+        chevron.moveTo({-0.25f * side, -0.62f})
+            .lineTo({0.35f * side, 0.0f})
+            .lineTo({-0.25f * side, 0.62f});
+        inkStroke(c, chevron, 0.34f, outline);
+    } else if (name == "close") {
+        Path cross;
+        cross.moveTo({-0.5f, -0.5f})
+            .lineTo({0.5f, 0.5f})
+            .moveTo({0.5f, -0.5f})
+            .lineTo({-0.5f, 0.5f});
+        inkStroke(c, cross, 0.3f, outline);
     } else if (name == "settings") {
         gear(c, outline);
     } else if (name == "sound_on") {

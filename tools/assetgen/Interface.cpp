@@ -78,14 +78,15 @@ nlohmann::ordered_json slice(int inset) {
 
 void generateInterface(AssetWriter& writer) {
     const ButtonLook buttons[] = {
-        {"gas", palette::uiGreen},      {"brake", palette::uiRed},
-        {"lean_back", palette::uiBlue}, {"lean_forward", palette::uiBlue},
-        {"pause", palette::uiOrange},   {"play", palette::uiGreen},
-        {"home", palette::uiBlue},      {"restart", palette::uiOrange},
-        {"next", palette::uiGreen},     {"back", palette::uiBlue},
-        {"settings", palette::purple},  {"sound_on", palette::uiGreen},
-        {"sound_off", palette::uiGrey}, {"buy", palette::uiGreen},
-        {"video", palette::pink},
+        {"gas", palette::uiGreen},        {"brake", palette::uiRed},
+        {"lean_back", palette::uiBlue},   {"lean_forward", palette::uiBlue},
+        {"pause", palette::uiOrange},     {"play", palette::uiGreen},
+        {"home", palette::uiBlue},        {"restart", palette::uiOrange},
+        {"next", palette::uiGreen},       {"back", palette::uiBlue},
+        {"settings", palette::purple},    {"sound_on", palette::uiGreen},
+        {"sound_off", palette::uiGrey},   {"buy", palette::uiGreen},
+        {"video", palette::pink},         {"close", palette::uiRed},
+        {"arrow_left", palette::uiGreen}, {"arrow_right", palette::uiGreen},
     };
     for (const ButtonLook& b : buttons) {
         writer.image(std::string("sprites/ui/buttons/") + b.name + ".png", roundButton(b));

@@ -16,7 +16,8 @@
 //   sprites/terrain/{dirt,sand,snow,rock}.png        fills that tile both ways
 //   sprites/terrain/{grass_edge,snow_edge}.png       surface strips that tile along the ground
 //   sprites/ui/buttons/{gas,brake,lean_back,lean_forward,pause,play,home,restart,next,back,
-//                       settings,sound_on,sound_off,buy,video}.png
+//                       settings,sound_on,sound_off,buy,video,close,arrow_left,
+//                       arrow_right}.png
 //   sprites/ui/icons/{coin,fuel,lock,star,star_empty,hand}.png
 //   sprites/ui/panels/{panel,panel_dark,button_green,button_blue,button_orange,bar_back,
 //                      bar_fill}.png                 nine-slice

@@ -27,10 +27,6 @@ SHOP = "Canvas/Store"
 def shop(op):
     return bind(SHOP, "IAPPanel", op)
 
-GREEN = "sprites/ui/panels/button_green.png"
-ORANGE = "sprites/ui/panels/button_orange.png"
-BLUE = "sprites/ui/panels/button_blue.png"
-
 # --- main panel ------------------------------------------------------------------------------
 main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
     obj("Title", [rt((640, 262), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)),
@@ -60,31 +56,29 @@ main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/
 
 # --- garage ----------------------------------------------------------------------------------
 VEHICLES = 4
+NAMES = ["Rally Jeep", "Monster Truck", "Dirt Bike", "Heavy Tractor"]
 PRICES = [0, 2500, 5000, 9000]
 RACE = [0.45, 0.6, 0.75, 0.9]
 BRAKE = [0.5, 0.65, 0.7, 0.85]
 HANDLING = [0.6, 0.5, 0.85, 0.7]
 
 def bar(name, caption, y):
-    return obj(name, [rt((420, 44), (30, y), anchor=(0, 0), pivot=(0, 0))], [
+    return obj(name, [rt((420, 44), (24, y), anchor=(0, 0), pivot=(0, 0))], [
         obj("Caption", [rt((140, 44), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                         text(caption, 26, "#ffffff", "MiddleLeft")]),
         obj("Back", [rt((270, 34), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
                      image("#ffffff", "sprites/ui/panels/bar_back.png", raycast=False)], [
-            obj("Fill", [stretch(), image("#ffffff", "sprites/ui/panels/bar_fill.png",
-                                          raycast=False, fillMethod="Horizontal",
-                                          fillAmount=0)]),
+            obj("Fill", [rt(amin=(0, 0), amax=(1, 1), size=(-8, -8)),
+                         image("#ffffff", "sprites/ui/panels/bar_fill.png", raycast=False,
+                               fillMethod="Horizontal", fillAmount=0)]),
         ]),
     ])
 
-not_enough = obj("NotEnoughCash", [stretch(), image("#000000b0")], [
-    window([
-        text_box("Message", "Not enough coins!", 40, (0, 90), box=(600, 80)),
-        text_box("Hint", "Finish levels to earn more.", 28, (0, 20), box=(600, 60)),
-        text_button("Ok", "OK", (-130, -110), vs("CloseNotEnoughCashPanel"), sprite=GREEN),
-        text_button("Store", "Free Coins", (130, -110), vs("OpenStore"), sprite=ORANGE),
-    ], size=(640, 380)),
-], active=False)
+not_enough = dialog("NotEnoughCash", "Not enough coins!", [
+    text_box("Hint", "Finish levels to earn more.", BODY, (0, 20), box=(600, 60)),
+    *button_row([("Ok", "OK", vs("CloseNotEnoughCashPanel"), GREEN),
+                 ("Store", "Free Coins", vs("OpenStore"), ORANGE)], -110),
+], size=(640, 380))
 
 garage_panel = obj("vehicleSelection", [
     stretch(),
@@ -99,41 +93,43 @@ garage_panel = obj("vehicleSelection", [
      "next": VS + "/Next", "perivous": VS + "/Previous",
      "prices": PRICES, "race": RACE, "brake": BRAKE, "handling": HANDLING},
 ], [
-    text_box("Title", "Garage", 48, (0, -24), box=(600, 80), anchor=(0.5, 1), pivot=(0.5, 1)),
-    icon_button("Back", "sprites/ui/buttons/back.png", (20, -20), vs("Back"), anchor=(0, 1),
-                pivot=(0, 1)),
+    title("Garage", offset=(0, -20)),
+    icon_button("Back", BACK, (20, -20), vs("Back"), anchor=(0, 1), pivot=(0, 1)),
     coin_box("Coins", (-20, -20)),
-    icon_button("Previous", "sprites/ui/buttons/back.png", (40, 20), vs("Previous"),
-                anchor=(0, 0.5), pivot=(0, 0.5), active=False),
-    icon_button("Next", "sprites/ui/buttons/next.png", (-40, 20), vs("Next"), anchor=(1, 0.5),
-                pivot=(1, 0.5)),
-    obj("Bars", [rt((460, 170), (20, 20), anchor=(0, 0), pivot=(0, 0)), image("#00000070")], [
-        bar("Race", "Speed", 116), bar("Brake", "Brakes", 64), bar("Handling", "Handling", 12),
+    obj("Nameplate", [rt((600, 100), (0, -112), anchor=(0.5, 1), pivot=(0.5, 1))], [
+        obj("Name", [rt((600, 56), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1)),
+                     text(NAMES[0], HEADING, outline=OUTLINE)]),
+        obj("Price", [rt((600, 40), (0, 0), anchor=(0.5, 0), pivot=(0.5, 0)),
+                      text("Owned", BODY, GOLD, outline=OUTLINE)]),
     ]),
+    icon_button("Previous", ARROW_LEFT, (40, 20), vs("Previous"), anchor=(0, 0.5),
+                pivot=(0, 0.5), active=False),
+    icon_button("Next", ARROW_RIGHT, (-40, 20), vs("Next"), anchor=(1, 0.5), pivot=(1, 0.5)),
+    backing("Bars", (468, 170), (20, 20), [
+        bar("Race", "Speed", 114), bar("Brake", "Brakes", 63), bar("Handling", "Handling", 12),
+    ], anchor=(0, 0), pivot=(0, 0)),
     icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
                 anchor=(1, 0), pivot=(1, 0), children=[
                     obj("Label", [rt((160, 40), (0, 4), anchor=(0.5, 1), pivot=(0.5, 0)),
-                                  text("+500", 28, "#ffd54f")])]),
+                                  text("+500", 28, GOLD, outline=OUTLINE)])]),
     icon_button("Store", "sprites/ui/buttons/buy.png", (-20, 30), vs("OpenStore"),
                 anchor=(1, 0), pivot=(1, 0)),
-    text_button("Continue", "Continue", (0, 30), vs("Continue"), size=(300, 100),
-                anchor=(0.5, 0), pivot=(0.5, 0), sprite=GREEN, font=38),
-    text_button("Buy", "Buy: 0", (0, 30), vs("BuyVehicle"), size=(300, 100), anchor=(0.5, 0),
-                pivot=(0.5, 0), sprite=ORANGE, font=38, active=False),
+    text_button("Continue", "Continue", (0, 30), vs("Continue"), size=BIG_BUTTON,
+                anchor=(0.5, 0), pivot=(0.5, 0), sprite=GREEN, font=BIG_BUTTON_TYPE),
+    text_button("Buy", "Buy: 0", (0, 30), vs("BuyVehicle"), size=BIG_BUTTON, anchor=(0.5, 0),
+                pivot=(0.5, 0), sprite=ORANGE, font=BIG_BUTTON_TYPE, active=False),
     not_enough,
 ], active=False)
 
 # --- mode panel ------------------------------------------------------------------------------
 MODES = ["Career", "Hill Course", "Long Run"]
 mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
-    text_box("Title", "Choose a mode", 52, (0, -40), box=(800, 90), anchor=(0.5, 1),
-             pivot=(0.5, 1)),
-    icon_button("Back", "sprites/ui/buttons/back.png", (20, -20), mm("BackFromMode"),
-                anchor=(0, 1), pivot=(0, 1)),
+    title("Choose a mode"),
+    icon_button("Back", BACK, (20, -20), mm("BackFromMode"), anchor=(0, 1), pivot=(0, 1)),
 ] + [
-    text_button("Mode%d" % i, MODES[i], ((i - 1) * 360, 0), mm("SelectMode", i), size=(320, 200),
-                sprite=[GREEN, BLUE, ORANGE][i], font=38)
-    for i in range(3)
+    text_button("Mode%d" % i, MODES[i], (x, 0), mm("SelectMode", i), size=(320, 200),
+                sprite=[GREEN, BLUE, ORANGE][i], font=BIG_BUTTON_TYPE)
+    for i, x in enumerate(row_offsets(3, 320))
 ], active=False)
 
 # --- level selection -------------------------------------------------------------------------
@@ -145,7 +141,7 @@ def level_button(i):
         image("#ffffff", BLUE),
         button(bind(LS, "LevelSelection", "SelectLevel", i)),
     ], [
-        label(str(i + 1), 48),
+        label(str(i + 1), 48, outline=2),
         obj("Lock", [rt((56, 56), (-6, -6), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", "sprites/ui/icons/lock.png", raycast=False)]),
     ])
@@ -155,10 +151,9 @@ level_panel = obj("LevelSelection", [
     {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
      "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
 ], [
-    text_box("Title", "Choose a level", 52, (0, -30), box=(800, 90), anchor=(0.5, 1),
-             pivot=(0.5, 1), color="#263238"),
-    icon_button("Back", "sprites/ui/buttons/back.png", (20, -20),
-                bind(LS, "LevelSelection", "Back"), anchor=(0, 1), pivot=(0, 1)),
+    title("Choose a level"),
+    icon_button("Back", BACK, (20, -20), bind(LS, "LevelSelection", "Back"), anchor=(0, 1),
+                pivot=(0, 1)),
     obj("Levels", [rt((1000, 520), (0, -40))], [level_button(i) for i in range(LEVELS)]),
 ], active=False)
 
@@ -181,22 +176,21 @@ settings_panel = obj("Settings", [
      "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"]},
 ], [
     window([
-        text_box("Title", "Settings", 48, (0, -20), box=(600, 80), anchor=(0.5, 1),
+        text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
         obj("Quality", [rt((620, 90), (0, 110))], [
             text_box("Caption", "Graphics", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("Left", "sprites/ui/buttons/back.png", (210, 0), st("left"),
-                        size=(80, 80), anchor=(0, 0.5), pivot=(0, 0.5), active=False),
+            icon_button("Left", ARROW_LEFT, (210, 0), st("left"), size=(SMALL_ICON, SMALL_ICON),
+                        anchor=(0, 0.5), pivot=(0, 0.5), active=False),
             text_box("Low", "Low", 34, (110, 0), box=(220, 90), active=False),
             text_box("Medium", "Medium", 34, (110, 0), box=(220, 90)),
             text_box("High", "High", 34, (110, 0), box=(220, 90), active=False),
-            icon_button("Right", "sprites/ui/buttons/next.png", (0, 0), st("right"),
-                        size=(80, 80), anchor=(1, 0.5), pivot=(1, 0.5)),
+            icon_button("Right", ARROW_RIGHT, (0, 0), st("right"), size=(SMALL_ICON, SMALL_ICON),
+                        anchor=(1, 0.5), pivot=(1, 0.5)),
         ]),
-        direct("Low", "Low", -220, "SetLowQuality"),
-        direct("Medium", "Medium", 0, "SetMediumQuality"),
-        direct("High", "High", 220, "SetHighQuality"),
+        *[direct(name, name, x, "Set%sQuality" % name)
+          for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 200, 20))],
         obj("Sound", [rt((620, 110), (0, -110))], [
             text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
@@ -205,21 +199,21 @@ settings_panel = obj("Settings", [
             icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
                         size=(100, 100), active=False),
         ]),
-        icon_button("Close", "sprites/ui/buttons/back.png", (16, -16), st("Back"),
-                    size=(80, 80), anchor=(0, 1), pivot=(0, 1)),
+        icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
+                    anchor=(1, 1), pivot=(1, 1)),
     ], size=(760, 520)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------
 def pack(name, caption, x, op, progress):
-    return text_button(name, caption, (x, -10), shop(op), size=(300, 220), sprite=ORANGE, font=30,
-                       children=[
-                           obj("Coin", [rt((72, 72), (0, -16), anchor=(0.5, 1), pivot=(0.5, 1)),
-                                        image("#ffffff", "sprites/ui/icons/coin.png",
-                                              raycast=False)]),
-                           obj("Progress", [rt((280, 50), (0, 14), anchor=(0.5, 0),
-                                               pivot=(0.5, 0)), text(progress, 30, "#ffffff")]),
-                       ])
+    return obj(name, [rt((300, 230), (x, -10)), image("#ffffff", ORANGE), button(shop(op))], [
+        obj("Coin", [rt((72, 72), (0, -18), anchor=(0.5, 1), pivot=(0.5, 1)),
+                     image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
+        obj("Label", [rt((280, 80), (0, 66), anchor=(0.5, 0), pivot=(0.5, 0)),
+                      text(caption, BUTTON_TYPE, outline=2)]),
+        obj("Progress", [rt((280, 44), (0, 20), anchor=(0.5, 0), pivot=(0.5, 0)),
+                         text(progress, BUTTON_TYPE, outline=2)]),
+    ])
 
 store_panel = obj("Store", [
     stretch(), image("#000000c0"),
@@ -227,38 +221,33 @@ store_panel = obj("Store", [
      "reward1Text": SHOP + "/Window/Pack1/Progress", "reward2Text": SHOP + "/Window/Pack2/Progress"},
 ], [
     window([
-        text_box("Title", "Free Coins", 48, (0, -20), box=(600, 80), anchor=(0.5, 1),
+        text_box("Title", "Free Coins", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
         coin_box("Coins", (0, 30), anchor=(0.5, 0), pivot=(0.5, 0)),
-        pack("Pack1", "300 coins\nfor 1 video", -180, "BuyCoinPack1", "0 / 1"),
-        pack("Pack2", "500 coins\nfor 3 videos", 180, "BuyCoinPack2", "0 / 3"),
-        icon_button("Back", "sprites/ui/buttons/back.png", (16, -16), shop("Back"),
-                    size=(80, 80), anchor=(0, 1), pivot=(0, 1)),
+        *[pack(name, caption, x, op, progress) for (name, caption, op, progress), x in zip(
+            [("Pack1", "300 coins\nfor 1 video", "BuyCoinPack1", "0 / 1"),
+             ("Pack2", "500 coins\nfor 3 videos", "BuyCoinPack2", "0 / 3")],
+            row_offsets(2, 300, 60))],
+        icon_button("Back", CLOSE, (-16, -16), shop("Back"), size=(SMALL_ICON, SMALL_ICON),
+                    anchor=(1, 1), pivot=(1, 1)),
     ], size=(820, 520)),
 ], active=False)
 
 # --- questions and the loading screen --------------------------------------------------------
-exit_panel = obj("ExitPanel", [stretch(), image("#000000b0")], [
-    window([
-        text_box("Question", "Do you really want to quit?", 38, (0, 60), box=(620, 100)),
-        text_button("Yes", "Yes", (-130, -90), mm("Yesbtn"), sprite=ORANGE),
-        text_button("No", "No", (130, -90), mm("NoBtn"), sprite=GREEN),
-    ], size=(680, 360)),
-], active=False)
+exit_panel = dialog("ExitPanel", "Leaving already?", [
+    text_box("Question", "Do you really want to quit?", BODY + 4, (0, 30), box=(620, 80)),
+    *button_row([("Yes", "Yes", mm("Yesbtn"), ORANGE), ("No", "No", mm("NoBtn"), GREEN)], -100),
+], size=(680, 360))
 
-privacy_panel = obj("PrivacyPolicy", [stretch(), image("#000000c8")], [
-    window([
-        text_box("Title", "Your privacy", 44, (0, -24), box=(700, 70), anchor=(0.5, 1),
-                 pivot=(0.5, 1)),
-        text_box("Body", "We keep your progress on this device and send anonymous play "
-                 "statistics to improve the game. Please read our privacy policy and accept it "
-                 "to continue.", 26, (0, 40), box=(680, 180)),
-        text_button("Policy", "Privacy Policy", (0, -70), mm("privacypolicybtn"), size=(300, 64),
-                    font=26),
-        text_button("Decline", "Decline", (-150, -170), mm("Decline"), sprite=ORANGE),
-        text_button("Accept", "Accept", (150, -170), mm("Accept"), sprite=GREEN),
-    ], size=(780, 500)),
-], active=False)
+privacy_panel = dialog("PrivacyPolicy", "Your privacy", [
+    text_box("Body", "We keep your progress on this device and send anonymous play "
+             "statistics to improve the game. Please read our privacy policy and accept it "
+             "to continue.", 26, (0, 60), box=(680, 160)),
+    text_button("Policy", "Privacy Policy", (0, -60), mm("privacypolicybtn"), size=(300, 64),
+                font=26),
+    *button_row([("Decline", "Decline", mm("Decline"), ORANGE),
+                 ("Accept", "Accept", mm("Accept"), GREEN)], -170),
+], size=(780, 500), dim_color="#000000c8")
 
 loading_panel = obj("Loading", [stretch(), image("#101820")], [
     obj("Title", [rt((512, 210), (0, 60)), image("#ffffff", "sprites/ui/title.png", raycast=False)]),
@@ -278,26 +267,75 @@ main_menu = obj("MainMenu", [{
     "settingsPanel": ST, "coinsText": "Canvas/MainPanel/Coins/Text"}])
 
 # --- the garage world behind the vehicle panel -----------------------------------------------
-def plate():
-    import math
-    return [[round(3.6 * math.cos(a * math.pi / 16), 3), round(0.55 * math.sin(a * math.pi / 16), 3)]
-            for a in range(32)]
+# Each vehicle stands on the turntable whole, put together from the level's own vehicle: its
+# body with the rider on it (what rides on the springs) and its wheels (which roll). Only the
+# pictures are taken; bodies, joints and sounds stay in the level.
+import math
+
+def pictures_only(o):
+    """A copy of `o` and its children with only their placement and sprites."""
+    out = {"name": o["name"]}
+    for key in ("position", "rotation", "scale"):
+        if key in o:
+            out[key] = o[key]
+    out["components"] = [c for c in o.get("components", []) if c["type"] == "SpriteRenderer"]
+    kids = [pictures_only(c) for c in o.get("children", [])]
+    kids = [k for k in kids if k["components"] or k.get("children")]
+    if kids:
+        out["children"] = kids
+    return out
+
+def wheel_radius(tire):
+    circle = next(c for c in tire["components"] if c["type"] == "CircleCollider2D")
+    return circle["radius"] * tire.get("scale", [1, 1])[0]
+
+def ellipse(rx, ry, n=32):
+    return [[round(rx * math.cos(a * 2 * math.pi / n), 3), round(ry * math.sin(a * 2 * math.pi / n), 3)]
+            for a in range(n)]
+
+def showcase_model(i):
+    prefab = json.load(open(REPO + "/data/prefabs/vehicles/vehicle%d.json" % i))
+    tires = [c for c in prefab["children"] if c["name"].endswith("Tire")]
+    rider = next(c for c in prefab["children"] if c["name"] == "Rider")
+    body_sprite = next(c for c in prefab["components"] if c["type"] == "SpriteRenderer")
+    ground = min(t["position"][1] - wheel_radius(t) for t in tires)
+    reach = max(abs(t["position"][0]) + wheel_radius(t) for t in tires)
+    # Small vehicles are shown a little larger, so each one fills the stage.
+    scale = round(1.25 * min(1.4, max(1.0, math.sqrt(2.6 / reach))), 3)
+    wheels = [dict(pictures_only(t), name=t["name"]) for t in tires]
+    model = obj("Vehicle%d" % i, [], active=(i == 0), position=[0, round(-ground * scale, 3)],
+                scale=[scale, scale], children=[
+        obj("Shadow", [{"type": "ShapeRenderer", "points": ellipse(reach * 0.95, 0.16),
+                        "color": "#00000050", "orderInLayer": 1}], position=[0, ground]),
+        obj("Body", [body_sprite], children=[pictures_only(rider)]),
+    ] + wheels)
+    return model, [wheel_radius(t) for t in tires], [t["name"] for t in tires]
+
+TURNTABLE = "Garage/Turntable"
+models, radii, wheel_paths = [], [], []
+for i in range(VEHICLES):
+    model, r, names = showcase_model(i)
+    models.append(model)
+    radii += r
+    wheel_paths += ["%s/Vehicles/Vehicle%d/%s" % (TURNTABLE, i, n) for n in names]
 
 garage = obj("Garage", [], [
-    obj("Turntable", [{"type": "ShapeRenderer", "points": plate(), "color": "#37474f",
+    obj("Turntable", [{"type": "ShapeRenderer", "points": ellipse(3.6, 0.55), "color": "#37474f",
                        "outlineWidth": 0.08, "outlineColor": "#90a4ae", "orderInLayer": 0}],
-        [obj("Vehicles", [], scale=[1.25, 1.25], children=[
-            obj("Vehicle%d" % i, [{"type": "SpriteRenderer",
-                                   "sprite": "sprites/vehicles/vehicle%d_preview.png" % i,
-                                   "orderInLayer": 10}],
-                active=(i == 0), position=[0, 1.5]) for i in range(VEHICLES)])],
+        [obj("Vehicles", [
+            {"type": "GarageShowcase", "selection": VS,
+             "bodies": ["%s/Vehicles/Vehicle%d/Body" % (TURNTABLE, i) for i in range(VEHICLES)],
+             "wheels": wheel_paths, "wheelRadii": radii, "names": NAMES,
+             "nameText": VS + "/Nameplate/Name", "priceText": VS + "/Nameplate/Price"},
+        ], models)],
         position=[0, -2.2]),
 ])
 
 camera = obj("Main Camera", [
     {"type": "Camera", "orthographic": False, "fieldOfView": 60, "distance": 10,
      "backgroundColor": "#1b2631"},
-    {"type": "SelectionCamMovemoment", "vehicleRoot": "Garage/Turntable/Vehicles", "cameraRotateSpeed": 5},
+    {"type": "SelectionCamMovemoment", "vehicleRoot": TURNTABLE + "/Vehicles",
+     "cameraRotateSpeed": 5},
 ], [
     obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg0_meadow.png",
                       "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.75, 1.75]),
@@ -307,9 +345,8 @@ gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGa
     obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5,
                      "sortOrder": 100}], [
         dim(color="#000000d0"),
-        window([
-            text_box("Message", "No internet connection", 40, (0, 70), box=(640, 80)),
-            text_box("Hint", "Please check your connection and try again.", 26, (0, 10),
+        headed_window("No internet connection", [
+            text_box("Hint", "Please check your connection and try again.", BODY - 2, (0, 20),
                      box=(640, 60)),
             text_button("Retry", "Retry", (0, -90),
                         bind("InternetGate", "CheckInternet", "Retry"), sprite=GREEN),

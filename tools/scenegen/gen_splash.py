@@ -14,7 +14,7 @@ scene = {"objects": [
         obj("Title", [rt((800, 328), (0, 50)),
                       image("#ffffff", "sprites/ui/title.png", raycast=False)]),
         text_box("Loading", "Loading...", 36, (0, 60), box=(600, 70), anchor=(0.5, 0),
-                 pivot=(0.5, 0)),
+                 pivot=(0.5, 0), outline=OUTLINE),
     ]),
 ]}
 ads_placement.place_in_splash(scene["objects"])

@@ -7,6 +7,7 @@ import shutil
 import sys
 
 import ads_placement
+import ui
 from levelworld import CAM0, TILES, course, level
 from parts import PARTS
 from themes import PICTURES
@@ -150,16 +151,6 @@ def gm_binding(op):
     return {"object": "GameManager", "component": "GameManager", "operation": op}
 
 
-def button(name, label, op, anchor=(0.5, 0.5), size=(220, 70), offset=(0, 0), color="#3a8f3a",
-           active=True, sprite=None):
-    o = {"name": name, "components": [rect(anchor, None, size, offset), image(color, sprite),
-                                      {"type": "Button", "onClick": [gm_binding(op)]}],
-         "children": [{"name": "Label", "components": [stretch(), text(label, 28, bold=True)]}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
 def hold(name, label, down, up, anchor, offset, sprite):
     bind = lambda op: [{"object": "MotorInput", "component": "MotorInput", "operation": op}]
     o = {"name": name, "components": [rect(anchor, anchor, (150, 150), offset),
@@ -170,38 +161,29 @@ def hold(name, label, down, up, anchor, offset, sprite):
     return o
 
 
-def panel(name, title, children, active=False):
-    window = {"name": "Window", "components": [rect(size=(620, 420)), image("#263238f0", "sprites/ui/panels/panel.png")],
-              "children": [{"name": "Title", "components": [rect((0.5, 1), (0.5, 1), (600, 80), (0, -20)),
-                                                             text(title, 44, bold=True)]}] + children}
-    return {"name": name, "active": active, "components": [stretch(), image(DIM)], "children": [window]}
-
-
 def hud():
-    ui = "sprites/ui/"
-    coins = {"name": "Coins", "components": [rect((0, 1), (0, 1), (230, 60), (20, -20)), image("#00000070")],
-             "children": [
-                 {"name": "Icon", "components": [rect((0, 0.5), (0, 0.5), (48, 48), (8, 0)),
-                                                 image("#ffd54f", ui + "icons/coin.png")]},
-                 {"name": "Text", "components": [rect((0, 0), (0, 0), (160, 60), (64, 0)),
-                                                 text("0", 34, align="MiddleLeft", bold=True)]}]}
-    fuel = {"name": "Fuel", "components": [rect((0, 1), (0, 1), (270, 44), (20, -92)), image("#00000070")],
-            "children": [
-                {"name": "Icon", "components": [rect((0, 0.5), (0, 0.5), (30, 40), (6, 0)),
-                                                image(WHITE, "sprites/pickups/fuel.png")]},
-                {"name": "Back", "components": [rect((0, 0.5), (0, 0.5), (220, 24), (42, 0)), image("#3b3b3b")]},
-                {"name": "Fill", "components": [rect((0, 0.5), (0, 0.5), (216, 20), (44, 0)),
-                                                image("#ff9800", fillMethod="Horizontal", fillAmount=1.0,
-                                                      raycastTarget=False)]}]}
+    ui_dir = "sprites/ui/"
+    coins = ui.coin_box("Coins", (20, -20), anchor=(0, 1), pivot=(0, 1))
+    fuel = ui.backing("Fuel", (290, 56), (20, -96), [
+        ui.obj("Icon", [rect((0, 0.5), (0, 0.5), (30, 40), (14, 0)),
+                        image(WHITE, "sprites/pickups/fuel.png", raycastTarget=False)]),
+        ui.obj("Back", [rect((0, 0.5), (0, 0.5), (220, 30), (54, 0)),
+                        image(WHITE, ui_dir + "panels/bar_back.png", raycastTarget=False)], [
+            ui.obj("Fill", [rect((0, 0), (0.5, 0.5), (-8, -8), (0, 0), (1, 1)),
+                            image("#ffa726", ui_dir + "panels/bar_fill.png", fillMethod="Horizontal",
+                                  fillAmount=1.0, raycastTarget=False)])])],
+        anchor=(0, 1), pivot=(0, 1))
     progress = {"name": "Progress",
                 "components": [rect((0.5, 1), (0.5, 1), (520, 18), (0, -30)), image("#00000080"),
-                               {"type": "UIManager", "targetPos": TARGETS, "bikePosUI": "Canvas/HUD/Progress/Marker"}],
+                               {"type": "UIManager", "targetPos": TARGETS,
+                                "bikePosUI": "Canvas/HUD/Progress/Marker"}],
                 "children": [
                     {"name": "Start", "components": [rect((0, 0.5), (0.5, 0.5), (6, 30), (10, 0)), image(WHITE)]},
                     {"name": "Flag", "components": [rect((1, 0.5), (0.5, 0.5), (24, 40), (-10, 6)),
                                                     image("#e53935", "sprites/props/finish_flag.png")]},
                     {"name": "Marker", "components": [rect((0.5, 0.5), (0.5, 0.5), (26, 26), (-250, 0)),
-                                                      image("#4fc3f7", ui + "icons/star.png", raycastTarget=False)]}]}
+                                                      image("#4fc3f7", ui_dir + "icons/star.png",
+                                                            raycastTarget=False)]}]}
     return {"name": "HUD", "components": [stretch()], "children": [coins, fuel, progress]}
 
 
@@ -230,45 +212,105 @@ def hint():
                 {"name": "Hand", "components": [rect((0.5, 0), (0.5, 0), (96, 96), (0, 0)),
                                                 image(WHITE, "sprites/ui/icons/hand.png", raycastTarget=False)]},
                 {"name": "Text", "components": [rect((0.5, 1), (0.5, 0), (320, 40), (-40, 0)),
-                                                text("Hold to drive", 30, bold=True)]}]}
+                                                ui.text("Hold to drive", 30, outline=ui.OUTLINE)]}]}
+
+
+# The level's panels share the menus' look (tools/scenegen/ui.py): a headed window over the dimmed
+# run, lines of what the player did, and a row of glossy buttons along the bottom.
+MODE_LINES = ["Career - Level {}", "Hill Course - Level {}", "Long Run"]
+CAPTION = "#cfd8dc"
+# The level's windows stand right of centre, clear of the rectangle ad at the bottom left.
+PANEL_WIDTH, PANEL_OFFSET = 700, (40, 0)
+
+
+def stat_row(name, caption, y, width=460, color=WHITE, active=True):
+    """A line of the run's summary: what on the left, how much on the right."""
+    return ui.obj(name, [ui.rt((width, 44), (0, y))], [
+        ui.obj("Caption", [ui.stretch(), ui.text(caption, ui.BODY, CAPTION, "MiddleLeft", bold=False)]),
+        ui.obj("Value", [ui.stretch(), ui.text("0", ui.BODY, color, "MiddleRight")]),
+    ], active=active)
+
+
+def run_summary(panel, level=False, reward=False):
+    """The component that fills a panel's summary lines from the run."""
+    at = f"Canvas/{panel}/Window/"
+    c = {"type": "RunSummary", "time": at + "Time/Value", "coins": at + "Coins/Value"}
+    if level:
+        c.update({"level": at + "Level", "levelLines": MODE_LINES})
+    if reward:
+        c.update({"reward": at + "LevelReward/Value", "doubled": at + "Doubled",
+                  "doubledText": at + "Doubled/Value"})
+    return c
+
+
+def level_panel(name, heading, children, size, **summary_of):
+    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
+                      offset=PANEL_OFFSET)
+    window = panel["children"][0]
+    window["components"].append(run_summary(name, **summary_of))
+    return panel
 
 
 def panels():
-    row = lambda i, n: (i - (n - 1) / 2) * 200
-    pause = panel("PausePanel", "Paused", [
-        button("Resume", "Resume", "Resume", offset=(row(0, 3), -120), size=(180, 70)),
-        button("Home", "Home", "Homep", offset=(row(1, 3), -120), size=(180, 70), color="#1e88e5"),
-        button("Restart", "Restart", "Restartp", offset=(row(2, 3), -120), size=(180, 70), color="#fb8c00")])
-    fail = panel("FailPanel", "Mission Failed", [
-        {"name": "Reason", "components": [rect(size=(560, 50), offset=(0, 95)), text("You crashed!", 30)]},
+    pause = level_panel("PausePanel", "Paused", [
+        ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
+        stat_row("Time", "Time", 50),
+        stat_row("Coins", "Coins picked up", 6),
+        ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
+                        ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
+                                bold=False)]),
+        *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
+                        ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
+                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
+                       gap=30),
+    ], (PANEL_WIDTH, 480), level=True)
+    fail = level_panel("FailPanel", "Mission Failed", [
+        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
+                    color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
-        {"name": "OutOfFuel", "scale": [0, 0],
-         "components": [rect(size=(560, 50), offset=(0, 95)), text("Out of fuel!", 30, "#ff9800", bold=True),
-                        {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}]},
-        {"name": "Hint0", "active": False, "components": [rect(size=(560, 60), offset=(0, 40)),
-                                                          text("Lean back on the big climb!", 26)]},
-        {"name": "Hint1", "active": False, "components": [rect(size=(560, 60), offset=(0, -10)),
-                                                          text("Ease off the gas before the drop.", 26)]},
-        button("Home", "Home", "Home", offset=(row(0, 2), -120), color="#1e88e5"),
-        button("Restart", "Restart", "Restart", offset=(row(1, 2), -120), color="#fb8c00")])
-    complete = panel("CompletePanel", "Mission Complete", [
-        {"name": "Reward", "components": [rect(size=(400, 80), offset=(0, 40)), text("0", 56, "#ffd54f", bold=True)]},
-        button("Home", "Home", "Home", offset=(row(0, 3), -120), size=(180, 70), color="#1e88e5", active=False),
-        button("Next", "Next", "Next", offset=(row(1, 3), -120), size=(180, 70), active=False),
-        button("DoubleReward", "x2 Video", "DoubleReward", offset=(row(2, 3), -120), size=(180, 70),
-               color="#8e24aa", active=False)])
-    rate = panel("RatePanel", "Enjoying the ride?", [
-        {"name": "Ask", "components": [rect(size=(560, 80), offset=(0, 40)),
-                                       text("Tell us in a store review!", 30)]},
-        button("Rate", "Rate", "rateus", offset=(row(0, 3), -120), size=(180, 70)),
-        button("Later", "Later", "rateuslater", offset=(row(1, 3), -120), size=(180, 70), color="#1e88e5"),
-        button("No", "No", "rateusno", offset=(row(2, 3), -120), size=(180, 70), color="#757575")])
-    return [pause, fail, complete, rate, {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
+        ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
+                             ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
+                                     outline=2),
+                             {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
+               scale=[0, 0]),
+        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(640, 44),
+                    color=ui.GOLD, active=False),
+        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(640, 44),
+                    color=ui.GOLD, active=False),
+        stat_row("Time", "Time", 10),
+        stat_row("Coins", "Coins picked up", -34),
+        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
+                        ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
+    ], (PANEL_WIDTH, 480))
+    complete = level_panel("CompletePanel", "Mission Complete", [
+        ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
+                            ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
+        ui.obj("Reward", [ui.rt((300, 84), (-60, 118), pivot=(0, 0.5)),
+                          ui.text("0", 64, ui.GOLD, "MiddleLeft", outline=ui.OUTLINE)]),
+        stat_row("Time", "Time", 52),
+        stat_row("Coins", "Coins picked up", 12),
+        stat_row("LevelReward", "Level reward", -28),
+        stat_row("Doubled", "Doubled by the video", -68, color=ui.GOLD, active=False),
+        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
+                        ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
+                        ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
+                       -182, size=(190, 80), gap=30),
+    ], (PANEL_WIDTH, 520), reward=True)
+    rate = ui.dialog("RatePanel", "Enjoying the ride?", [
+        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
+        *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
+                        ("Later", "Later", gm_binding("rateuslater"), ui.BLUE),
+                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
+                       gap=30),
+    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+    return [pause, fail, complete, rate,
+            {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
 
 
 def canvas():
-    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 60)),
-                                                     text("", 150, bold=True)]}
+    # Outlined: it stands over sky, snow and clouds, above the vehicle.
+    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
+                                                     ui.text("", 150, outline=6)]}
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
@@ -294,8 +336,8 @@ def vehicles():
     for i in range(4):
         out.append({"name": f"Vehicle{i}", "prefab": f"prefabs/vehicles/vehicle{i}.json",
                     "position": [0, START_Y], "override": {
-                        "MotorController": {"fillingbar": "Canvas/HUD/Fuel/Fill"},
-                        "fuel": {"fillingbar": "Canvas/HUD/Fuel/Fill"}}})
+                        "MotorController": {"fillingbar": "Canvas/HUD/Fuel/Back/Fill"},
+                        "fuel": {"fillingbar": "Canvas/HUD/Fuel/Back/Fill"}}})
     return {"name": "Vehicles", "children": out}
 
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <numbers>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -320,6 +322,38 @@ TEST_F(AudioTest, SceneDataSetsTheFieldsAndPlayOnAwakeStartsTheClip) {
 
     const auto mix = audio_->RenderMix(kRate / 2);
     EXPECT_NEAR(LeftFrequency(mix, 2048), 660.0, 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioTest, ARecordingHoldsWhatFramesMixedAsAStereoWav) {
+    AudioSource& source = MakeSource();
+    engine_->Frame();
+    audio_->RecordTo(dir_ / "mix.wav");
+    source.Play();
+    for (int frame = 0; frame < 30; ++frame)
+        engine_->Frame();
+    audio_->StopRecording();
+
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_TRUE(SDL_LoadWAV((dir_ / "mix.wav").c_str(), &spec, &data, &bytes)) << SDL_GetError();
+    std::vector<float> mix(bytes / 2);
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        mix[i] = reinterpret_cast<const std::int16_t*>(data)[i] / 32767.f;
+    SDL_FreeWAV(data);
+    EXPECT_EQ(spec.freq, kRate);
+    EXPECT_EQ(spec.channels, 2);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    // Half a second of frames at 60 a second, every sample of it mixed.
+    EXPECT_EQ(mix.size(), std::size_t(kRate / 2 * 2));
+    EXPECT_NEAR(LeftFrequency(mix, 2048), 440.0, 2.0);
+    EXPECT_GT(LeftRms(mix, 2048), 0.1);
+
+    EXPECT_THROW(audio_->RecordTo(dir_ / "no such folder" / "mix.wav"), std::runtime_error);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,25 @@ class DrawingTest : public ::testing::Test {
                std::abs(c.b - expected.b) < 0.02f;
     }
 
+    // A sliced sprite of three 10-pixel columns: `left`, `middle`, `right`, with 10-pixel insets.
+    std::shared_ptr<engine::Sprite> ThreeColumns(Color left, Color middle, Color right) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int x = 0; x < 3; ++x) {
+            const Color c = x == 0 ? left : x == 1 ? middle : right;
+            const SDL_Rect column{x * 10, 0, 10, 30};
+            SDL_FillRect(
+                surface, &column,
+                SDL_MapRGBA(surface->format, static_cast<Uint8>(c.r * 255),
+                            static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255), 255));
+        }
+        auto sprite = std::make_shared<engine::Sprite>(renderer_->CreateTexture(surface),
+                                                       SDL_Rect{0, 0, 30, 30});
+        SDL_FreeSurface(surface);
+        sprite->SetSlice({10, 10, 10, 10});
+        return sprite;
+    }
+
     uitest::UiWorld world_;
     engine::Object* canvas_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
@@ -58,6 +78,31 @@ TEST_F(DrawingTest, AnImageAtHalfFillShowsItsFirstHalf) {
     EXPECT_TRUE(IsColor(10, 710, Color::Black()));
 }
 
+// A gauge drawn from a sliced sprite ends in the sprite's own right edge wherever its fill
+// stops, from either origin.
+TEST_F(DrawingTest, ASlicedGaugeKeepsItsEndsAtAnyFill) {
+    const Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    auto& gauge = Element("Gauge", {400.f, 100.f}).AddComponent<engine::Image>();
+    gauge.sprite = ThreeColumns(red, green, blue);
+    gauge.fillMethod = engine::FillMethod::Horizontal;
+    gauge.SetFillAmount(0.5f);
+    world_.engine->Frame();
+    EXPECT_TRUE(IsColor(5, 670, red));
+    EXPECT_TRUE(IsColor(100, 670, green));
+    EXPECT_TRUE(IsColor(195, 670, blue));
+    EXPECT_TRUE(IsColor(205, 670, Color::Black()));
+
+    gauge.fillOrigin = 1;
+    world_.engine->Frame();
+    EXPECT_TRUE(IsColor(195, 670, Color::Black()));
+    EXPECT_TRUE(IsColor(205, 670, red));
+    EXPECT_TRUE(IsColor(395, 670, blue));
+
+    gauge.SetFillAmount(0.f);
+    world_.engine->Frame();
+    EXPECT_TRUE(IsColor(395, 670, Color::Black()));
+}
+
 TEST_F(DrawingTest, TextDrawsInItsColourWhereItsAlignmentPutsIt) {
     auto& label = Element("Label", {600.f, 200.f}).AddComponent<engine::Text>();
     label.text = "MMMM";
@@ -77,6 +122,38 @@ TEST_F(DrawingTest, TextDrawsInItsColourWhereItsAlignmentPutsIt) {
     label.text = "";
     world_.engine->Frame();
     EXPECT_EQ(litIn(400, 600, 640, 720), 0);
+}
+
+// An outlined text is ringed in its outline colour: next to every letter, not only inside it.
+TEST_F(DrawingTest, AnOutlineRingsTheLetters) {
+    const Color red{1.f, 0.f, 0.f, 1.f};
+    auto& label = Element("Label", {600.f, 200.f}).AddComponent<engine::Text>();
+    label.text = "I";
+    label.fontSize = 100;
+    label.color = Color::White();
+    label.alignment = engine::TextAlignment::MiddleCenter;
+    world_.engine->Frame();
+    // The row through the letter's middle: where white starts and ends.
+    const int row = 620;
+    const auto firstFrom = [&](int x, int step, Color c) {
+        for (; x >= 0 && x < 600; x += step)
+            if (IsColor(x, row, c))
+                return x;
+        return -1;
+    };
+    const int left = firstFrom(0, 1, Color::White());
+    const int right = firstFrom(599, -1, Color::White());
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, left);
+    EXPECT_TRUE(IsColor(left - 3, row, Color::Black()));
+
+    label.outlineWidth = 4.f;
+    label.outlineColor = red;
+    world_.engine->Frame();
+    EXPECT_TRUE(IsColor(left + 2, row, Color::White()));
+    EXPECT_TRUE(IsColor(left - 2, row, red));
+    EXPECT_TRUE(IsColor(right + 2, row, red));
+    EXPECT_TRUE(IsColor(left - 8, row, Color::Black()));
 }
 
 }  // namespace

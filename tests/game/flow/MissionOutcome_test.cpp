@@ -8,6 +8,7 @@
 #include "engine/core/ProfileStore.h"
 #include "game/GlobalConstant.h"
 #include "game/RunRecord.h"
+#include "game/RunSummary.h"
 #include "sdk/Analytics.h"
 
 namespace flowtest {
@@ -80,6 +81,46 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
     EXPECT_EQ(record.coinsAtStart, 10);
     EXPECT_EQ(record.coinsAtEnd, 210);
     EXPECT_EQ(record.panelsShown, std::vector<std::string>{"Complete"});
+}
+
+TEST(RunSummaryText, TimesReadAsMinutesSecondsAndTenths) {
+    const std::vector<std::pair<double, std::string>> cases{{0.0, "0:00.0"},    {9.04, "0:09.0"},
+                                                            {59.96, "1:00.0"},  {65.25, "1:05.3"},
+                                                            {754.4, "12:34.4"}, {-1.0, "0:00.0"}};
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(game::RunSummary::FormatTime(seconds), shown) << seconds;
+    EXPECT_EQ(game::RunSummary::LevelLine("Hill Course {}", 5), "Hill Course 5");
+    EXPECT_EQ(game::RunSummary::LevelLine("Long Run", 5), "Long Run");
+}
+
+TEST_F(FlowTest, PanelsSayWhatThePlayerDidAndTheRewardIsNotCountedAsPickedUp) {
+    // Mode 1, its fifth level (flat 19, reward 119).
+    BootLevel({{"Coins", 10}, {"Mode", 1}, {"LevelNo", 4}});
+    RunFor(1.0);
+    Profile().SetInt("Coins", 40);  // coins picked up on the course
+    auto& gm = Manager();
+    gm.Pause();
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Canvas/Pause/Level"), "Hill Course 5");
+    EXPECT_EQ(TextOf("Canvas/Pause/Time"), "0:01.0");
+    EXPECT_EQ(TextOf("Canvas/Pause/Coins"), "30");
+    gm.Resume();
+
+    RunFor(2.0);
+    gm.win = true;
+    RunFor(6.0);
+    ASSERT_TRUE(Shown("Canvas/Complete"));
+    EXPECT_EQ(Profile().GetInt("Coins"), 40 + 119);
+    EXPECT_EQ(TextOf("Canvas/Complete/Time"), "0:05.0");
+    EXPECT_EQ(TextOf("Canvas/Complete/Coins"), "30");
+    EXPECT_EQ(TextOf("Canvas/Complete/Reward"), "119");
+    EXPECT_FALSE(Shown("Canvas/Complete/Doubled"));
+    gm.DoubleRewardDone();
+    RunFrames(1);
+    EXPECT_TRUE(Shown("Canvas/Complete/Doubled"));
+    EXPECT_EQ(TextOf("Canvas/Complete/Doubled"), "+119");
+    RunFor(2.0);
+    EXPECT_EQ(TextOf("Canvas/Complete/Coins"), "30");
 }
 
 TEST_F(FlowTest, SecondNetworkResultsGrantOnlyAFinishedVideo) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "GarageFixture.h"
 #include "engine/input/Input.h"
@@ -33,8 +32,6 @@ class TurntableTest : public GarageTest {
             RunFrames(1);
         }
     }
-
-    float RootWidth() { return Get("Garage/Turntable").LocalScale().x; }
 
     engine::Input* input_ = nullptr;
     menus::SelectionCamMovemoment* turntable_ = nullptr;
@@ -88,25 +85,6 @@ TEST_F(TurntableTest, APointerOverTheUiDoesNotSteer) {
     Drag(0, at, 1.f, 3);
     EXPECT_EQ(turntable_->x, rate);
     EXPECT_NEAR(camera_->fieldOfView, 60.f, 0.01f);
-}
-
-TEST_F(TurntableTest, TheOrbitForeshortensAndMirrorsTheModels) {
-    engine::Vec2 at = kFree;
-    input_->InjectTouch(0, at, engine::TouchPhase::Began);
-    RunFrames(1);
-    bool mirrored = false;
-    for (int f = 0; f < 120; ++f) {
-        Drag(0, at, 5.f, 1);
-        const float orbit = turntable_->Orbit();
-        ASSERT_GE(orbit, 0.f);
-        ASSERT_LT(orbit, 360.f);
-        const float facing = std::cos(orbit * std::numbers::pi_v<float> / 180.f);
-        EXPECT_NEAR(std::fabs(RootWidth()), 2.f * std::max(std::fabs(facing), 0.05f), 1e-4f);
-        EXPECT_EQ(RootWidth() < 0.f, facing < 0.f) << "orbit " << orbit;
-        mirrored = mirrored || RootWidth() < 0.f;
-    }
-    EXPECT_TRUE(mirrored);
-    EXPECT_EQ(Get("Garage/Turntable").LocalScale().y, 2.f);
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ class SettingsTest : public MenuTest {
         return shown;
     }
     int EngineQuality() { return Engine().App().QualityLevel(); }
+    // The level whose direct button carries the chosen mark; -1 for none, -2 for several.
+    int MarkedLevel(const Settings& settings) {
+        int marked = -1;
+        const char* marks[] = {"Low", "Medium", "High"};
+        for (int k = 0; k < 3; ++k) {
+            const auto* image =
+                Get(std::string("Canvas/Settings/") + marks[k]).GetComponent<engine::Image>();
+            if (image->sprite == settings.spriteSelected)
+                marked = marked == -1 ? k : -2;
+        }
+        return marked;
+    }
 };
 
 TEST_F(SettingsTest, StartShowsAndAppliesTheStoredQuality) {
@@ -113,26 +125,39 @@ TEST_F(SettingsTest, ArrowsOnlyClickWhenTheStoredIndexIsUnknown) {
     }
 }
 
-TEST_F(SettingsTest, DirectButtonsMarkTheirChoiceAndLeaveTheSelector) {
-    BootMenu();
+// Both quality controls and the sound switch show what is stored: when the panel opens, and
+// after a tap on either control.
+TEST_F(SettingsTest, ThePanelShowsTheStoredChoicesOnBothControls) {
+    BootMenu({{"QualityLevel", 2}, {"Sound", 0}});
     Settings& settings = OpenSettings();
-    const std::vector<std::string> marks = {"Low", "Medium", "High"};
+    EXPECT_EQ(MarkedLevel(settings), 2);
+    EXPECT_EQ(ShownLabel(), 2);
+    EXPECT_TRUE(Shown("Canvas/Settings/SoundOff"));
+    EXPECT_FALSE(Shown("Canvas/Settings/SoundOn"));
+
     const std::vector<void (Settings::*)()> buttons = {
         &Settings::SetLowQuality, &Settings::SetMediumQuality, &Settings::SetHighQuality};
-    for (int level = 0; level < 3; ++level) {
+    for (int level : {0, 2, 1}) {
+        const int clicks = Clicks();
         (settings.*buttons[static_cast<std::size_t>(level)])();
         EXPECT_EQ(EngineQuality(), level);
         EXPECT_EQ(Profile().GetInt("QualityLevel"), level);
-        for (int k = 0; k < 3; ++k) {
-            const auto* image = Get("Canvas/Settings/" + marks[static_cast<std::size_t>(k)])
-                                    .GetComponent<engine::Image>();
-            EXPECT_EQ(image->sprite,
-                      k == level ? settings.spriteSelected : settings.spriteNotSelected)
-                << "button " << level << ", mark " << k;
-        }
-        EXPECT_EQ(settings.i, 1);
-        EXPECT_EQ(ShownLabel(), 1);
+        EXPECT_EQ(MarkedLevel(settings), level);
+        EXPECT_EQ(settings.i, level) << "the selector follows a direct button";
+        EXPECT_EQ(ShownLabel(), level);
+        EXPECT_EQ(Shown("Canvas/Settings/Next"), level < 2) << level;
+        EXPECT_EQ(Shown("Canvas/Settings/Previous"), level > 0) << level;
+        EXPECT_EQ(Clicks(), clicks + 1);
     }
+    settings.right();
+    EXPECT_EQ(MarkedLevel(settings), 2) << "the marks follow the arrows";
+
+    // Closed and opened again, the panel shows what is stored now.
+    settings.Back();
+    Profile().SetInt("QualityLevel", 0);
+    OpenSettings();
+    EXPECT_EQ(MarkedLevel(settings), 0);
+    EXPECT_EQ(ShownLabel(), 0);
     EXPECT_NE(settings.spriteSelected, settings.spriteNotSelected);
 }
 

@@ -1,0 +1,256 @@
+// The program as a person running it sees it: what each command line does, what it prints and
+// where, what it leaves behind, how it ends, and what a recording of its sound holds.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::ProgramLaunch;
+using apptest::ProgramResult;
+
+int Count(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
+        ++n;
+    return n;
+}
+
+class ProgramBehaviour : public testing::Test {
+  protected:
+    ProgramBehaviour() {
+        dir_ = fs::temp_directory_path() /
+               ("tt-behaviour-" + std::to_string(getpid()) + "-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tmp");
+    }
+    ~ProgramBehaviour() override { fs::remove_all(dir_); }
+
+    // The player's folders and the temporary one all inside `dir_`.
+    ProgramResult Run(std::vector<std::string> args, std::vector<std::string> env = {},
+                      ProgramLaunch launch = {}) {
+        launch.args = std::move(args);
+        launch.dir = dir_;
+        launch.env = std::move(env);
+        launch.env.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
+        launch.env.push_back("XDG_STATE_HOME=" + (dir_ / "state").string());
+        launch.env.push_back("TMPDIR=" + (dir_ / "tmp").string());
+        return apptest::RunProgram(launch);
+    }
+
+    std::string LogText() const {
+        std::stringstream text;
+        text << std::ifstream(dir_ / "state" / "torquetrail" / "torquetrail.log").rdbuf();
+        return text.str();
+    }
+    bool LeftTemporaryFiles() const { return !fs::is_empty(dir_ / "tmp"); }
+    nlohmann::json Report() const {
+        return nlohmann::json::parse(std::ifstream(dir_ / "report.json"));
+    }
+    std::string ReportPath() const { return (dir_ / "report.json").string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(ProgramBehaviour, CommandLinesEndAsTheySayAndPrintOnlyWhatTheyShould) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        int exitCode;
+        std::string errorSays;  // on standard error
+        bool printsOnStdout;
+    };
+    const Case cases[] = {
+        {"unknown scene",
+         {"--headless", "--scene", "Nope"},
+         {},
+         2,
+         "no scene 'Nope' in the build table; it has Splash (0), Menu (1), Level (2), mainmenu (3)",
+         false},
+        {"screenshot not a png",
+         {"--headless", "--screenshot-at", "1:shot.jpg"},
+         {},
+         2,
+         "--screenshot-at needs a file name ending in .png, got 'shot.jpg'",
+         false},
+        {"recording a window run",
+         {"--audio-out", "run.wav"},
+         {},
+         2,
+         "--audio-out records a headless run",
+         false},
+        {"no display",
+         {"--scene", "Level"},
+         {"DISPLAY=", "WAYLAND_DISPLAY="},
+         2,
+         "without a window: scripts/play --headless",
+         false},
+        {"quiet headless run",
+         {"--headless", "--scene", "Level", "--frames", "60"},
+         {},
+         0,
+         "headless run on a throwaway profile",
+         false},
+        {"verbose headless run",
+         {"--headless", "--scene", "Level", "--frames", "60", "--verbose"},
+         {},
+         0,
+         "",
+         true},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult run = Run(c.args, c.env);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.errorSays), std::string::npos) << c.what << ": " << run.errors;
+        EXPECT_EQ(!run.out.empty(), c.printsOnStdout) << c.what << ": " << run.out;
+        EXPECT_FALSE(fs::exists(dir_ / "shot.jpg")) << c.what;
+        if (c.exitCode == 0) {
+            EXPECT_LE(Count(run.errors, "throwaway"), 1) << c.what << ": " << run.errors;
+            EXPECT_NE(LogText().find("Remote settings fetched"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST_F(ProgramBehaviour, AHeadlessRunWithoutAProfileLeavesThePlayersProgressAlone) {
+    const ProgramResult run = Run({"--headless", "--scene", "Level", "--frames", "60", "--set",
+                                   "LevelNo=999", "--set", "Coins=5000", "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Report()["profileChanges"]["Coins"], 5000);
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "torquetrail" / "profile.db"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "torquetrail" / "analytics.jsonl"));
+    EXPECT_FALSE(LeftTemporaryFiles()) << "the throwaway profile goes with the run";
+}
+
+TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
+    ProgramLaunch launch;
+    launch.timeoutSeconds = 120.0;
+    const ProgramResult run = Run(
+        {"--headless", "--scene", "Level", "--autopilot", "--report", ReportPath()}, {}, launch);
+    ASSERT_FALSE(run.hung);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const nlohmann::json report = Report();
+    ASSERT_EQ(report["outcome"], "complete");
+    // The panel comes after the outcome's two seconds of waits.
+    const double panel = report["seconds"].get<double>() + 2.0;
+    EXPECT_GT(report["gameSeconds"].get<double>(), panel + 3.0);
+    EXPECT_LT(report["gameSeconds"].get<double>(), panel + 6.0);
+}
+
+TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        fs::remove(dir_ / "report.json");
+        ProgramLaunch launch;
+        launch.signalAfterSeconds = 2.0;
+        launch.signal = signal;
+        launch.timeoutSeconds = 60.0;
+        // Without --frames this run would go on for ever.
+        const ProgramResult run =
+            Run({"--headless", "--scene", "Level", "--report", ReportPath()}, {}, launch);
+        ASSERT_FALSE(run.hung) << signal;
+        EXPECT_EQ(run.exitCode, 128 + signal) << run.errors;
+        ASSERT_TRUE(fs::exists(dir_ / "report.json")) << signal;
+        EXPECT_EQ(Report()["scene"], "Level");
+        EXPECT_FALSE(LeftTemporaryFiles()) << signal;
+        EXPECT_NE(LogText().find("Stopped by signal " + std::to_string(signal)), std::string::npos);
+    }
+}
+
+// --- the recording ------------------------------------------------------------------------------
+
+struct Recording {
+    int rate = 0;
+    std::vector<float> left;
+
+    // The power of `hz` in the left channel from `from` to `to` seconds (Goertzel).
+    double Power(double hz, double from, double to) const {
+        const auto begin = static_cast<std::size_t>(from * rate);
+        const auto end = std::min(left.size(), static_cast<std::size_t>(to * rate));
+        const double k = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
+        double s1 = 0.0, s2 = 0.0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const double s = left[i] + k * s1 - s2;
+            s2 = s1;
+            s1 = s;
+        }
+        const double n = static_cast<double>(end - begin);
+        return (s1 * s1 + s2 * s2 - k * s1 * s2) / (n * n);
+    }
+    // The strongest whole frequency from `low` to `high` hertz over the stretch.
+    int Loudest(int low, int high, double from, double to) const {
+        int best = low;
+        for (int hz = low; hz <= high; ++hz)
+            if (Power(hz, from, to) > Power(best, from, to))
+                best = hz;
+        return best;
+    }
+};
+
+Recording ReadWav(const fs::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    Recording out;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes))
+        return out;
+    if (spec.format == AUDIO_S16LSB && spec.channels == 2) {
+        out.rate = spec.freq;
+        const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+        for (Uint32 i = 0; i + 1 < bytes / 2; i += 2)
+            out.left.push_back(samples[i] / 32767.f);
+    }
+    SDL_FreeWAV(data);
+    return out;
+}
+
+TEST_F(ProgramBehaviour, ARecordedLevelRunHoldsTheEngineRisingWithTheThrottleAndEachCoinsClick) {
+    std::ofstream(dir_ / "gas.json")
+        << R"({"events": [{"at": 6.0, "key": "Right", "down": true}]})";
+    const ProgramResult run =
+        Run({"--headless", "--scene", "Level", "--set", "Sound=1", "--input", "gas.json",
+             "--frames", "1200", "--audio-out", "run.wav", "--report", ReportPath()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Recording wav = ReadWav(dir_ / "run.wav");
+    ASSERT_EQ(wav.rate, 44100);
+    EXPECT_NEAR(double(wav.left.size()) / wav.rate, 20.0, 0.05);
+
+    // The engine idles at its 40 Hz firing note through the countdown; held gas and speed take
+    // it half as high again.
+    EXPECT_EQ(wav.Loudest(35, 70, 3.0, 5.0), 40);
+    EXPECT_EQ(wav.Loudest(35, 70, 13.0, 15.0), 60);
+
+    // The coin's bell (B5 then E6) starts with the pickup: nothing of it just before a pickup
+    // that follows no other closely, and all of it right after.
+    const std::vector<double> pickups = Report()["coinPickups"];
+    ASSERT_FALSE(pickups.empty());
+    auto bell = [&wav](double from, double to) {
+        return wav.Power(987.77, from, to) + wav.Power(1318.51, from, to);
+    };
+    int heard = 0;
+    for (std::size_t i = 0; i < pickups.size(); ++i) {
+        const double at = pickups[i];
+        if (i > 0 && at - pickups[i - 1] < 0.6)
+            continue;
+        EXPECT_GT(bell(at, at + 0.15), 100.0 * bell(at - 0.3, at - 0.05)) << "coin at " << at;
+        ++heard;
+    }
+    EXPECT_GE(heard, 2);
+}
+
+}  // namespace
