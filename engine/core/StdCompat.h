@@ -1,6 +1,6 @@
 #pragma once
 // What the browser build's standard library (libc++ 13) lacks, in forms both builds compile:
-// the coroutine library under its technical-specification name, std::bit_cast, and reading and
+// the coroutine library under its experimental name, std::bit_cast, and reading and
 // writing floating-point text (from_chars and to_chars have integers only there).
 #include <cstring>
 #include <string_view>
