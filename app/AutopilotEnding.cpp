@@ -1,6 +1,8 @@
 #include "app/AutopilotEnding.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/RunRecord.h"
 #include "template/RideRecord.h"
 

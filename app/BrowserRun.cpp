@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/ScreenLocator.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 
 namespace app {
 namespace {

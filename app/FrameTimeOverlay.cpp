@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTimes.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 #include "app/Paths.h"
 #include "app/Services.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/input/Input.h"
 
 namespace app {

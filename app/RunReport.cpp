@@ -3,8 +3,11 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTimes.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Time.h"
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"

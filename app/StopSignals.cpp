@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 

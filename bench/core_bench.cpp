@@ -6,6 +6,10 @@
 
 #include "bench/Figures.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

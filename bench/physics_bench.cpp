@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -29,6 +29,7 @@
 #include "bench/Figures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "game/RunRecord.h"
 

@@ -13,6 +13,8 @@
 #include "bench/HeadlessGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Time.h"
 #include "template/RideRecord.h"
 
 namespace {

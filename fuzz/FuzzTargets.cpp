@@ -12,6 +12,7 @@
 #include "app/InputTimeline.h"
 #include "app/Paths.h"
 #include "app/Services.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"

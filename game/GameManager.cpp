@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SaturatingAdd.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/RunRecord.h"

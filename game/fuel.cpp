@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SaturatingAdd.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"

@@ -4,9 +4,11 @@
 
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "menus/ConfiguredAddress.h"

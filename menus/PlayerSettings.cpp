@@ -1,6 +1,7 @@
 #include "menus/PlayerSettings.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 

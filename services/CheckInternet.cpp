@@ -1,5 +1,6 @@
 #include "services/CheckInternet.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 

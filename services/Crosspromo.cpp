@@ -1,7 +1,9 @@
 #include "services/Crosspromo.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "services/StoreLinks.h"
 

@@ -1,7 +1,9 @@
 #include "services/StoreLinks.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
 
 namespace services {
 

@@ -11,6 +11,7 @@
 #include "engine/audio/WavRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -90,6 +90,7 @@ class Component : public Trackable {
 
   private:
     friend class Engine;
+    friend class Lifecycle;
     friend class Object;
     friend class Registry;
     friend class SceneBuilder;

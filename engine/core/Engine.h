@@ -1,34 +1,45 @@
 #pragma once
 // The host engine: the world of objects and components, their lifecycle, the frame loop, time,
-// routines, scenes and the services every component may call on.
+// routines, scenes and the services every component may call on. This header names the
+// services without defining them, so a change to one rebuilds only the files that use it.
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FrameTimes.h"
-#include "engine/core/Object.h"
-#include "engine/core/ProjectSettings.h"
-#include "engine/core/Random.h"
-#include "engine/core/Registry.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/System.h"
-#include "engine/core/Time.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
+class Application;
+class Assets;
+class Clock;
+class Component;
+class DataError;
+class FrameTimes;
+class Object;
 class Prefab;
 class ProfileStore;
+class Random;
+class Registry;
 class SceneLoad;
+class Scheduler;
+class WorkerPool;
+struct ProjectSettings;
+struct SceneEntry;
+struct Time;
 
 struct EngineOptions {
+    EngineOptions();
+    ~EngineOptions();
+    EngineOptions(EngineOptions&&) noexcept;
+    EngineOptions& operator=(EngineOptions&&) noexcept;
+
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
     bool headless = false;
@@ -47,15 +58,17 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // --- services
-    const ProjectSettings& Project() const { return project_; }
-    Registry& GetRegistry() { return registry_; }
-    Assets& GetAssets() { return assets_; }
-    Application& App() { return app_; }
-    Random& Rng() { return random_; }
-    ProfileStore& Profile() { return *profile_; }
-    const Time& GetTime() const { return time_; }
-    void SetTimeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
-    Scheduler& GetScheduler() { return scheduler_; }
+    const ProjectSettings& Project() const;
+    Registry& GetRegistry();
+    Assets& GetAssets();
+    Application& App();
+    Random& Rng();
+    ProfileStore& Profile();
+    const Time& GetTime() const;
+    void SetTimeScale(float scale);
+    Scheduler& GetScheduler();
+    // Threads for work beside the frame, started when first asked for.
+    WorkerPool& Workers();
     bool Headless() const { return headless_; }
 
     void AddSystem(std::unique_ptr<System> system);
@@ -75,6 +88,17 @@ class Engine {
             }
         return nullptr;
     }
+    // The system of that type, added (last, made with no arguments) when there is none yet:
+    // for what an engine keeps for the whole run, such as the record of the latest level run.
+    template <class S>
+    S& GetOrAddSystem() {
+        if (S* found = GetSystem<S>())
+            return *found;
+        auto added = std::make_unique<S>();
+        S& system = *added;
+        AddSystem(std::move(added));
+        return system;
+    }
 
     // --- objects
     // A new, active object in the active scene (or under `parent`).
@@ -83,10 +107,19 @@ class Engine {
     Object* Find(std::string_view nameOrPath) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    // The first component of type T on an object in the world (active ones only, unless
+    // `includeInactive`).
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
+    T* FindObjectOfType(bool includeInactive = false) const {
+        return dynamic_cast<T*>(FindComponent(&IsA<T>, includeInactive));
+    }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : FindComponents(&IsA<T>, includeInactive))
+            out.push_back(dynamic_cast<T*>(c));
+        return out;
+    }
     // Builds a prefab instance now, in the active scene; null (and logged) when its data is bad.
     Object* Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position, float rotation,
                         Object* parent = nullptr);
@@ -115,8 +148,8 @@ class Engine {
     // --- the frame
     void Frame();
     // How long the frames take.
-    FrameTimes& Frames() { return frameTimes_; }
-    const FrameTimes& Frames() const { return frameTimes_; }
+    FrameTimes& Frames();
+    const FrameTimes& Frames() const;
     // Runs frames until the program is asked to quit, or `maxFrames` have run.
     void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
@@ -126,84 +159,42 @@ class Engine {
     void OnEnabledChanged(Component& component);
 
   private:
+    struct Parts;
     struct PendingScene {
         const SceneEntry* entry;
         std::shared_ptr<SceneLoad> load;
     };
+    using ComponentTest = bool (*)(const Component&);
+
+    template <class T>
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    Component* FindComponent(ComponentTest test, bool includeInactive) const;
+    std::vector<Component*> FindComponents(ComponentTest test, bool includeInactive) const;
 
     void Attach(std::vector<std::unique_ptr<Object>> objects, const std::vector<Object*>& roots,
                 int scene);
-    void Activate(Object& root);
-    void Refresh(Component& c);
-    void FlushStarts();
-    void AddToDispatch(Component& c);
-    void RemoveFromDispatch(Component& c);
-    void RemoveFromDispatch(Component& c, int list);
-    void CompactDispatch();
-    // Calls `callback` on every component in its list, dropping those whose type leaves it
-    // empty.
-    template <class Call>
-    void Dispatch(Component::Callback callback, Call call);
     void ProcessDestroys();
     void DestroyNow(Object& object);
-    void TearDown(Component& c);
     void EraseFromWorld(Object& object);
-    void SwitchScene(const SceneEntry& entry, const Json& data);
     std::shared_ptr<SceneLoad> StartAsync(const SceneEntry* entry);
     bool ReadFinished(SceneLoad& load) const;
-    std::optional<DataError> BuildAndSwitch(const SceneEntry& entry, const Json& data);
+    std::optional<DataError> BuildAndSwitch(const SceneEntry& entry, const nlohmann::json& data);
+    void SwitchToPendingScene();
+    void RunFixedSteps();
 
-    ProjectSettings project_;
-    Registry registry_;
-    Assets assets_;
-    Application app_;
-    Random random_;
-    std::unique_ptr<ProfileStore> profile_;
-    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Parts> parts_;
     bool headless_;
-    Time time_;
-    FrameTimes frameTimes_;
     double fixedAccumulator_ = 0.0;
-    Scheduler scheduler_;
     std::vector<std::unique_ptr<System>> systems_;
     // By SystemTypeId: the system GetSystem found for that type.
     mutable std::vector<System*> foundSystems_;
 
     std::vector<std::unique_ptr<Object>> world_;
-    // One list per callback in Component::kDispatchLists: only the components that may do
-    // something in it.
-    std::vector<Component*> dispatch_[Component::kDispatchLists];
-    std::size_t dispatchHoles_[Component::kDispatchLists] = {};
-    std::vector<Component*> pendingStart_;
-    std::vector<Weak<Object>> destroyObjects_;
-    std::vector<Weak<Component>> destroyComponents_;
-
     int activeScene_ = -1;
     std::string activeSceneName_;
     std::optional<PendingScene> pendingScene_;
 };
-
-template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) const {
-    for (const auto& o : world_) {
-        if (!includeInactive && !o->ActiveInHierarchy())
-            continue;
-        if (auto* t = o->GetComponent<T>())
-            return t;
-    }
-    return nullptr;
-}
-
-template <class T>
-std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (const auto& o : world_) {
-        if (!includeInactive && !o->ActiveInHierarchy())
-            continue;
-        for (T* t : o->GetComponents<T>())
-            out.push_back(t);
-    }
-    return out;
-}
 
 }  // namespace engine

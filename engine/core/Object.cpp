@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 #include "engine/core/StdCompat.h"
 
 namespace engine {

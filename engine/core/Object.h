@@ -86,6 +86,7 @@ class Object final : public Trackable {
 
   private:
     friend class Engine;
+    friend class Lifecycle;
     friend class Component;
     friend class SceneBuilder;
 

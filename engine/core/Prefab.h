@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Asset.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "engine/core/ProjectSettings.h"
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/LoadContext.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/JsonFile.h"
 
 namespace engine {

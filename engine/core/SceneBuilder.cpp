@@ -3,7 +3,12 @@
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 namespace {

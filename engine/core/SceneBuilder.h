@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/LoadContext.h"
 
 namespace engine {
 

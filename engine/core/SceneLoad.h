@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/DataError.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 

@@ -15,7 +15,10 @@ class System {
     virtual void BeginFrame(Engine&) {}
     // After the per-step updates of each physics step.
     virtual void FixedStep(Engine&) {}
-    // After late updates: draw the world, then the UI.
+    // After late updates, with the frame's destroys still to come: let go of what game code
+    // destroyed while it is all still there (the physics delivers its contact exits).
+    virtual void BeforeDestroys(Engine&) {}
+    // Then draw the world, then the UI.
     virtual void Render(Engine&) {}
     // After destroys and any scene switch.
     virtual void EndFrame(Engine&) {}

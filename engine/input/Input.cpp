@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/GameControllers.h"

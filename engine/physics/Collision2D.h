@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider2D;
 class ContactTracker;
+class Object;
 class Rigidbody2D;
 
 struct ContactPoint2D {

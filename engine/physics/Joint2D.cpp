@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Physics2D.h"
 

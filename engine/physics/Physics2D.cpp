@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -600,7 +601,7 @@ void Physics2D::FixedStep(Engine& engine) {
     contacts_->Deliver();
 }
 
-void Physics2D::Render(Engine&) {
+void Physics2D::BeforeDestroys(Engine&) {
     RemoveDestroyed();
     contacts_->DeliverEvents();
 }

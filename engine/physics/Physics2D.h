@@ -59,7 +59,7 @@ class Physics2D : public System {
     void FixedStep(Engine& engine) override;
     // Removes colliders, bodies and joints destroyed since the last step, so their exit
     // callbacks arrive before they are gone.
-    void Render(Engine& engine) override;
+    void BeforeDestroys(Engine& engine) override;
 
     // Components find their system here; null (and an error logged once) when the engine has
     // none.

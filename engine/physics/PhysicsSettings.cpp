@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/LoadContext.h"
+
 namespace engine {
 
 PhysicsSettings PhysicsSettings::FromProject(const ProjectSettings& project) {

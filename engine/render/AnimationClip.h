@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/LoadContext.h"
 
 namespace engine {

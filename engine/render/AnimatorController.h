@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 #include "engine/render/AnimationClip.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/render/Quality.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/LoadContext.h"
 
 namespace engine {

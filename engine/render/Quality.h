@@ -4,7 +4,7 @@
 // "backgroundLayers": 1, "lineSmoothing": false}, ...]}, one entry per level.
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 

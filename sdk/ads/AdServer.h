@@ -4,7 +4,7 @@
 // services ask it on their own thread only.
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace sdk::ads {

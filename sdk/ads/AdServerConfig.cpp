@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/DataError.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/ProjectSettings.h"
 
 namespace sdk::ads {

@@ -1,6 +1,7 @@
 #include "sdk/ads/AdServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "sdk/ads/MobileAds.h"
 #include "sdk/ads/RemoteSettings.h"
 #include "sdk/ads/RewardBasedVideoAd.h"

@@ -4,7 +4,7 @@
 // default.
 #include <string_view>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/JsonFile.h"
 #include "sdk/ads/AdEvent.h"
 #include "sdk/ads/AdRuntime.h"
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ads/TestAdOverlay.h"
+#include "engine/core/Application.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "sdk/ads/AdTypes.h"
 

@@ -10,6 +10,7 @@
 #include "ads/BannerGeometry.h"
 #include "ads/TestAdOverlay.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
 
 namespace adstest {
 namespace {

@@ -15,6 +15,8 @@
 #include "ads/TestAdOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Time.h"
 #include "game/GameManager.h"
 #include "sdk/ads/AdServices.h"
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "engine/core/ProjectSettings.h"
 
 namespace apptest {
 

@@ -1,4 +1,6 @@
 #include "app/InputTimeline.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

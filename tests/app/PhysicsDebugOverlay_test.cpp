@@ -1,4 +1,5 @@
 #include "app/PhysicsDebugOverlay.h"
+#include "engine/core/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "app/Components.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneBuilder.h"
 
 namespace {

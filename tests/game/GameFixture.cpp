@@ -1,11 +1,15 @@
 #include "GameFixture.h"
+#include "engine/core/Object.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "app/Components.h"
 #include "app/Services.h"
+#include "engine/core/Clock.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "sdk/Analytics.h"
 

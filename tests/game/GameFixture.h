@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProjectSettings.h"
 #include "sdk/ads/AdServerConfig.h"
 
 namespace sdk {

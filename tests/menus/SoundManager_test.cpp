@@ -1,4 +1,6 @@
 #include "menus/SoundManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

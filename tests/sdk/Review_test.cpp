@@ -1,4 +1,7 @@
 #include "sdk/Review.h"
+#include "engine/core/Clock.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

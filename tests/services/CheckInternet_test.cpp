@@ -1,4 +1,6 @@
 #include "services/CheckInternet.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ServicesFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/Image.h"

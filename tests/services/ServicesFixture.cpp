@@ -1,5 +1,8 @@
 #include "ServicesFixture.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/ui/UiTypes.h"
 #include "services/RegisterServiceTypes.h"
 

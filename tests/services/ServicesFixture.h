@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace servicestest {
 

@@ -1,4 +1,5 @@
 #include "services/rmanger.h"
+#include "engine/core/Scheduler.h"
 
 #include <gtest/gtest.h>
 

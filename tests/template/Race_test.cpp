@@ -7,6 +7,7 @@
 #include "RideFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

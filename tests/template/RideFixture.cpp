@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/ui/Button.h"
 #include "template/BikeController.h"
 #include "template/Scene.h"

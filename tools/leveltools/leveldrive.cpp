@@ -15,6 +15,7 @@
 #include "app/ScreenshotSchedule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/CheckGround.h"
 #include "game/GameManager.h"

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,9 @@
 #include "CoreFixture.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 
 namespace coretest {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "CoreFixture.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
 using namespace coretest;
 using engine::Object;

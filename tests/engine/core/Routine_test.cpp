@@ -2,6 +2,8 @@
 
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
 
 using namespace coretest;
 using engine::Routine;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneBuilder.h"
 
 using namespace coretest;

@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneLoad.h"
 

@@ -1,4 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/core/Application.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace physicstest {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/ProjectSettings.h"
 #include "engine/render/RenderTypes.h"
 
 namespace rendertest {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiTypes.h"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiSystem.h"

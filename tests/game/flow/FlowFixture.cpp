@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/ui/Text.h"
 #include "menus/SoundManager.h"
 

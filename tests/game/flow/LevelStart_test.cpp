@@ -5,6 +5,7 @@
 #include "FlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"

@@ -2,6 +2,7 @@
 
 #include "FlowFixture.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "menus/MainMenu.h"
 

@@ -1,4 +1,6 @@
 #include "game/BackgroundParallax.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

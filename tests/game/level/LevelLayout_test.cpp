@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneBuilder.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

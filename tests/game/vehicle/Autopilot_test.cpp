@@ -12,6 +12,7 @@
 #include "GameFixture.h"
 #include "app/Autopilot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/physics/Collider2D.h"
 #include "game/GameManager.h"
 

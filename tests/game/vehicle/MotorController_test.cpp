@@ -5,6 +5,7 @@
 
 #include "VehicleFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"

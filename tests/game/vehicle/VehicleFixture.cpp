@@ -1,6 +1,7 @@
 #include "VehicleFixture.h"
 
 #include "engine/core/Prefab.h"
+#include "engine/core/ProjectSettings.h"
 
 namespace vehicletest {
 

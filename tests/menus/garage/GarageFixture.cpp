@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/ui/Text.h"
 #include "menus/SoundManager.h"
 #include "menus/VehicleSelection.h"

@@ -1,4 +1,6 @@
 #include "menus/MainMenu.h"
+#include "engine/core/Application.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

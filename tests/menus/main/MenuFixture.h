@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/core/Object.h"
 #include "engine/input/Input.h"
 
 namespace menus {

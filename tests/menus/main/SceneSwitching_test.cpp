@@ -3,7 +3,9 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
 #include "menus/BackHome.h"
 #include "menus/DemoManager.h"
 #include "menus/IntroManager.h"

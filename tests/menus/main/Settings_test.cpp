@@ -1,4 +1,5 @@
 #include "menus/Settings.h"
+#include "engine/core/Application.h"
 
 #include <gtest/gtest.h>
 

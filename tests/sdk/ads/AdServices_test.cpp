@@ -2,6 +2,8 @@
 // their ad objects on the main thread at the next frame, in order; rewarded videos reward only
 // when they have run to their end; the second network and the remote settings.
 #include "sdk/ads/AdServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,86 @@
+// The engine's frame: time, the physics steps, updates, routines, drawing, destroys and scene
+// switches, in that order.
+#include <algorithm>
+
+#include "engine/core/EngineParts.h"
+
+namespace engine {
+
+void Engine::Frame() {
+    Parts& p = *parts_;
+    Time& time = p.time;
+    p.frameTimes.BeginFrame();
+    const double now = p.clock->Now();
+    const double unscaled = std::max(0.0, now - time.realtimeSinceStartup);
+    time.realtimeSinceStartup = now;
+    time.unscaledDeltaTime = static_cast<float>(unscaled);
+    time.deltaTime =
+        static_cast<float>(std::min<double>(unscaled, p.project.maxDeltaTime)) * time.timeScale;
+    time.time += time.deltaTime;
+
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
+    p.lifecycle.FlushStarts();
+
+    RunFixedSteps();
+
+    p.lifecycle.FlushStarts();
+    p.lifecycle.Dispatch(Component::kUpdate, [](Component& c) { c.Update(); });
+    p.scheduler.Run(time);
+    p.lifecycle.FlushStarts();
+    p.lifecycle.Dispatch(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+
+    for (auto& s : systems_)
+        s->BeforeDestroys(*this);
+    for (auto& s : systems_)
+        s->Render(*this);
+
+    ProcessDestroys();
+    SwitchToPendingScene();
+    p.lifecycle.Compact();
+    for (auto& s : systems_)
+        s->EndFrame(*this);
+
+    ++time.frameCount;
+    p.frameTimes.EndFrame();
+    const int fps = p.app.LimitedFrameRate();
+    p.clock->EndFrame(fps > 0 ? 1.0 / fps : 0.0);
+}
+
+// As many fixed steps as the frame's scaled time makes room for, each with the per-step updates
+// and then the systems' step.
+void Engine::RunFixedSteps() {
+    Parts& p = *parts_;
+    Time& time = p.time;
+    const float frameDelta = time.deltaTime;
+    fixedAccumulator_ += frameDelta;
+    int steps = 0;
+    constexpr double kStepSlack = 1e-7;
+    while (fixedAccumulator_ + kStepSlack >= time.fixedDeltaTime &&
+           steps < p.project.maxStepsPerFrame) {
+        time.inFixedStep = true;
+        time.deltaTime = time.fixedDeltaTime;
+        time.fixedTime += time.fixedDeltaTime;
+        p.lifecycle.FlushStarts();
+        p.lifecycle.Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        for (auto& s : systems_)
+            s->FixedStep(*this);
+        fixedAccumulator_ -= time.fixedDeltaTime;
+        ++steps;
+    }
+    // A frame that fell too far behind drops the backlog instead of spiralling.
+    if (steps == p.project.maxStepsPerFrame)
+        fixedAccumulator_ = std::min<double>(fixedAccumulator_, time.fixedDeltaTime);
+    time.inFixedStep = false;
+    time.deltaTime = frameDelta;
+}
+
+void Engine::Run(std::optional<std::int64_t> maxFrames) {
+    std::int64_t frames = 0;
+    while (!parts_->app.QuitRequested() && (!maxFrames || frames < *maxFrames)) {
+        Frame();
+        ++frames;
+    }
+}
+
+}  // namespace engine
