@@ -10,15 +10,13 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsLimits.h"
-
-class b2Body;
-class b2Fixture;
 
 namespace engine {
 
-class Physics2D;
 class Rigidbody2D;
+struct ColliderRecord;
 
 class Collider2D : public Component {
   public:
@@ -34,14 +32,16 @@ class Collider2D : public Component {
     int collisionGroup = 0;
 
     // The body this collider is part of; null when it is static or not in the world.
-    Rigidbody2D* AttachedRigidbody() const { return body_; }
+    Rigidbody2D* AttachedRigidbody() const;
     // Rebuilds the collider's shape from its fields, now.
     void Reshape();
     // True while this collider touches `other` (as a trigger or as a collision).
     bool IsTouching(const Collider2D& other) const;
     bool OverlapPoint(Vec2 worldPoint) const;
     // True while the collider is in the world.
-    bool IsSimulated() const { return !fixtures_.empty(); }
+    bool IsSimulated() const;
+    // Its record in the physics system while it is in the world, else null.
+    ColliderRecord* Record() const { return handle_.record; }
 
     // This collider's shape as convex pieces in its object's local space. An error text names
     // what is wrong with the fields (the collider then stays out of the world).
@@ -62,22 +62,7 @@ class Collider2D : public Component {
     void OnDisable() override;
 
   private:
-    friend class Physics2D;
-    friend class Rigidbody2D;
-
-    // What the physics system reads every step comes first, next to the fields above.
-    std::vector<b2Fixture*> fixtures_;
-    b2Body* staticBody_ = nullptr;  // owned, when no body is above
-    // What the fixtures were built with.
-    bool appliedTrigger_ = false;
-    float appliedDensity_ = 0.f;
-    float appliedFriction_ = 0.f;
-    float appliedBounciness_ = 0.f;
-    std::uint32_t syncedVersion_ = 0;  // of its object, while static
-    bool attachPending_ = false;
-    Physics2D* physics_ = nullptr;
-    Rigidbody2D* body_ = nullptr;
-    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of colliders
+    PhysicsHandle<ColliderRecord> handle_;
 };
 
 }  // namespace engine

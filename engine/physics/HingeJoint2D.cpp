@@ -30,19 +30,16 @@ b2Joint* HingeJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
     def.Initialize(&own, &other, ToB2(worldAnchor));
     def.localAnchorB = other.GetLocalPoint(ToB2(worldConnectedAnchor));
     def.collideConnected = enableCollision;
-    b2Joint* joint = own.GetWorld()->CreateJoint(&def);
     applied_ = {};
-    joint_ = joint;
-    Sync();
-    return joint;
+    return own.GetWorld()->CreateJoint(&def);
 }
 
-void HingeJoint2D::Sync() {
+void HingeJoint2D::Sync(b2Joint& joint) {
     const Applied wanted = Wanted();
     if (wanted == applied_)
         return;
     applied_ = wanted;
-    auto* hinge = static_cast<b2RevoluteJoint*>(joint_);
+    auto* hinge = static_cast<b2RevoluteJoint*>(&joint);
     hinge->EnableMotor(useMotor);
     hinge->SetMotorSpeed(motorSpeed * kDegToRad);
     hinge->SetMaxMotorTorque(std::max(0.f, maxMotorTorque));
@@ -52,17 +49,18 @@ void HingeJoint2D::Sync() {
 }
 
 float HingeJoint2D::JointAngle() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kRadToDeg : 0.f;
+    const auto* hinge = static_cast<const b2RevoluteJoint*>(BoxJoint());
+    return hinge ? hinge->GetJointAngle() * kRadToDeg : 0.f;
 }
 
 float HingeJoint2D::JointSpeed() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * kRadToDeg : 0.f;
+    const auto* hinge = static_cast<const b2RevoluteJoint*>(BoxJoint());
+    return hinge ? hinge->GetJointSpeed() * kRadToDeg : 0.f;
 }
 
 float HingeJoint2D::MotorTorque() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f /
-                                                                          GetTime().fixedDeltaTime)
-                  : 0.f;
+    const auto* hinge = static_cast<const b2RevoluteJoint*>(BoxJoint());
+    return hinge ? hinge->GetMotorTorque(1.f / GetTime().fixedDeltaTime) : 0.f;
 }
 
 }  // namespace engine

@@ -26,10 +26,9 @@ class HingeJoint2D : public Joint2D {
     // N·m the motor applied during the last step.
     float MotorTorque() const;
 
-  protected:
     b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
                     Vec2 worldConnectedAnchor) override;
-    void Sync() override;
+    void Sync(b2Joint& joint) override;
 
   private:
     struct Applied {

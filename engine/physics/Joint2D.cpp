@@ -6,26 +6,34 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsRecords.h"
 
 namespace engine {
 
 void Joint2D::OnEnable() {
-    physics_ = Physics2D::Find(GetEngine());
-    if (physics_)
-        physics_->AddJoint(*this);
+    if (!handle_.physics)
+        handle_.physics = Physics2D::Find(GetEngine());
+    if (handle_.physics)
+        handle_.physics->AddJoint(*this, handle_);
 }
 
 void Joint2D::OnDisable() {
-    if (physics_)
-        physics_->RemoveJoint(*this);
+    if (handle_.physics)
+        handle_.physics->RemoveJoint(handle_);
+}
+
+b2Joint* Joint2D::BoxJoint() const {
+    return handle_.record ? handle_.record->joint : nullptr;
 }
 
 Vec2 Joint2D::ReactionForce() const {
-    return joint_ ? FromB2(joint_->GetReactionForce(1.f / GetTime().fixedDeltaTime)) : Vec2{};
+    const b2Joint* joint = BoxJoint();
+    return joint ? FromB2(joint->GetReactionForce(1.f / GetTime().fixedDeltaTime)) : Vec2{};
 }
 
 float Joint2D::ReactionTorque() const {
-    return joint_ ? joint_->GetReactionTorque(1.f / GetTime().fixedDeltaTime) : 0.f;
+    const b2Joint* joint = BoxJoint();
+    return joint ? joint->GetReactionTorque(1.f / GetTime().fixedDeltaTime) : 0.f;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
+#include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -17,7 +18,7 @@ class b2Body;
 
 namespace engine {
 
-class Physics2D;
+struct JointRecord;
 
 class Joint2D : public Component {
   public:
@@ -33,10 +34,16 @@ class Joint2D : public Component {
     bool enableCollision = false;
 
     // True while the joint is in the world.
-    bool IsSimulated() const { return joint_ != nullptr; }
+    bool IsSimulated() const { return BoxJoint() != nullptr; }
     // The force and torque the joint applied during the last step.
     Vec2 ReactionForce() const;
     float ReactionTorque() const;
+
+    // Called by the physics system. Makes the Box2D joint between the two bodies (anchors in
+    // world space), and then gives the joint this component's fields, again after each change.
+    virtual b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
+                            Vec2 worldConnectedAnchor) = 0;
+    virtual void Sync(b2Joint& /*joint*/) {}
 
   protected:
     template <class T>
@@ -51,25 +58,11 @@ class Joint2D : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Makes the Box2D joint between the two bodies; anchors are in world space.
-    virtual b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
-                            Vec2 worldConnectedAnchor) = 0;
-    // Takes field changes made since the last step.
-    virtual void Sync() {}
-
-    b2Joint* joint_ = nullptr;
-    Physics2D* physics_ = nullptr;
+    // The Box2D joint while the joint is in the world, else null.
+    b2Joint* BoxJoint() const;
 
   private:
-    friend class Physics2D;
-
-    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of joints
-    bool pending_ = false;
-    bool reported_ = false;  // a set-up fault was logged once
-    // The connected body the joint was made with (compared, never followed), and whether that
-    // body went away: the joint then waits for it rather than holding on to the world.
-    const Rigidbody2D* linkedTo_ = nullptr;
-    bool lostConnected_ = false;
+    PhysicsHandle<JointRecord> handle_;
 };
 
 }  // namespace engine

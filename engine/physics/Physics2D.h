@@ -1,8 +1,9 @@
 #pragma once
-// The 2D physics service: one Box2D world for the running game. Each fixed step it takes what
-// game code changed (moved objects, written fields, new and removed components), steps the
-// world, writes the bodies' poses to their objects and then delivers the contact callbacks
-// collected during the step to both objects. Units are metres; angles are degrees.
+// The 2D physics service: one Box2D world for the running game. It keeps a record of every body,
+// collider and joint in its world (the components hold a handle to theirs). Each fixed step it
+// takes what game code changed (moved objects, written fields, new and removed components),
+// steps the world, writes the bodies' poses to their objects and then delivers the contact
+// callbacks collected during the step to both objects. Units are metres; angles are degrees.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/PhysicsDebugView.h"
+#include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -23,6 +25,9 @@ class Collider2D;
 class ContactTracker;
 class Joint2D;
 class Rigidbody2D;
+struct BodyRecord;
+struct ColliderRecord;
+struct JointRecord;
 
 class Physics2D : public System {
   public:
@@ -47,6 +52,8 @@ class Physics2D : public System {
     // do not hit it.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
                                         bool includeTriggers = true);
+    // True while the two colliders touch (as a trigger or as a collision).
+    bool Touching(const Collider2D& a, const Collider2D& b) const;
 
     // Shapes, joints and touching contacts, in world coordinates, for the renderer to draw.
     PhysicsDebugView DebugView();
@@ -66,48 +73,64 @@ class Physics2D : public System {
     static Physics2D* Find(Engine& engine);
 
   private:
-    friend class Rigidbody2D;
+    // The components join and leave the world as they are enabled and disabled.
     friend class Collider2D;
     friend class Joint2D;
+    friend class Rigidbody2D;
 
-    // Called by the components as they come and go.
-    void AddBody(Rigidbody2D& body);
-    void RemoveBody(Rigidbody2D& body);
-    void AddCollider(Collider2D& collider);
-    void RemoveCollider(Collider2D& collider);
-    void Reshape(Collider2D& collider);
-    void AddJoint(Joint2D& joint);
-    void RemoveJoint(Joint2D& joint);
+    // --- bodies (Physics2DBodies.cpp)
+    void AddBody(Rigidbody2D& body, PhysicsHandle<BodyRecord>& handle);
+    void RemoveBody(PhysicsHandle<BodyRecord>& handle);
+    // Gives the Box2D body the component's fields.
+    void ApplyFields(BodyRecord& record);
+    // The mass, centre and inertia from the colliders and the fields.
+    void UpdateMass(BodyRecord& record);
 
-    void Attach(Collider2D& collider);
-    void Detach(Collider2D& collider);
-    void DropJoint(Joint2D& joint);
-    bool TryCreate(Joint2D& joint);
-    void MarkPending(Collider2D& collider);
-    void MarkPending(Joint2D& joint);
+    // --- colliders (Physics2DColliders.cpp)
+    // The body a collider joins: the nearest simulated one at or above its object.
+    static Rigidbody2D* BodyAbove(const Collider2D& collider);
+    void AddCollider(Collider2D& collider, PhysicsHandle<ColliderRecord>& handle);
+    void RemoveCollider(PhysicsHandle<ColliderRecord>& handle);
+    void Reshape(ColliderRecord& record);
+    void MarkPending(ColliderRecord& record);
+    // Builds the collider's fixtures on the nearest body above it, or on a static body of its
+    // own.
+    void Attach(ColliderRecord& record);
+    void Detach(ColliderRecord& record);
+    void WakeAround(const ColliderRecord& record);
+    // The applied material, again from the fields.
+    void ApplyMaterial(ColliderRecord& record);
+
+    // --- joints (Physics2DJoints.cpp)
+    void AddJoint(Joint2D& joint, PhysicsHandle<JointRecord>& handle);
+    void RemoveJoint(PhysicsHandle<JointRecord>& handle);
+    void MarkPending(JointRecord& record);
+    // Takes the Box2D joint out of the world; it waits to be made again.
+    void DropJoint(JointRecord& record);
+    bool TryCreate(JointRecord& record);
+
+    // --- the step (Physics2DStep.cpp)
     // Attaches waiting colliders and makes waiting joints.
-    void Flush();
+    void AddWaiting();
     // Takes what game code changed since the last step.
     void TakeChanges(float dt);
+    // Gives kinematic bodies back the velocity a move borrowed for the step.
+    void EndKinematicMoves();
     void WritePoses();
     void RemoveDestroyed();
-    void WakeAround(Collider2D& collider);
-    // Swap-removes `item` from a list whose items know their place in it.
-    template <class T>
-    static void Unlist(std::vector<T*>& list, T& item);
 
     PhysicsSettings settings_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;
     b2Body* ground_ = nullptr;  // the world end of joints without a connected body
 
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
     bool bodiesNeedSort_ = false;
-    std::vector<Collider2D*> colliders_;
-    std::vector<Joint2D*> joints_;
-    std::vector<Collider2D*> pendingColliders_;
-    std::vector<Joint2D*> pendingJoints_;
-    std::vector<Rigidbody2D*> kinematicMoves_;  // bodies whose move velocity ends with the step
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::vector<ColliderRecord*> pendingColliders_;
+    std::vector<JointRecord*> pendingJoints_;
+    std::vector<BodyRecord*> kinematicMoves_;  // bodies whose move velocity ends with the step
 };
 
 }  // namespace engine

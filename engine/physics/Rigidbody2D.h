@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/PhysicsHandle.h"
 
 class b2Body;
 
 namespace engine {
 
-class Collider2D;
-class Physics2D;
+struct BodyRecord;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
@@ -63,7 +63,8 @@ class Rigidbody2D : public Component {
     float Inertia() const;
 
     // Moves a kinematic body there during the next step (pushing what is in the way); places a
-    // dynamic or static body there at the start of the next step.
+    // dynamic or static body there at the start of the next step. Out of the world, it places
+    // the object there.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
 
@@ -79,50 +80,22 @@ class Rigidbody2D : public Component {
     void Sleep();
     void WakeUp();
     // True while the body is in the world (its object active and the component enabled).
-    bool IsSimulated() const { return body_ != nullptr; }
+    bool IsSimulated() const { return handle_.InWorld(); }
+    // Its record in the physics system while it is in the world, else null.
+    BodyRecord* Record() const { return handle_.record; }
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
-    friend class Physics2D;
+    // The Box2D body while in the world, else null.
+    b2Body* Body() const;
 
-    // What the body last took from the fields, to notice game code changing them.
-    struct Applied {
-        RigidbodyType2D bodyType;
-        float mass, gravityScale, drag, angularDrag;
-        bool useAutoMass, freezeRotation, allowSleep, continuous, useAutoCenterOfMass;
-        Vec2 centerOfMass;
-        float inertia;
-        bool operator==(const Applied&) const = default;
-    };
-    // Inline: the physics system compares it for every body every step.
-    Applied Wanted() const {
-        return {bodyType,     mass,           gravityScale, drag,       angularDrag,
-                useAutoMass,  freezeRotation, allowSleep,   continuous, useAutoCenterOfMass,
-                centerOfMass, inertia};
-    }
-    void ApplyFields();
-    void UpdateMass();
-
-    Physics2D* physics_ = nullptr;
-    b2Body* body_ = nullptr;
-    Applied applied_{};
-    std::uint32_t syncedVersion_ = 0;
-    std::size_t slot_ = SIZE_MAX;  // place in the physics system's list of bodies
-    int depth_ = 0;                // hierarchy depth, so parents are written before children
-    std::vector<Collider2D*> colliders_;
-    // Kept while the body is out of the world, and handed to it when it comes back.
+    PhysicsHandle<BodyRecord> handle_;
+    // Set while the body is out of the world, and handed to it when it comes in.
     Vec2 velocity_;
     float angularVelocity_ = 0.f;
-    bool moveRotationPending_ = false;
-    float moveRotation_ = 0.f;
-    bool movePositionPending_ = false;
-    Vec2 movePosition_;
-    // A kinematic move borrows the velocity for one step; this is what it gives back.
-    Vec2 restoreVelocity_;
-    float restoreAngularVelocity_ = 0.f;
 };
 
 }  // namespace engine

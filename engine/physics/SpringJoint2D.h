@@ -14,10 +14,9 @@ class SpringJoint2D : public Joint2D {
 
     static void Describe(TypeBuilder<SpringJoint2D>& t);
 
-  protected:
     b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
                     Vec2 worldConnectedAnchor) override;
-    void Sync() override;
+    void Sync(b2Joint& joint) override;
 
   private:
     float appliedDistance_ = 0.f;
