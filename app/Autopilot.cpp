@@ -84,9 +84,9 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
         roadRead_ = -1;
     }
     // A level is built as the vehicle comes near; the driver looks down the road again as it is.
-    if (game::LevelContent::PartsBuilt() != roadRead_) {
+    if (const int built = game::LevelContent::PartsBuilt(engine); built != roadRead_) {
         road_ = ReadRoad(engine);
-        roadRead_ = game::LevelContent::PartsBuilt();
+        roadRead_ = built;
     }
     game::MotorInput* input = input_.Get();
     if (!input || !input->_motor)

@@ -9,16 +9,16 @@
 namespace app {
 namespace {
 
-bool RunDecided() {
-    return game::RunRecord::Current().outcomeShown ||
-           bikeflow::RideRecord::Current().outcome != "none";
+bool RunDecided(engine::Engine& engine) {
+    return game::RunRecord::Of(engine).outcomeShown ||
+           bikeflow::RideRecord::Of(engine).outcome != "none";
 }
 
 }  // namespace
 
 void AutopilotEnding::BeginFrame(engine::Engine& engine) {
     const double now = engine.GetTime().realtimeSinceStartup;
-    if (!decidedAt_ && RunDecided())
+    if (!decidedAt_ && RunDecided(engine))
         decidedAt_ = now;
     if (decidedAt_ && now - *decidedAt_ >= kLingerSeconds)
         engine.App().Quit();

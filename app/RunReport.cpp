@@ -16,7 +16,7 @@
 namespace app {
 
 engine::Json BuildRunReport(engine::Engine& engine) {
-    const game::RunRecord& run = game::RunRecord::Current();
+    const game::RunRecord& run = game::RunRecord::Of(engine);
     engine::ProfileStore& profile = engine.Profile();
     engine::Json changed = engine::Json::object();
     for (const std::string& key : profile.WrittenKeys())
@@ -55,7 +55,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"gameSeconds", engine.GetTime().time},
     };
     // A ride of the bike flow's levels.
-    if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())
+    if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Of(engine); !ride.scene.empty())
         report["ride"] = {{"scene", ride.scene},          {"outcome", ride.outcome},
                           {"seconds", ride.seconds},      {"clock", ride.clock},
                           {"score", ride.score},          {"bestScore", ride.bestScore},

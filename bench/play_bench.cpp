@@ -71,18 +71,16 @@ void BM_SimSpeedup(benchmark::State& state) {
             state.SkipWithError("the level scene did not load");
             return;
         }
-        // The record outlives engines; the level's start makes a new one, this clears the last.
-        game::RunRecord::Current() = {};
         const double gameStart = engine->GetTime().time;
         const Clock::time_point begin = Clock::now();
-        for (int frame = 0; frame < kMaxRunFrames && game::RunRecord::Current().outcome == "none";
+        for (int frame = 0; frame < kMaxRunFrames && game::RunRecord::Of(*engine).outcome == "none";
              ++frame)
             engine->Frame();
         const double wall = Seconds(Clock::now() - begin);
         state.SetIterationTime(wall);
         gameSeconds += engine->GetTime().time - gameStart;
         wallSeconds += wall;
-        state.counters["outcome_complete"] = game::RunRecord::Current().outcome == "complete";
+        state.counters["outcome_complete"] = game::RunRecord::Of(*engine).outcome == "complete";
     }
     state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
 }

@@ -44,9 +44,7 @@ void BM_RideSpeedup(benchmark::State& state) {
             state.SkipWithError("the level scene did not load");
             return;
         }
-        // The record outlives engines; the level's start makes a new one, this clears the last.
-        bikeflow::RideRecord::Current() = {};
-        const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current();
+        const bikeflow::RideRecord& ride = bikeflow::RideRecord::Of(*world);
         const double gameStart = world->GetTime().time;
         const Clock::time_point begin = Clock::now();
         for (int frame = 0; frame < kMaxRideFrames && ride.outcome == "none"; ++frame)

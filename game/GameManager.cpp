@@ -148,7 +148,7 @@ void GameManager::StartLevel() {
         vehicle->SetActive(true);
 
     levelStartTime_ = engine.GetTime().time;
-    auto& record = RunRecord::Current();
+    auto& record = RunRecord::Of(engine);
     record = RunRecord();
     record.flatLevel = currentLevel;
     record.mode = currentMode;
@@ -203,7 +203,7 @@ void GameManager::Update() {
             Pause();
     }
     ShowCoins();
-    auto& record = RunRecord::Current();
+    auto& record = RunRecord::Of(GetEngine());
     record.coinsAtEnd = engine.Profile().GetInt("Coins");
     // The reward credited at the end is not picked up.
     if (!isGameOver)
@@ -230,11 +230,11 @@ void GameManager::ShowPanel(engine::Object* panel) {
     if (!panel)
         return;
     panel->SetActive(true);
-    RunRecord::Current().panelsShown.push_back(panel->Name());
+    RunRecord::Of(GetEngine()).panelsShown.push_back(panel->Name());
 }
 
 void GameManager::RecordOutcome(const char* outcome, const char* cause) {
-    auto& record = RunRecord::Current();
+    auto& record = RunRecord::Of(GetEngine());
     record.outcome = outcome;
     record.cause = cause;
     record.outcomeTime = GetTime().time - levelStartTime_;
@@ -328,7 +328,7 @@ engine::Routine GameManager::MissionCompleteRoutine() {
     } else {
         ShowPanel(missionCompletePanel.Get());
     }
-    RunRecord::Current().outcomeShown = true;
+    RunRecord::Of(GetEngine()).outcomeShown = true;
 }
 
 void GameManager::AddCoins(int moneyAdd) {
@@ -393,7 +393,7 @@ void GameManager::HandleShowResult1(ShowResult result) {
 void GameManager::DoubleRewardDone() {
     doublerewarded = false;
     engine::Log::Line("level Double Reward");
-    RunRecord::Current().rewardDoubled = true;
+    RunRecord::Of(GetEngine()).rewardDoubled = true;
     SetShown(EntryAt(button, kDoubleRewardButton), false);
     AddCoins2(doublereward);
 }
@@ -424,7 +424,7 @@ engine::Routine GameManager::MissionFailRoutine() {
     SendProgression(sdk::ProgressionStatus::Fail, "Mode" + std::to_string(currentMode) +
                                                       "Level Fail" + std::to_string(currentLevel));
     ShowPanel(missionFailPanel.Get());
-    RunRecord::Current().outcomeShown = true;
+    RunRecord::Of(GetEngine()).outcomeShown = true;
 }
 
 // --- buttons ---------------------------------------------------------------------------------

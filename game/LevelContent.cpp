@@ -7,6 +7,18 @@
 
 namespace game {
 
+namespace {
+
+struct PartsBuiltCount final : engine::System {
+    int count = 0;
+};
+
+}  // namespace
+
+int LevelContent::PartsBuilt(engine::Engine& engine) {
+    return engine.GetOrAddSystem<PartsBuiltCount>().count;
+}
+
 // The level start has placed the vehicle by the time its level comes into play, so the parts
 // around the start are built with the scene.
 void LevelContent::Awake() {
@@ -41,7 +53,7 @@ void LevelContent::Build() {
     }
     engine::Object& level = GetObject();
     engine.Instantiate(prefab, level.Position(), level.Rotation(), &level);
-    ++partsBuilt_;
+    ++engine.GetOrAddSystem<PartsBuiltCount>().count;
 }
 
 }  // namespace game

@@ -28,9 +28,9 @@ class LevelContent : public engine::Component {
     }
 
     bool Built() const { return built_; }
-    // How many parts have been built so far, by any level: what reads the level looks again
-    // when this changes.
-    static int PartsBuilt() { return partsBuilt_; }
+    // How many parts the engine has built so far, of any level: what reads the level looks
+    // again when this changes.
+    static int PartsBuilt(engine::Engine& engine);
 
   protected:
     void Awake() override;
@@ -41,7 +41,6 @@ class LevelContent : public engine::Component {
     void Build();
 
     bool built_ = false;
-    inline static int partsBuilt_ = 0;
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 // What happened in the latest level run, for the run report and the level's panels: the level
 // played, how the run ended and when, the balance at its start and now, the coins picked up on
-// the way, the reward and whether it was doubled, the fuel left and the panels shown.
+// the way, the reward and whether it was doubled, the fuel left and the panels shown. Each
+// engine keeps its own.
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace game {
 
-struct RunRecord {
+struct RunRecord final : engine::System {
     int flatLevel = -1;  // -1: no level has started
     int mode = 0;
     int vehicle = 0;
@@ -25,11 +28,8 @@ struct RunRecord {
     bool outcomeShown = false;        // the complete, fail or review panel has come up
     std::vector<double> coinPickups;  // game seconds since the program started, one a coin
 
-    // The record of the latest level run; the level start begins a new one.
-    static RunRecord& Current() {
-        static RunRecord record;
-        return record;
-    }
+    // The engine's record of its latest level run; the level start begins a new one.
+    static RunRecord& Of(engine::Engine& engine) { return engine.GetOrAddSystem<RunRecord>(); }
 };
 
 }  // namespace game

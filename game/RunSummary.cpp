@@ -26,7 +26,7 @@ std::string RunSummary::LevelLine(std::string line, int number) {
 }
 
 void RunSummary::Show() {
-    const RunRecord& run = RunRecord::Current();
+    const RunRecord& run = RunRecord::Of(GetEngine());
     if (run.flatLevel < 0)
         return;
     const bool ended = run.outcome != "none";

@@ -63,7 +63,7 @@ bool fuel::Collect(engine::Object& pickup, const engine::Weak<engine::Object>& c
 }
 
 void fuel::AddCoins(int amount) {
-    RunRecord::Current().coinPickups.push_back(GetTime().time);
+    RunRecord::Of(GetEngine()).coinPickups.push_back(GetTime().time);
     engine::ProfileStore& profile = GetEngine().Profile();
     profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins", 0), amount));
 }

@@ -88,8 +88,9 @@ int SceneConrtoller::ScoreFor(int wholeSeconds, int maximumScore) {
 }
 
 void SceneConrtoller::Start() {
-    RideRecord::Current() = {};
-    RideRecord::Current().scene = GetEngine().ActiveSceneName();
+    RideRecord& ride = RideRecord::Of(GetEngine());
+    ride = RideRecord();
+    ride.scene = GetEngine().ActiveSceneName();
     Show(youtube, false);
 }
 
@@ -206,7 +207,7 @@ void SceneConrtoller::showGameOver(bool fallen) {
 }
 
 void SceneConrtoller::Record(bool fallen) {
-    RideRecord& ride = RideRecord::Current();
+    RideRecord& ride = RideRecord::Of(GetEngine());
     if (ride.outcome != "none")
         return;  // a later request (a fall after the finish) does not change how it ended
     ride.outcome = fallen ? "fall" : "finish";

@@ -126,6 +126,8 @@ class Engine {
     // Destroyed at the end of the frame, with their children.
     void Destroy(Object& object);
     void Destroy(Component& component);
+    // Whether destroys are waiting for the end of the frame.
+    bool DestroysPending() const;
     // The object's top-level object and everything under it survive scene loads.
     void DontDestroyOnLoad(Object& object);
     std::size_t ObjectCount() const { return world_.size(); }
@@ -169,6 +171,12 @@ class Engine {
     template <class T>
     static bool IsA(const Component& c) {
         return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    // Calls `hook` on every system in order; systems a hook adds take their turn too.
+    template <class Hook>
+    void EachSystem(Hook hook) {
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            hook(*systems_[i]);
     }
     Component* FindComponent(ComponentTest test, bool includeInactive) const;
     std::vector<Component*> FindComponents(ComponentTest test, bool includeInactive) const;

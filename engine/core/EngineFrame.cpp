@@ -18,8 +18,7 @@ void Engine::Frame() {
         static_cast<float>(std::min<double>(unscaled, p.project.maxDeltaTime)) * time.timeScale;
     time.time += time.deltaTime;
 
-    for (auto& s : systems_)
-        s->BeginFrame(*this);
+    EachSystem([this](System& s) { s.BeginFrame(*this); });
     p.lifecycle.FlushStarts();
 
     RunFixedSteps();
@@ -30,16 +29,13 @@ void Engine::Frame() {
     p.lifecycle.FlushStarts();
     p.lifecycle.Dispatch(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 
-    for (auto& s : systems_)
-        s->BeforeDestroys(*this);
-    for (auto& s : systems_)
-        s->Render(*this);
+    EachSystem([this](System& s) { s.BeforeDestroys(*this); });
+    EachSystem([this](System& s) { s.Render(*this); });
 
     ProcessDestroys();
     SwitchToPendingScene();
     p.lifecycle.Compact();
-    for (auto& s : systems_)
-        s->EndFrame(*this);
+    EachSystem([this](System& s) { s.EndFrame(*this); });
 
     ++time.frameCount;
     p.frameTimes.EndFrame();
@@ -63,8 +59,7 @@ void Engine::RunFixedSteps() {
         time.fixedTime += time.fixedDeltaTime;
         p.lifecycle.FlushStarts();
         p.lifecycle.Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems_)
-            s->FixedStep(*this);
+        EachSystem([this](System& s) { s.FixedStep(*this); });
         fixedAccumulator_ -= time.fixedDeltaTime;
         ++steps;
     }

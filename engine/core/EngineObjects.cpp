@@ -122,6 +122,10 @@ void Engine::Destroy(Component& component) {
     parts_->destroyComponents.emplace_back(&component);
 }
 
+bool Engine::DestroysPending() const {
+    return !parts_->destroyObjects.empty() || !parts_->destroyComponents.empty();
+}
+
 void Engine::DontDestroyOnLoad(Object& object) {
     std::vector<Object*> subtree;
     object.Root()->CollectSubtree(subtree);

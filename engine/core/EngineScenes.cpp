@@ -107,8 +107,7 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     Attach(builder.TakeObjects(), roots, entry.index);
     // What only the old scene used goes with it; what both use was held by the new one first.
     parts_->assets.ReleaseUnused();
-    for (auto& s : systems_)
-        s->SceneLoaded(*this);
+    EachSystem([this](System& s) { s.SceneLoaded(*this); });
     parts_->profile->Checkpoint();
     return std::nullopt;
 }

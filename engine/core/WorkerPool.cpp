@@ -4,14 +4,9 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(unsigned threads) {
-    if (threads == 0) {
-        const unsigned cores = std::thread::hardware_concurrency();
-        threads = std::clamp(cores, 1u, 8u);
-    }
-    for (unsigned i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { Work(); });
-}
+WorkerPool::WorkerPool(unsigned threads)
+    : threadCount_(threads > 0 ? threads
+                               : std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) {}
 
 WorkerPool::~WorkerPool() {
     {
@@ -23,16 +18,15 @@ WorkerPool::~WorkerPool() {
         t.join();
 }
 
-WorkerPool& WorkerPool::Shared() {
-    static WorkerPool pool;
-    return pool;
-}
-
 void WorkerPool::Push(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
+    std::call_once(started_, [this] {
+        for (unsigned i = 0; i < threadCount_; ++i)
+            threads_.emplace_back([this] { Work(); });
+    });
     wake_.notify_one();
 }
 

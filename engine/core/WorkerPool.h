@@ -1,7 +1,8 @@
 #pragma once
 // A few threads for work that may run beside the frame (decoding pictures while a scene is
-// built). Jobs run in the order they were given; a pool that is destroyed finishes the jobs it
-// holds first, so every future it handed out gets its value.
+// built), started with the first job. Jobs run in the order they were given; a pool that is
+// destroyed finishes the jobs it holds first, so every future it handed out gets its value.
+// Each engine has one (Engine::Workers).
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,9 +23,6 @@ class WorkerPool {
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The pool the engine's modules share.
-    static WorkerPool& Shared();
-
     template <class F>
     std::future<std::invoke_result_t<F>> Submit(F job) {
         using Result = std::invoke_result_t<F>;
@@ -34,12 +32,12 @@ class WorkerPool {
         return result;
     }
 
-    unsigned ThreadCount() const { return static_cast<unsigned>(threads_.size()); }
-
   private:
     void Push(std::function<void()> job);
     void Work();
 
+    unsigned threadCount_;
+    std::once_flag started_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;

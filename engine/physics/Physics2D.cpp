@@ -58,8 +58,9 @@ void Physics2D::FixedStep(Engine& engine) {
     contacts_->Deliver();
 }
 
-void Physics2D::BeforeDestroys(Engine&) {
-    RemoveDestroyed();
+void Physics2D::BeforeDestroys(Engine& engine) {
+    if (engine.DestroysPending())
+        RemoveDestroyed();
     contacts_->DeliverEvents();
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-PictureLoader::PictureLoader(SDL_Renderer* renderer, bool software, bool decodeAhead,
+PictureLoader::PictureLoader(SDL_Renderer* renderer, bool software, WorkerPool* decodeAhead,
                              SDL_ScaleMode scaleMode)
     : renderer_(renderer), software_(software), decodeAhead_(decodeAhead), scaleMode_(scaleMode) {
     // Initialised here, on one thread, before pictures are decoded on several.

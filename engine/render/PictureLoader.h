@@ -15,8 +15,9 @@ namespace engine {
 
 class PictureLoader {
   public:
-    // `software`: drawn by our own raster. `decodeAhead`: Prepare decodes on worker threads.
-    PictureLoader(SDL_Renderer* renderer, bool software, bool decodeAhead, SDL_ScaleMode scaleMode);
+    // `software`: drawn by our own raster. `decodeAhead`: the threads Prepare decodes on, if any.
+    PictureLoader(SDL_Renderer* renderer, bool software, WorkerPool* decodeAhead,
+                  SDL_ScaleMode scaleMode);
     // The textures it made let go of their SDL side from then on (the renderer is gone).
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -34,7 +35,7 @@ class PictureLoader {
 
     SDL_Renderer* renderer_;
     bool software_;
-    bool decodeAhead_;
+    WorkerPool* decodeAhead_;
     SDL_ScaleMode scaleMode_;
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::vector<std::weak_ptr<Texture>> textures_;

@@ -67,7 +67,8 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
       // Drawing in software keeps the decoded picture as its one copy, so it may as well be
       // decoded ahead; on the GPU a picture decoded before it is drawn is a second copy.
       pictures_(output_->Renderer(), output_->Surface() != nullptr,
-                output_->Surface() != nullptr && !options.drawOnlyForScreenshots,
+                output_->Surface() != nullptr && !options.drawOnlyForScreenshots ? &engine.Workers()
+                                                                                 : nullptr,
                 SDL_ScaleModeLinear),
       manifest_(engine.GetAssets()) {
     quality_ = ReadQualityLevels(RenderSection(engine.Project()), engine.App().QualityLevelCount(),

@@ -100,7 +100,7 @@ void Texture::Prepare() {
     if (!kCanStartThreads || !decode_ || ahead_ || !target_.decodeAhead)
         return;
     ahead_ = std::make_shared<Ahead>();
-    WorkerPool::Shared().Submit([ahead = ahead_, decode = decode_, software = target_.software] {
+    target_.decodeAhead->Submit([ahead = ahead_, decode = decode_, software = target_.software] {
         if (!ahead->claimed.exchange(true))
             ahead->result.set_value(DecodeFor(decode, software));
     });

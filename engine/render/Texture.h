@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class WorkerPool;
+
 // Shared by a renderer and its textures; cleared when the renderer (and with it every SDL
 // texture it made) is gone.
 struct RendererLife {
@@ -35,9 +37,9 @@ struct TextureTarget {
     // Drawn by our own software raster, which reads ARGB8888 pixels and never the SDL texture.
     bool software = false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    // Whether Prepare decodes ahead: not when frames are drawn only now and then (long
+    // The threads Prepare decodes ahead on; none when frames are drawn only now and then (long
     // headless runs), where most prepared pictures would never be shown.
-    bool decodeAhead = true;
+    WorkerPool* decodeAhead = nullptr;
 };
 
 class Texture final : public Asset {
@@ -68,7 +70,7 @@ class Texture final : public Asset {
     // Whether the picture has been decoded (or given) yet.
     bool Decoded() const { return !decode_; }
     void SetScaleMode(SDL_ScaleMode mode);
-    // Starts decoding the picture on the shared worker threads; a first use before a worker
+    // Starts decoding the picture on the target's worker threads; a first use before a worker
     // has begun decodes it itself, a later one waits for the worker.
     void Prepare() override;
     // Unique for the life of the program, unlike the address a later texture may reuse.

@@ -68,8 +68,8 @@ TEST_F(RideEndTest, ARiderHittingTheGroundComesOffAndTheGameOverShowsTwoSecondsL
     EXPECT_TRUE(Race().GameOver());
     EXPECT_TRUE(Shown("Canvas/MenuBackground"));
     EXPECT_FALSE(Shown("Canvas/Next"));
-    EXPECT_EQ(bikeflow::RideRecord::Current().outcome, "fall");
-    EXPECT_EQ(bikeflow::RideRecord::Current().scene, "level1");
+    EXPECT_EQ(bikeflow::RideRecord::Of(Engine()).outcome, "fall");
+    EXPECT_EQ(bikeflow::RideRecord::Of(Engine()).scene, "level1");
     // The controls no longer act.
     Bike().doLeanBack();
     const float spin = Bike().bikeBody->AngularVelocity();
@@ -116,7 +116,7 @@ TEST_F(RideEndTest, TheFinishFlagEndsTheRideWithTheScoreAndMarksTheLevelFinished
     EXPECT_EQ(Profile().GetInt("scorelevel8"), 1200);
     EXPECT_EQ(Profile().GetInt("totalScore"), 3200);
     EXPECT_TRUE(Shown("Canvas/Next"));
-    const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current();
+    const bikeflow::RideRecord& ride = bikeflow::RideRecord::Of(Engine());
     EXPECT_EQ(ride.outcome, "finish");
     EXPECT_EQ(ride.score, 1200);
     EXPECT_EQ(ride.clock, Find<engine::Text>("Canvas/FinalTime/Value").text);

@@ -57,7 +57,7 @@ TEST_F(WholeFlowTest, TheDriverFinishesEveryLevelAndItsPointsOpenTheBicyclesInOr
         ASSERT_EQ(Engine().ActiveSceneName(), scene);
         EXPECT_EQ(Bike().myBikeNumber, riding) << scene;
         ASSERT_TRUE(RunUntil([&] { return Race().GameOver(); }, kLongestRide)) << scene;
-        const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current();
+        const bikeflow::RideRecord& ride = bikeflow::RideRecord::Of(Engine());
         ASSERT_EQ(ride.outcome, "finish") << scene << " on bicycle " << riding;
         EXPECT_EQ(Profile().GetInt(scene), 1);
         EXPECT_EQ(Profile().GetInt("score" + scene), ride.score);

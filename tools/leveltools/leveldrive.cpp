@@ -84,7 +84,6 @@ Contents Survey(engine::Engine& engine, const game::GameManager& manager) {
 int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest> shots = {}) {
     const app::LevelChoice choice{flat / kLevelsPerMode, flat % kLevelsPerMode, vehicle};
     std::string why;
-    game::RunRecord::Current() = {};
     auto engine = app::StartHeadlessLevel(choice, {}, std::make_unique<app::Autopilot>(), &why);
     if (!engine) {
         std::fprintf(stderr, "leveldrive: %s\n", why.c_str());
@@ -94,7 +93,7 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
         engine->AddSystem(std::make_unique<app::ScreenshotSchedule>(
             std::move(shots), *engine->GetSystem<engine::Renderer>()));
     const game::GameManager& manager = *game::GameManager::instance.Get();
-    const game::RunRecord& run = game::RunRecord::Current();
+    const game::RunRecord& run = game::RunRecord::Of(*engine);
     const engine::Object& body = *manager.vehicleObj;
     const auto* motor = manager.bike[manager.currentVehicle].Get();
     double nextTrace = 0.0;

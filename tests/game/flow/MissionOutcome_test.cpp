@@ -74,7 +74,7 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
     EXPECT_FALSE(Shown("Canvas/Complete/Double"));
     EXPECT_FALSE(gm.doublerewarded);
 
-    const auto& record = game::RunRecord::Current();
+    const auto& record = game::RunRecord::Of(Engine());
     EXPECT_EQ(record.outcome, "complete");
     EXPECT_EQ(record.cause, "finish");
     EXPECT_NEAR(record.outcomeTime, 2.5, 0.05);
@@ -163,12 +163,19 @@ TEST_F(FlowTest, OnlyTheFirstOutcomeActs) {
     EXPECT_FALSE(Profile().HasKey("Mode0LevelsUnlocked"));
     EXPECT_EQ(Progressions(Analytics()),
               (std::vector<std::string>{"start Mode0Level3", "fail Mode0Level Fail3"}));
-    const auto& record = game::RunRecord::Current();
+    const auto& record = game::RunRecord::Of(Engine());
     EXPECT_EQ(record.flatLevel, 3);
     EXPECT_EQ(record.outcome, "fail");
     EXPECT_EQ(record.cause, "fuel");
     EXPECT_NEAR(record.outcomeTime, 0.5, 0.05);
     EXPECT_EQ(record.panelsShown, std::vector<std::string>{"Fail"});
+
+    // The next game in the process keeps a record of its own, with no level played yet.
+    Boot(kMenuScene);
+    const auto& next = game::RunRecord::Of(Engine());
+    EXPECT_EQ(next.flatLevel, -1);
+    EXPECT_EQ(next.outcome, "none");
+    EXPECT_TRUE(next.panelsShown.empty());
 }
 
 TEST_F(FlowTest, FailAfterTheWinChangesNothing) {
