@@ -1,8 +1,11 @@
-// One fixed step of a driving level through the engine (per-step behaviours, world step and
-// contact delivery), against the same world stepped by bare Box2D in the same run.
-// The level: 2,000 m of hilly edge ground, the game's first vehicle (sizes, masses and frictions
-// from its prefab) driving along it on its two hinge motors with its seven-part rider, 60 coin
-// triggers, 20 crates as the game makes them and three more vehicles deactivated. The figures
+// - One fixed step of a driving level through the engine (per-step behaviours, world step and
+//   contact delivery), against the same world stepped by bare Box2D in the same run.
+// - How the physics step of the game itself grows with the distance driven: the autopilot
+//   drives the whole course (the longest run) and level 0 of mode 0 (the shortest) in turns;
+//   the median step over the last quarter of the course against the median step of level 0.
+// The driving level: 2,000 m of hilly edge ground, the game's first vehicle (sizes, masses and
+// frictions from its prefab) driving along it on its two hinge motors with its seven-part rider, 60
+// coin triggers, 20 crates as the game makes them and three more vehicles deactivated. The figures
 // are medians over a minute of driving, so they include the crates the vehicle meets.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -13,9 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autopilot.h"
+#include "app/HeadlessLevel.h"
 #include "bench/Figures.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -24,6 +30,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/RunRecord.h"
 
 namespace {
 
@@ -362,13 +369,79 @@ void BM_DrivingLevelStep(benchmark::State& state) {
     state.counters["vehicle_x"] = level.vehicle->Position().x;
 }
 
+// The autopilot, and the start of each physics step: a driver's per-step hook runs after the
+// components' per-step updates and just before the physics system's.
+class TimedAutopilot : public engine::System {
+  public:
+    void BeginFrame(engine::Engine& engine) override { autopilot_.BeginFrame(engine); }
+    void FixedStep(engine::Engine&) override { StepMark::begin = Clock::now(); }
+
+  private:
+    app::Autopilot autopilot_;
+};
+
+// After every other system's per-step hook (the physics system's is the only other one).
+class StepEnd : public engine::System {
+  public:
+    std::vector<double>* samples = nullptr;
+    void FixedStep(engine::Engine&) override {
+        samples->push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - StepMark::begin).count());
+    }
+};
+
+// The physics step of every step of an autopilot run to its outcome (at most six minutes).
+std::vector<double> StepsOfRun(const app::LevelChoice& choice, int& proxies) {
+    std::vector<double> steps;
+    auto engine = app::StartHeadlessLevel(choice, {}, std::make_unique<TimedAutopilot>());
+    if (!engine)
+        return steps;
+    auto end = std::make_unique<StepEnd>();
+    end->samples = &steps;
+    engine->AddSystem(std::move(end));
+    const game::RunRecord& run = game::RunRecord::Of(*engine);
+    for (int frame = 0; frame < 6 * 3600 && run.outcome == "none"; ++frame)
+        engine->Frame();
+    proxies = engine->GetSystem<engine::Physics2D>()->World().GetProxyCount();
+    return steps;
+}
+
+void BM_StepGrowth(benchmark::State& state) {
+    constexpr app::LevelChoice kShortest{0, 0, 0};
+    constexpr app::LevelChoice kCourse{2, 0, 0};
+    std::vector<double> shortest, courseEnd;
+    int shortestProxies = 0, courseProxies = 0;
+    for (auto _ : state) {
+        const std::vector<double> a = StepsOfRun(kShortest, shortestProxies);
+        const std::vector<double> b = StepsOfRun(kCourse, courseProxies);
+        if (a.empty() || b.size() < 4) {
+            state.SkipWithError("a level did not load or run");
+            return;
+        }
+        shortest.insert(shortest.end(), a.begin(), a.end());
+        courseEnd.insert(courseEnd.end(), b.end() - b.size() / 4, b.end());
+    }
+    const double shortStep = bench::Median(shortest);
+    const double endStep = bench::Median(courseEnd);
+    state.counters["level0_us"] = shortStep;
+    state.counters["course_end_us"] = endStep;
+    state.counters["growth"] = endStep / shortStep;
+    state.counters["level0_proxies"] = shortestProxies;
+    state.counters["course_end_proxies"] = courseProxies;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrivingLevelStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 constexpr const char* kBenchmark = "BM_DrivingLevelStep/iterations:3000";
+constexpr const char* kGrowth = "BM_StepGrowth/iterations:3";
 
 int main(int argc, char** argv) {
+    // The game's own log lines would mix with the figure lines on standard output.
+    engine::LogCapture quiet;
     return bench::RunFigures(argc, argv,
-                             {{"physics.step_ratio", kBenchmark, "ratio", "x", "<=1.10"},
-                              {"physics.step_us", kBenchmark, "step_us", "us", "<=15"}});
+                             {{"physics.step_ratio", kBenchmark, "ratio", "x", "<=1.05"},
+                              {"physics.step_us", kBenchmark, "step_us", "us", "<=15"},
+                              {"physics.step_growth", kGrowth, "growth", "x", "<=1.2"}});
 }

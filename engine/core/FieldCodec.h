@@ -36,6 +36,20 @@ std::string ComponentTypeName(const Registry& registry, const std::type_info& ty
 template <class T, class Enable = void>
 struct FieldCodec;  // no reader for this field type
 
+// What a field of type F holds, as scene data writes it: F itself, or for a field type that
+// wraps a value (telling someone when it is written), the value it wraps, named ValueType.
+template <class F>
+struct FieldValue {
+    using Type = F;
+};
+template <class F>
+requires requires {
+    typename F::ValueType;
+}
+struct FieldValue<F> {
+    using Type = typename F::ValueType;
+};
+
 template <>
 struct FieldCodec<bool> {
     static void Read(const Json& j, bool& out, const LoadContext& ctx, const std::string& at) {

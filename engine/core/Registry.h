@@ -73,7 +73,14 @@ class TypeBuilder {
         info_.fields_.push_back(
             {std::move(name),
              [member](Component& c, const Json& j, const LoadContext& ctx, const std::string& at) {
-                 FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
+                 using V = typename FieldValue<F>::Type;
+                 if constexpr (std::is_same_v<V, F>) {
+                     FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
+                 } else {
+                     V value{};
+                     FieldCodec<V>::Read(j, value, ctx, at);
+                     static_cast<T&>(c).*member = std::move(value);
+                 }
              }});
         return *this;
     }
@@ -90,8 +97,8 @@ class TypeBuilder {
                                          const std::string& at) {
                  if (j.is_array() && j.size() > maxEntries)
                      ctx.Fail(at, "a list of more than " + std::to_string(maxEntries) + " entries");
-                 F value{};
-                 FieldCodec<F>::Read(j, value, ctx, at);
+                 typename FieldValue<F>::Type value{};
+                 FieldCodec<typename FieldValue<F>::Type>::Read(j, value, ctx, at);
                  CheckInRange(value, range, ctx, at);
                  static_cast<T&>(c).*member = std::move(value);
              }});
@@ -99,9 +106,9 @@ class TypeBuilder {
     }
 
     // An enum field written by name in scene data.
-    template <class E, class C>
+    template <class F, class C, class E = typename FieldValue<F>::Type>
     requires(std::is_enum_v<E>&& std::is_base_of_v<C, T>) TypeBuilder& Enum(
-        std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
+        std::string name, F C::*member, std::initializer_list<std::pair<const char*, E>> names) {
         std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
         info_.fields_.push_back(
             {std::move(name), [member, table](Component& c, const Json& j, const LoadContext& ctx,

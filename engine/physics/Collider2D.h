@@ -10,6 +10,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsField.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsLimits.h"
 
@@ -19,14 +20,17 @@ class Rigidbody2D;
 struct ColliderRecord;
 
 class Collider2D : public Component {
+    template <class T>
+    using Field = PhysicsField<T, ColliderRecord>;
+
   public:
     // isTrigger, density, friction and bounciness may be written at any time and apply from the
     // next step. After changing a shape field (offset, size, radius, points) call Reshape().
-    bool isTrigger = false;
+    Field<bool> isTrigger{&handle_, false};
     Vec2 offset;
-    float density = 1.f;  // kg/m², used by bodies with useAutoMass
-    float friction = 0.4f;
-    float bounciness = 0.f;
+    Field<float> density{&handle_, 1.f};  // kg/m², used by bodies with useAutoMass
+    Field<float> friction{&handle_, 0.4f};
+    Field<float> bounciness{&handle_, 0.f};
     // Colliders sharing a negative group never touch each other (a rider and its vehicle); a
     // shape field: call Reshape() after changing it at run time.
     int collisionGroup = 0;

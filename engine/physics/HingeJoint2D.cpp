@@ -20,32 +20,24 @@ void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
     t.Field("upperAngle", &HingeJoint2D::upperAngle, kPhysicsSignedAmount);
 }
 
-HingeJoint2D::Applied HingeJoint2D::Wanted() const {
-    return {useMotor, motorSpeed, maxMotorTorque, useLimits, lowerAngle, upperAngle};
-}
-
 b2Joint* HingeJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
                               Vec2 worldConnectedAnchor) {
     b2RevoluteJointDef def;
     def.Initialize(&own, &other, ToB2(worldAnchor));
     def.localAnchorB = other.GetLocalPoint(ToB2(worldConnectedAnchor));
     def.collideConnected = enableCollision;
-    applied_ = {};
     return own.GetWorld()->CreateJoint(&def);
 }
 
+// Box2D's setters leave what they are given unchanged alone.
 void HingeJoint2D::Sync(b2Joint& joint) {
-    const Applied wanted = Wanted();
-    if (wanted == applied_)
-        return;
-    applied_ = wanted;
     auto* hinge = static_cast<b2RevoluteJoint*>(&joint);
     hinge->EnableMotor(useMotor);
     hinge->SetMotorSpeed(motorSpeed * kDegToRad);
-    hinge->SetMaxMotorTorque(std::max(0.f, maxMotorTorque));
+    hinge->SetMaxMotorTorque(std::max(0.f, maxMotorTorque.Value()));
     hinge->EnableLimit(useLimits);
-    hinge->SetLimits(std::min(lowerAngle, upperAngle) * kDegToRad,
-                     std::max(lowerAngle, upperAngle) * kDegToRad);
+    hinge->SetLimits(std::min(lowerAngle.Value(), upperAngle.Value()) * kDegToRad,
+                     std::max(lowerAngle.Value(), upperAngle.Value()) * kDegToRad);
 }
 
 float HingeJoint2D::JointAngle() const {

@@ -8,15 +8,15 @@ namespace engine {
 class HingeJoint2D : public Joint2D {
   public:
     // Every field may be written at run time; the joint takes it before the next step.
-    bool useMotor = false;
+    Field<bool> useMotor{&handle_, false};
     // Degrees per second of the connected body relative to this one, counter-clockwise. With
     // the hinge on a chassis and the wheel as the connected body, negative drives toward +x.
-    float motorSpeed = 0.f;
-    float maxMotorTorque = 10000.f;  // N·m
-    bool useLimits = false;
+    Field<float> motorSpeed{&handle_, 0.f};
+    Field<float> maxMotorTorque{&handle_, 10000.f};  // N·m
+    Field<bool> useLimits{&handle_, false};
     // Degrees, of the connected body relative to this one, from where they started.
-    float lowerAngle = 0.f;
-    float upperAngle = 359.f;
+    Field<float> lowerAngle{&handle_, 0.f};
+    Field<float> upperAngle{&handle_, 359.f};
 
     static void Describe(TypeBuilder<HingeJoint2D>& t);
 
@@ -29,17 +29,6 @@ class HingeJoint2D : public Joint2D {
     b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
                     Vec2 worldConnectedAnchor) override;
     void Sync(b2Joint& joint) override;
-
-  private:
-    struct Applied {
-        bool useMotor;
-        float motorSpeed, maxMotorTorque;
-        bool useLimits;
-        float lowerAngle, upperAngle;
-        bool operator==(const Applied&) const = default;
-    };
-    Applied Wanted() const;
-    Applied applied_{};
 };
 
 }  // namespace engine

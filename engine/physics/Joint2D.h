@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
+#include "engine/physics/PhysicsField.h"
 #include "engine/physics/PhysicsHandle.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -21,8 +22,12 @@ namespace engine {
 struct JointRecord;
 
 class Joint2D : public Component {
+  protected:
+    template <class T>
+    using Field = PhysicsField<T, JointRecord>;
+
   public:
-    Weak<Rigidbody2D> connectedBody;
+    Field<Weak<Rigidbody2D>> connectedBody{&handle_, Weak<Rigidbody2D>{}};
     // Where the joint holds, in this object's local space.
     Vec2 anchor;
     // Where it holds on the connected body, in that object's local space (world space with no
@@ -61,7 +66,6 @@ class Joint2D : public Component {
     // The Box2D joint while the joint is in the world, else null.
     b2Joint* BoxJoint() const;
 
-  private:
     PhysicsHandle<JointRecord> handle_;
 };
 

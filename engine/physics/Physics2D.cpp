@@ -49,6 +49,8 @@ bool Physics2D::Touching(const Collider2D& a, const Collider2D& b) const {
 
 void Physics2D::FixedStep(Engine& engine) {
     const float dt = engine.GetTime().fixedDeltaTime;
+    if (engine.DestroysPending())
+        RemoveDestroyed();
     TakeChanges(dt);
     AddWaiting();
     contacts_->NewStep();

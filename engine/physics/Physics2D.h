@@ -73,16 +73,21 @@ class Physics2D : public System {
     static Physics2D* Find(Engine& engine);
 
   private:
-    // The components join and leave the world as they are enabled and disabled.
+    // The components join and leave the world as they are enabled and disabled, and tell of
+    // what game code writes.
     friend class Collider2D;
     friend class Joint2D;
     friend class Rigidbody2D;
+    template <class Record>
+    friend struct PhysicsHandle;
 
     // --- bodies (Physics2DBodies.cpp)
     void AddBody(Rigidbody2D& body, PhysicsHandle<BodyRecord>& handle);
     void RemoveBody(PhysicsHandle<BodyRecord>& handle);
     // Gives the Box2D body the component's fields.
     void ApplyFields(BodyRecord& record);
+    // MovePosition or MoveRotation asked for a move in the next step.
+    void AskMove(BodyRecord& record);
     // The mass, centre and inertia from the colliders and the fields.
     void UpdateMass(BodyRecord& record);
 
@@ -98,8 +103,8 @@ class Physics2D : public System {
     void Attach(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void WakeAround(const ColliderRecord& record);
-    // The applied material, again from the fields.
-    void ApplyMaterial(ColliderRecord& record);
+    // Gives the fixtures the trigger switch and the material of the fields.
+    void ApplyFields(ColliderRecord& record);
 
     // --- joints (Physics2DJoints.cpp)
     void AddJoint(Joint2D& joint, PhysicsHandle<JointRecord>& handle);
@@ -110,10 +115,18 @@ class Physics2D : public System {
     bool TryCreate(JointRecord& record);
 
     // --- the step (Physics2DStep.cpp)
+    // A component's field was written.
+    void Changed(BodyRecord& record);
+    void Changed(ColliderRecord& record);
+    void Changed(JointRecord& record);
     // Attaches waiting colliders and makes waiting joints.
     void AddWaiting();
-    // Takes what game code changed since the last step.
+    // Takes what game code changed since the last step: written fields, moved objects and the
+    // moves asked for.
     void TakeChanges(float dt);
+    void TakeWrittenFields();
+    void FollowMovedObjects();
+    void StartMoves(float dt);
     // Gives kinematic bodies back the velocity a move borrowed for the step.
     void EndKinematicMoves();
     void WritePoses();
@@ -128,8 +141,14 @@ class Physics2D : public System {
     bool bodiesNeedSort_ = false;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::vector<ColliderRecord*> staticColliders_;  // those with a static body of their own
     std::vector<ColliderRecord*> pendingColliders_;
     std::vector<JointRecord*> pendingJoints_;
+    // Written since the last step.
+    std::vector<BodyRecord*> changedBodies_;
+    std::vector<ColliderRecord*> changedColliders_;
+    std::vector<JointRecord*> changedJoints_;
+    std::vector<BodyRecord*> moves_;           // bodies asked to move in the next step
     std::vector<BodyRecord*> kinematicMoves_;  // bodies whose move velocity ends with the step
 };
 

@@ -39,21 +39,6 @@ b2Vec2 StartPosition(const Object& o) {
 
 }  // namespace
 
-BodyFields FieldsOf(const Rigidbody2D& rb) {
-    return {static_cast<int>(rb.bodyType),
-            rb.mass,
-            rb.gravityScale,
-            rb.drag,
-            rb.angularDrag,
-            rb.useAutoMass,
-            rb.freezeRotation,
-            rb.allowSleep,
-            rb.continuous,
-            rb.useAutoCenterOfMass,
-            rb.centerOfMass,
-            rb.inertia};
-}
-
 void Physics2D::AddBody(Rigidbody2D& rb, PhysicsHandle<BodyRecord>& handle) {
     if (handle.record)
         return;
@@ -98,6 +83,10 @@ void Physics2D::RemoveBody(PhysicsHandle<BodyRecord>& handle) {
         DropJoint(*joint);
         edge = next;
     }
+    if (r->changed)
+        std::erase(changedBodies_, r);
+    if (r->moving)
+        std::erase(moves_, r);
     std::erase(kinematicMoves_, r);
     world_->DestroyBody(body);
     handle.record = nullptr;
@@ -107,10 +96,9 @@ void Physics2D::RemoveBody(PhysicsHandle<BodyRecord>& handle) {
 
 void Physics2D::ApplyFields(BodyRecord& r) {
     const Rigidbody2D& rb = *r.owner;
-    r.applied = FieldsOf(rb);
     b2Body* body = r.body;
     constexpr b2BodyType kTypes[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};
-    body->SetType(kTypes[static_cast<int>(rb.bodyType)]);
+    body->SetType(kTypes[static_cast<int>(rb.bodyType.Value())]);
     body->SetGravityScale(rb.gravityScale);
     body->SetLinearDamping(rb.drag > 0.f ? rb.drag : 0.f);
     body->SetAngularDamping(rb.angularDrag > 0.f ? rb.angularDrag : 0.f);

@@ -40,6 +40,8 @@ void Physics2D::RemoveCollider(PhysicsHandle<ColliderRecord>& handle) {
         std::erase(pendingColliders_, r);
         r->attachPending = false;
     }
+    if (r->changed)
+        std::erase(changedColliders_, r);
     Detach(*r);
     handle.record = nullptr;
     Unlist(colliders_, *r);
@@ -87,9 +89,10 @@ void Physics2D::Attach(ColliderRecord& r) {
         def.position = p;
         def.angle = bodyRotation * kDegToRad;
         body = r.staticBody = world_->CreateBody(&def);
+        r.staticSlot = staticColliders_.size();
+        staticColliders_.push_back(&r);
     }
     r.fixtures = FixtureBuilder(c, *body, bodyPosition, bodyRotation).Build(shapes);
-    ApplyMaterial(r);
     r.syncedVersion = o.TransformVersion();
     if (bodyRecord) {
         r.body = bodyRecord;
@@ -99,12 +102,27 @@ void Physics2D::Attach(ColliderRecord& r) {
     WakeAround(r);
 }
 
-void Physics2D::ApplyMaterial(ColliderRecord& r) {
+void Physics2D::ApplyFields(ColliderRecord& r) {
+    if (r.fixtures.empty())
+        return;  // it takes them when it is attached
     const Collider2D& c = *r.owner;
-    r.appliedTrigger = c.isTrigger;
-    r.appliedDensity = c.density;
-    r.appliedFriction = c.friction;
-    r.appliedBounciness = c.bounciness;
+    if (c.isTrigger != r.fixtures.front()->IsSensor()) {
+        // A new fixture, so that the pair's exit and enter report the switch.
+        Reshape(r);
+        return;
+    }
+    const bool massChanged = c.density != r.fixtures.front()->GetDensity();
+    for (b2Fixture* f : r.fixtures) {
+        f->SetFriction(c.friction);
+        f->SetRestitution(c.bounciness);
+        f->SetDensity(c.density);
+    }
+    for (b2ContactEdge* e = r.fixtures.front()->GetBody()->GetContactList(); e; e = e->next) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+    }
+    if (massChanged && r.body)
+        UpdateMass(*r.body);
 }
 
 void Physics2D::Detach(ColliderRecord& r) {
@@ -119,6 +137,10 @@ void Physics2D::Detach(ColliderRecord& r) {
     if (r.staticBody) {
         world_->DestroyBody(r.staticBody);
         r.staticBody = nullptr;
+        ColliderRecord* last = staticColliders_.back();
+        staticColliders_[r.staticSlot] = last;
+        last->staticSlot = r.staticSlot;
+        staticColliders_.pop_back();
     }
     if (r.body) {
         std::erase(r.body->colliders, &r);

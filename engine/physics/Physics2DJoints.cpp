@@ -27,6 +27,8 @@ void Physics2D::RemoveJoint(PhysicsHandle<JointRecord>& handle) {
         std::erase(pendingJoints_, r);
         r->pending = false;
     }
+    if (r->changed)
+        std::erase(changedJoints_, r);
     handle.record = nullptr;
     std::unique_ptr<JointRecord> gone = Unlist(joints_, *r);
     DropJoint(*gone);

@@ -1,5 +1,6 @@
 // The physics system around each step: what game code changed goes into the world before it,
-// and the bodies' poses come out of it after.
+// and the bodies' poses come out of it after. Written fields tell the system as they are
+// written; only transforms are compared, one number an object.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -13,6 +14,57 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
+
+namespace {
+
+template <class Record>
+void MarkIn(std::vector<Record*>& list, Record& record) {
+    if (record.changed)
+        return;
+    record.changed = true;
+    list.push_back(&record);
+}
+
+// The records marked so far, with their marks cleared; marks made while they are handled wait
+// for the next round.
+template <class Record>
+std::vector<Record*> TakeMarked(std::vector<Record*>& list) {
+    std::vector<Record*> marked = std::move(list);
+    list.clear();
+    for (Record* r : marked)
+        r->changed = false;
+    return marked;
+}
+
+}  // namespace
+
+template <class Record>
+void PhysicsHandle<Record>::Changed() {
+    if (record)
+        physics->Changed(*record);
+}
+template struct PhysicsHandle<BodyRecord>;
+template struct PhysicsHandle<ColliderRecord>;
+template struct PhysicsHandle<JointRecord>;
+
+void Physics2D::Changed(BodyRecord& r) {
+    MarkIn(changedBodies_, r);
+}
+
+void Physics2D::Changed(ColliderRecord& r) {
+    MarkIn(changedColliders_, r);
+}
+
+void Physics2D::Changed(JointRecord& r) {
+    MarkIn(changedJoints_, r);
+}
+
+void Physics2D::AskMove(BodyRecord& r) {
+    if (r.moving)
+        return;
+    r.moving = true;
+    moves_.push_back(&r);
+}
 
 void Physics2D::AddWaiting() {
     if (!pendingColliders_.empty()) {
@@ -45,92 +97,64 @@ void Physics2D::RemoveDestroyed() {
             RemoveJoint(*joints_[i]->handle);
 }
 
-// One pass over each list per step: destroyed components leave, the rest take their changes.
 void Physics2D::TakeChanges(float dt) {
-    for (std::size_t i = bodies_.size(); i-- > 0;) {
-        BodyRecord& r = *bodies_[i];
-        const Rigidbody2D& rb = *r.owner;
-        if (Gone(rb)) {
-            RemoveBody(*r.handle);
+    TakeWrittenFields();
+    FollowMovedObjects();
+    StartMoves(dt);
+}
+
+void Physics2D::TakeWrittenFields() {
+    for (BodyRecord* r : TakeMarked(changedBodies_))
+        ApplyFields(*r);
+    for (ColliderRecord* r : TakeMarked(changedColliders_))
+        ApplyFields(*r);
+    for (JointRecord* r : TakeMarked(changedJoints_)) {
+        if (!r->joint)
+            continue;  // it takes every field when it is made
+        if (r->owner->connectedBody.Get() != r->linkedTo)
+            DropJoint(*r);  // made again with the new body
+        else
+            r->owner->Sync(*r->joint);
+    }
+}
+
+void Physics2D::FollowMovedObjects() {
+    for (const auto& r : bodies_) {
+        const Object& o = r->owner->GetObject();
+        if (o.TransformVersion() == r->syncedVersion)
             continue;
-        }
-        if (!(FieldsOf(rb) == r.applied))
-            ApplyFields(r);
-        b2Body* body = r.body;
-        const Object& o = rb.GetObject();
-        if (o.TransformVersion() != r.syncedVersion) {
-            body->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
-            body->SetAwake(true);
-            r.syncedVersion = o.TransformVersion();
-        }
-        if (!r.movePositionPending && !r.moveRotationPending)
+        r->body->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
+        r->body->SetAwake(true);
+        r->syncedVersion = o.TransformVersion();
+    }
+    for (ColliderRecord* r : staticColliders_) {
+        const Object& o = r->owner->GetObject();
+        if (o.TransformVersion() == r->syncedVersion)
             continue;
-        const b2Vec2 target = r.movePositionPending ? ToB2(r.movePosition) : body->GetPosition();
-        const float angle = r.moveRotationPending ? r.moveRotation * kDegToRad : body->GetAngle();
-        r.movePositionPending = r.moveRotationPending = false;
+        r->staticBody->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
+        r->syncedVersion = o.TransformVersion();
+        WakeAround(*r);
+    }
+}
+
+void Physics2D::StartMoves(float dt) {
+    for (BodyRecord* r : moves_) {
+        b2Body* body = r->body;
+        const b2Vec2 target = r->movePositionPending ? ToB2(r->movePosition) : body->GetPosition();
+        const float angle = r->moveRotationPending ? r->moveRotation * kDegToRad : body->GetAngle();
+        r->moving = r->movePositionPending = r->moveRotationPending = false;
         if (body->GetType() == b2_kinematicBody) {
-            r.restoreVelocity = FromB2(body->GetLinearVelocity());
-            r.restoreAngularVelocity = body->GetAngularVelocity();
+            r->restoreVelocity = FromB2(body->GetLinearVelocity());
+            r->restoreAngularVelocity = body->GetAngularVelocity();
             body->SetLinearVelocity((1.f / dt) * (target - body->GetPosition()));
             body->SetAngularVelocity((angle - body->GetAngle()) / dt);
-            kinematicMoves_.push_back(&r);
+            kinematicMoves_.push_back(r);
         } else {
             body->SetTransform(target, angle);
             body->SetAwake(true);
         }
     }
-    for (std::size_t i = colliders_.size(); i-- > 0;) {
-        ColliderRecord& r = *colliders_[i];
-        const Collider2D& c = *r.owner;
-        if (Gone(c)) {
-            RemoveCollider(*r.handle);
-            continue;
-        }
-        if (r.fixtures.empty())
-            continue;
-        if (c.isTrigger != r.appliedTrigger) {
-            // A new fixture, so that the pair's exit and enter report the switch.
-            Reshape(r);
-            continue;
-        }
-        if (c.friction != r.appliedFriction || c.bounciness != r.appliedBounciness ||
-            c.density != r.appliedDensity) {
-            for (b2Fixture* f : r.fixtures) {
-                f->SetFriction(c.friction);
-                f->SetRestitution(c.bounciness);
-                f->SetDensity(c.density);
-            }
-            for (b2ContactEdge* e = r.fixtures.front()->GetBody()->GetContactList(); e;
-                 e = e->next) {
-                e->contact->ResetFriction();
-                e->contact->ResetRestitution();
-            }
-            const bool massChanged = c.density != r.appliedDensity;
-            ApplyMaterial(r);
-            if (massChanged && r.body)
-                UpdateMass(*r.body);
-        }
-        if (r.staticBody && c.GetObject().TransformVersion() != r.syncedVersion) {
-            const Object& o = c.GetObject();
-            r.staticBody->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
-            r.syncedVersion = o.TransformVersion();
-            WakeAround(r);
-        }
-    }
-    for (std::size_t i = joints_.size(); i-- > 0;) {
-        JointRecord& r = *joints_[i];
-        Joint2D& j = *r.owner;
-        if (Gone(j)) {
-            RemoveJoint(*r.handle);
-            continue;
-        }
-        if (!r.joint)
-            continue;
-        if (j.connectedBody.Get() != r.linkedTo)
-            DropJoint(r);  // made again with the new body below
-        else
-            j.Sync(*r.joint);
-    }
+    moves_.clear();
 }
 
 void Physics2D::EndKinematicMoves() {

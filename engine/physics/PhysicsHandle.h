@@ -11,6 +11,9 @@ struct PhysicsHandle {
     Record* record = nullptr;
 
     bool InWorld() const { return record != nullptr; }
+    // One of the component's fields was written: the system takes it before the next step (or
+    // when the component comes into the world).
+    void Changed();
 };
 
 }  // namespace engine

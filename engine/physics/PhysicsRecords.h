@@ -20,17 +20,6 @@ class Joint2D;
 class Rigidbody2D;
 struct ColliderRecord;
 
-// A body's fields as the body last took them.
-struct BodyFields {
-    int bodyType;
-    float mass, gravityScale, drag, angularDrag;
-    bool useAutoMass, freezeRotation, allowSleep, continuous, useAutoCenterOfMass;
-    Vec2 centerOfMass;
-    float inertia;
-    bool operator==(const BodyFields&) const = default;
-};
-BodyFields FieldsOf(const Rigidbody2D& body);
-
 struct BodyRecord {
     Rigidbody2D* owner;
     PhysicsHandle<BodyRecord>* handle;
@@ -39,10 +28,10 @@ struct BodyRecord {
     int depth = 0;         // hierarchy depth, so parents are written before children
     // The object's transform version the body last matched, to notice game code moving it.
     std::uint32_t syncedVersion = 0;
-    // What the body last took from the component's fields, to notice game code changing them.
-    BodyFields applied{};
+    bool changed = false;  // a field was written since the last step
     std::vector<ColliderRecord*> colliders;
     // Where MovePosition and MoveRotation asked for, until the next step takes it.
+    bool moving = false;  // in the system's list of moves
     bool movePositionPending = false;
     Vec2 movePosition;
     bool moveRotationPending = false;
@@ -58,15 +47,12 @@ struct ColliderRecord {
     std::size_t slot = 0;  // place in the system's list of colliders
     // What the physics reads every step comes first.
     std::vector<b2Fixture*> fixtures;
-    b2Body* staticBody = nullptr;  // owned, when no body is above
-    BodyRecord* body = nullptr;    // the body it is part of, if any
-    // What the fixtures were built with.
-    bool appliedTrigger = false;
-    float appliedDensity = 0.f;
-    float appliedFriction = 0.f;
-    float appliedBounciness = 0.f;
+    b2Body* staticBody = nullptr;     // owned, when no body is above
+    BodyRecord* body = nullptr;       // the body it is part of, if any
+    std::size_t staticSlot = 0;       // place in the system's list of static colliders, if static
     std::uint32_t syncedVersion = 0;  // of its object, while static
     bool attachPending = false;
+    bool changed = false;  // a field was written since the last step
 };
 
 struct JointRecord {
@@ -75,6 +61,7 @@ struct JointRecord {
     std::size_t slot = 0;  // place in the system's list of joints
     b2Joint* joint = nullptr;
     bool pending = false;
+    bool changed = false;   // a field was written since the last step
     bool reported = false;  // a set-up fault was logged once
     // The connected body the joint was made with (compared, never followed), and whether that
     // body went away: the joint then waits for it rather than holding on to the world.

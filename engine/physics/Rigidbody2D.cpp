@@ -115,6 +115,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
     if (BodyRecord* record = handle_.record) {
         record->movePositionPending = true;
         record->movePosition = position;
+        handle_.physics->AskMove(*record);
     } else {
         GetObject().SetPosition(position);
     }
@@ -124,6 +125,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     if (BodyRecord* record = handle_.record) {
         record->moveRotationPending = true;
         record->moveRotation = degrees;
+        handle_.physics->AskMove(*record);
     } else {
         GetObject().SetRotation(degrees);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/PhysicsField.h"
 #include "engine/physics/PhysicsHandle.h"
 
 class b2Body;
@@ -21,27 +22,30 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
+    template <class T>
+    using Field = PhysicsField<T, BodyRecord>;
+
   public:
     // Every field may be written at run time; the body takes the new value before the next step.
-    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
+    Field<RigidbodyType2D> bodyType{&handle_, RigidbodyType2D::Dynamic};
     // Kilograms. With useAutoMass the colliders' densities (kg/m²) decide the mass instead.
-    float mass = 1.f;
-    bool useAutoMass = false;
-    float gravityScale = 1.f;
-    float drag = 0.f;  // linear damping, per second
-    float angularDrag = 0.05f;
-    bool freezeRotation = false;
+    Field<float> mass{&handle_, 1.f};
+    Field<bool> useAutoMass{&handle_, false};
+    Field<float> gravityScale{&handle_, 1.f};
+    Field<float> drag{&handle_, 0.f};  // linear damping, per second
+    Field<float> angularDrag{&handle_, 0.05f};
+    Field<bool> freezeRotation{&handle_, false};
     // Off: the body never falls asleep.
-    bool allowSleep = true;
+    Field<bool> allowSleep{&handle_, true};
     // Continuous collision against other dynamic bodies, for small fast bodies.
-    bool continuous = false;
+    Field<bool> continuous{&handle_, false};
     // How the mass is spread, for a body whose colliders are not in the world from the start (a
     // rider's parts, whose shapes join at a wreck): the centre of mass in the body's frame, used
     // when useAutoCenterOfMass is off, and the rotational inertia about it in kg·m². Left as they
     // are, both come from the colliders, the inertia scaled to the mass.
-    bool useAutoCenterOfMass = true;
-    Vec2 centerOfMass;
-    float inertia = 0.f;
+    Field<bool> useAutoCenterOfMass{&handle_, true};
+    Field<Vec2> centerOfMass{&handle_, Vec2{}};
+    Field<float> inertia{&handle_, 0.f};
 
     static void Describe(TypeBuilder<Rigidbody2D>& t);
 

@@ -23,17 +23,10 @@ b2Joint* SpringJoint2D::Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
     if (autoConfigureDistance)
         distance = def.length;
     def.collideConnected = enableCollision;
-    appliedDistance_ = -1.f;
     return own.GetWorld()->CreateJoint(&def);
 }
 
 void SpringJoint2D::Sync(b2Joint& joint) {
-    if (distance == appliedDistance_ && frequency == appliedFrequency_ &&
-        dampingRatio == appliedDampingRatio_)
-        return;
-    appliedDistance_ = distance;
-    appliedFrequency_ = frequency;
-    appliedDampingRatio_ = dampingRatio;
     auto* spring = static_cast<b2DistanceJoint*>(&joint);
     spring->SetLength(distance);
     if (frequency > 0.f) {

@@ -7,21 +7,16 @@ namespace engine {
 class SpringJoint2D : public Joint2D {
   public:
     // Metres; with autoConfigureDistance it is the anchors' distance when the joint is made.
-    float distance = 1.f;
+    Field<float> distance{&handle_, 1.f};
     bool autoConfigureDistance = true;
-    float frequency = 1.f;  // Hz
-    float dampingRatio = 0.f;
+    Field<float> frequency{&handle_, 1.f};  // Hz
+    Field<float> dampingRatio{&handle_, 0.f};
 
     static void Describe(TypeBuilder<SpringJoint2D>& t);
 
     b2Joint* Create(b2Body& own, b2Body& other, Vec2 worldAnchor,
                     Vec2 worldConnectedAnchor) override;
     void Sync(b2Joint& joint) override;
-
-  private:
-    float appliedDistance_ = 0.f;
-    float appliedFrequency_ = 0.f;
-    float appliedDampingRatio_ = 0.f;
 };
 
 }  // namespace engine

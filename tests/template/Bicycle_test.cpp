@@ -89,7 +89,7 @@ TEST_F(BicycleTest, DriveOnTheGroundStartsTheClockAndTheCrankStaysUnderItsLimit)
     float fastest = 0.f;
     for (int i = 0; i < 150; ++i) {
         RunFrames(1);
-        fastest = std::max(fastest, bike.pider->motorSpeed);
+        fastest = std::max(fastest, bike.pider->motorSpeed.Value());
     }
     EXPECT_EQ(fastest, 400.f);
     EXPECT_GT(bike.bikeBody->Velocity().x, 3.f);

@@ -1,3 +1,9 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace physicstest {
@@ -61,6 +67,61 @@ TEST_F(PhysicsTest, DragWrittenAtRunTimeGrowsWithTheBrakeAndDropsToZero) {
     rb.drag = 0.f;
     Steps(10);
     EXPECT_NEAR(rb.Velocity().x, previous, 1e-3f);
+}
+
+// Every kind of field written at run time is in the world by the next step, whether the
+// component is in the world when it is written or comes in after; writing the value a field
+// already holds changes nothing.
+TEST_F(PhysicsTest, FieldsWrittenAtRunTimeTakeEffectByTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Rigidbody2D&, engine::BoxCollider2D&)> write;
+        std::function<bool(const engine::Rigidbody2D&)> took;
+    };
+    const std::vector<Case> cases = {
+        {"mass", [](auto& rb, auto&) { rb.mass = 5.f; },
+         [](const auto& rb) { return std::fabs(rb.SimulatedMass() - 5.f) < 1e-5f; }},
+        {"density under useAutoMass",
+         [](auto& rb, auto& box) {
+             rb.useAutoMass = true;
+             box.density = 4.f;
+         },
+         [](const auto& rb) { return std::fabs(rb.SimulatedMass() - 4.f) < 1e-4f; }},
+        {"body type", [](auto& rb, auto&) { rb.bodyType = engine::RigidbodyType2D::Static; },
+         [](const auto& rb) { return rb.SimulatedMass() == 0.f && rb.Velocity().y == 0.f; }},
+        {"gravity scale", [](auto& rb, auto&) { rb.gravityScale = 0.f; },
+         [](const auto& rb) { return rb.Velocity().y == 0.f; }},
+    };
+    for (bool inWorld : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (inWorld ? ", in the world" : ", while out"));
+            auto& rb = Crate(c.what, {inWorld ? 0.f : 10.f, 0});
+            auto& box = *rb.GetObject().GetComponent<engine::BoxCollider2D>();
+            if (!inWorld)
+                rb.SetEnabled(false);
+            c.write(rb, box);
+            if (!inWorld)
+                rb.SetEnabled(true);
+            Steps(1);
+            rb.SetVelocity({0, 0});
+            Steps(1);
+            EXPECT_TRUE(c.took(rb));
+            engine_->Destroy(rb.GetObject());
+        }
+    }
+
+    // A wheel pinned to the world at its centre, turned by its motor.
+    auto& wheel = Crate("Wheel", {0, 0});
+    auto& hinge = wheel.GetObject().AddComponent<engine::HingeJoint2D>();
+    hinge.maxMotorTorque = 1e5f;
+    Steps(1);
+    for (const auto [motor, speed] : {std::pair{true, 360.f}, {true, -180.f}, {false, -180.f}}) {
+        hinge.useMotor = motor;
+        hinge.motorSpeed = speed;
+        wheel.SetAngularVelocity(0.f);
+        Steps(2);
+        EXPECT_NEAR(hinge.JointSpeed(), motor ? speed : 0.f, 1.f) << motor << " " << speed;
+    }
 }
 
 // The body writes its object's pose after each step; moving the object moves the body; a body
