@@ -1,8 +1,9 @@
 // - One fixed step of a driving level through the engine (per-step behaviours, world step and
 //   contact delivery), against the same world stepped by bare Box2D in the same run.
 // - How the physics step of the game itself grows with the distance driven: the autopilot
-//   drives the whole course (the longest run) and level 0 of mode 0 (the shortest) in turns;
-//   the median step over the last quarter of the course against the median step of level 0.
+//   drives the whole course (the longest run, 3.7 km) and level 0 of mode 0 (the shortest) in
+//   turns; the median step over the course against the median step of level 0, and beside it
+//   the course's last quarter against its first.
 // The driving level: 2,000 m of hilly edge ground, the game's first vehicle (sizes, masses and
 // frictions from its prefab) driving along it on its two hinge motors with its seven-part rider, 60
 // coin triggers, 20 crates as the game makes them and three more vehicles deactivated. The figures
@@ -409,7 +410,7 @@ std::vector<double> StepsOfRun(const app::LevelChoice& choice, int& proxies) {
 void BM_StepGrowth(benchmark::State& state) {
     constexpr app::LevelChoice kShortest{0, 0, 0};
     constexpr app::LevelChoice kCourse{2, 0, 0};
-    std::vector<double> shortest, courseEnd;
+    std::vector<double> shortest, course, courseStart, courseEnd;
     int shortestProxies = 0, courseProxies = 0;
     for (auto _ : state) {
         const std::vector<double> a = StepsOfRun(kShortest, shortestProxies);
@@ -419,13 +420,16 @@ void BM_StepGrowth(benchmark::State& state) {
             return;
         }
         shortest.insert(shortest.end(), a.begin(), a.end());
+        course.insert(course.end(), b.begin(), b.end());
+        courseStart.insert(courseStart.end(), b.begin(), b.begin() + b.size() / 4);
         courseEnd.insert(courseEnd.end(), b.end() - b.size() / 4, b.end());
     }
     const double shortStep = bench::Median(shortest);
-    const double endStep = bench::Median(courseEnd);
+    const double courseStep = bench::Median(course);
     state.counters["level0_us"] = shortStep;
-    state.counters["course_end_us"] = endStep;
-    state.counters["growth"] = endStep / shortStep;
+    state.counters["course_us"] = courseStep;
+    state.counters["growth"] = courseStep / shortStep;
+    state.counters["end_to_start"] = bench::Median(courseEnd) / bench::Median(courseStart);
     state.counters["level0_proxies"] = shortestProxies;
     state.counters["course_end_proxies"] = courseProxies;
 }

@@ -19,30 +19,45 @@ int LevelContent::PartsBuilt(engine::Engine& engine) {
     return engine.GetOrAddSystem<PartsBuiltCount>().count;
 }
 
+// How much farther than its reach the vehicle goes before a part leaves the world, so that a
+// vehicle rocking at the edge of the reach does not take it out and bring it back over and over.
+constexpr float kLeaveMargin = 15.f;
+
 // The level start has placed the vehicle by the time its level comes into play, so the parts
 // around the start are built with the scene.
 void LevelContent::Awake() {
-    if (reach <= 0.f || VehicleNear())
+    if (reach <= 0.f || VehicleWithin(reach))
         Build();
 }
 
 void LevelContent::Update() {
-    if (!built_ && VehicleNear())
-        Build();
+    if (!built_) {
+        if (VehicleWithin(reach))
+            Build();
+        return;
+    }
+    engine::Object* content = content_.Get();
+    if (!content)
+        return;
+    const bool inWorld = content->ActiveSelf();
+    if (inWorld != VehicleWithin(inWorld ? reach + kLeaveMargin : reach))
+        content->SetActive(!inWorld);
 }
 
-bool LevelContent::VehicleNear() const {
+bool LevelContent::VehicleWithin(float distance) const {
     const GameManager* manager = GameManager::instance.Get();
     const engine::Object* vehicle = manager ? manager->vehicleObj.Get() : nullptr;
     if (!vehicle)
         return true;
     const float x = vehicle->Position().x;
-    return x + reach >= from && x - reach <= to;
+    return x + distance >= from && x - distance <= to;
 }
 
 void LevelContent::Build() {
     built_ = true;
-    SetEnabled(false);
+    // A part without a reach stays; one with a reach is watched, to leave and come back.
+    if (reach <= 0.f)
+        SetEnabled(false);
     engine::Engine& engine = GetEngine();
     std::string why;
     auto prefab = engine.GetAssets().Load<engine::Prefab>(content, &why);
@@ -52,7 +67,7 @@ void LevelContent::Build() {
         return;
     }
     engine::Object& level = GetObject();
-    engine.Instantiate(prefab, level.Position(), level.Rotation(), &level);
+    content_ = engine.Instantiate(prefab, level.Position(), level.Rotation(), &level);
     ++engine.GetOrAddSystem<PartsBuiltCount>().count;
 }
 

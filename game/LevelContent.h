@@ -3,13 +3,17 @@
 // pickups or scenery), built from a prefab. The level scene carries every level; only the one
 // being played is built, and of it only what the vehicle comes near: a part with a reach is
 // built once the vehicle in play is within `reach` metres of the stretch from `from` to `to`,
-// one without as soon as its level comes into play. Building checks the content (see
-// LevelLayout); a fault is logged with the file, the place and the problem, and the part stays
-// empty.
+// one without as soon as its level comes into play. A built part with a reach leaves the world
+// once the vehicle is farther than that from its stretch (driven past, or backed away from),
+// keeping what happened to it, and comes back as the vehicle comes within reach again: the world
+// then holds only the parts around the vehicle, however far it has driven. Building checks the
+// content (see LevelLayout); a fault is logged with the file, the place and the problem, and the
+// part stays empty.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Weak.h"
 
 namespace game {
 
@@ -37,10 +41,12 @@ class LevelContent : public engine::Component {
     void Update() override;
 
   private:
-    bool VehicleNear() const;
+    // The vehicle in play is within `distance` of the stretch (or there is none to ask).
+    bool VehicleWithin(float distance) const;
     void Build();
 
     bool built_ = false;
+    engine::Weak<engine::Object> content_;  // what was built
 };
 
 }  // namespace game

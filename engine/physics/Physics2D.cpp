@@ -11,6 +11,15 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsRecords.h"
 
+// Box2D times every part of every step for a profile we never read, asking the clock twenty
+// times a step (about 5 % of a headless run). These stand in for its timer: the program's own
+// definitions come before the library's, so its steps call these and the profile stays at 0.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.f;
+}
+
 namespace engine {
 
 Physics2D::Physics2D(PhysicsSettings settings)

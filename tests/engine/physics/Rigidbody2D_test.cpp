@@ -1,3 +1,5 @@
+#include <box2d/box2d.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -115,7 +117,7 @@ TEST_F(PhysicsTest, FieldsWrittenAtRunTimeTakeEffectByTheNextStep) {
     auto& hinge = wheel.GetObject().AddComponent<engine::HingeJoint2D>();
     hinge.maxMotorTorque = 1e5f;
     Steps(1);
-    for (const auto [motor, speed] : {std::pair{true, 360.f}, {true, -180.f}, {false, -180.f}}) {
+    for (const auto& [motor, speed] : {std::pair{true, 360.f}, {true, -180.f}, {false, -180.f}}) {
         hinge.useMotor = motor;
         hinge.motorSpeed = speed;
         wheel.SetAngularVelocity(0.f);
@@ -200,6 +202,14 @@ TEST_F(PhysicsTest, MassSpreadSetOnTheBodyHoldsWithOrWithoutItsShape) {
         shape.SetEnabled(true);
         Steps(1);
     }
+}
+
+// The world steps without Box2D timing each part of the step for its profile.
+TEST_F(PhysicsTest, Box2DStepsWithoutTimingItself) {
+    Crate("Crate", {0, 5});
+    Steps(3);
+    EXPECT_EQ(physics_->World().GetProfile().step, 0.f);
+    EXPECT_EQ(physics_->World().GetProfile().solve, 0.f);
 }
 
 }  // namespace
