@@ -158,16 +158,18 @@ TEST_F(InputTest, ControllersHoldOnlyTheKeysTheyAreBound) {
     for (const auto& c : cases) {
         input_->Inject(c.press);
         Frame();
-        if (c.key)
+        if (c.key) {
             EXPECT_TRUE(input_->GetKeyDown(*c.key)) << c.what;
+        }
         for (int k = 0; k < static_cast<int>(Key::Count); ++k)
             if (static_cast<Key>(k) != c.key) {
                 EXPECT_FALSE(input_->GetKey(static_cast<Key>(k))) << c.what << " holds key " << k;
             }
         input_->Inject(c.release);
         Frame();
-        if (c.key)
+        if (c.key) {
             EXPECT_TRUE(input_->GetKeyUp(*c.key)) << c.what;
+        }
     }
 }
 
