@@ -21,7 +21,7 @@ Engine::Parts::Parts(ProjectSettings settings, const EngineOptions& options)
 Engine::Engine(ProjectSettings project, EngineOptions options)
     : parts_(std::make_unique<Parts>(std::move(project), options)), headless_(options.headless) {
     Parts& p = *parts_;
-    p.profile = ProfileStore::Open(options.profilePath.empty() ? ProfileStore::DefaultPath()
+    p.profile = ProfileStore::Open(options.profilePath.empty() ? ProfileStore::kInMemory
                                                                : options.profilePath);
     p.clock = options.clock ? std::move(options.clock)
               : headless_ ? std::unique_ptr<Clock>(new VirtualClock(p.project.headlessFrameSeconds))

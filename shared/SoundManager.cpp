@@ -1,11 +1,11 @@
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
-namespace menus {
+namespace shared {
 
 void SoundManager::Describe(engine::TypeBuilder<SoundManager>& t) {
     t.Field("bgAudioSource", &SoundManager::bgAudioSource);
@@ -55,4 +55,4 @@ void SoundManager::PlayButtonClick() {
         manager->PlayOneShotClip(manager->buttonClickClip);
 }
 
-}  // namespace menus
+}  // namespace shared
