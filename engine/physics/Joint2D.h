@@ -27,7 +27,7 @@ class Joint2D : public Component {
     using Field = PhysicsField<T, JointRecord>;
 
   public:
-    Field<Weak<Rigidbody2D>> connectedBody{&handle_, Weak<Rigidbody2D>{}};
+    Field<Weak<Rigidbody2D>> connectedBody{&handle_, nullptr};
     // Where the joint holds, in this object's local space.
     Vec2 anchor;
     // Where it holds on the connected body, in that object's local space (world space with no

@@ -21,8 +21,8 @@ class Rigidbody2D;
 struct ColliderRecord;
 
 struct BodyRecord {
-    Rigidbody2D* owner;
-    PhysicsHandle<BodyRecord>* handle;
+    Rigidbody2D* owner = nullptr;
+    PhysicsHandle<BodyRecord>* handle = nullptr;
     b2Body* body = nullptr;
     std::size_t slot = 0;  // place in the system's list of bodies
     int depth = 0;         // hierarchy depth, so parents are written before children
@@ -42,8 +42,8 @@ struct BodyRecord {
 };
 
 struct ColliderRecord {
-    Collider2D* owner;
-    PhysicsHandle<ColliderRecord>* handle;
+    Collider2D* owner = nullptr;
+    PhysicsHandle<ColliderRecord>* handle = nullptr;
     std::size_t slot = 0;  // place in the system's list of colliders
     // What the physics reads every step comes first.
     std::vector<b2Fixture*> fixtures;
@@ -56,8 +56,8 @@ struct ColliderRecord {
 };
 
 struct JointRecord {
-    Joint2D* owner;
-    PhysicsHandle<JointRecord>* handle;
+    Joint2D* owner = nullptr;
+    PhysicsHandle<JointRecord>* handle = nullptr;
     std::size_t slot = 0;  // place in the system's list of joints
     b2Joint* joint = nullptr;
     bool pending = false;
@@ -78,8 +78,10 @@ inline bool Gone(const Component& c) {
 template <class Record, class Owner>
 Record& Enlist(std::vector<std::unique_ptr<Record>>& list, Owner& owner,
                PhysicsHandle<Record>& handle) {
-    list.push_back(std::make_unique<Record>(Record{&owner, &handle}));
+    list.push_back(std::make_unique<Record>());
     Record& record = *list.back();
+    record.owner = &owner;
+    record.handle = &handle;
     record.slot = list.size() - 1;
     handle.record = &record;
     return record;

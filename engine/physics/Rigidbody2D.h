@@ -44,7 +44,7 @@ class Rigidbody2D : public Component {
     // when useAutoCenterOfMass is off, and the rotational inertia about it in kg·m². Left as they
     // are, both come from the colliders, the inertia scaled to the mass.
     Field<bool> useAutoCenterOfMass{&handle_, true};
-    Field<Vec2> centerOfMass{&handle_, Vec2{}};
+    Field<Vec2> centerOfMass{&handle_, {}};
     Field<float> inertia{&handle_, 0.f};
 
     static void Describe(TypeBuilder<Rigidbody2D>& t);
