@@ -50,10 +50,11 @@ show_build_progress() {
       total = n[2] + 0
       if (!announced) {
         announced = 1
-        minutes = int(total * per_step / 2 / 60 + 0.5)
+        seconds = total * per_step / 2
+        minutes = int(seconds / 60 + 0.5)
         printf "Building %s: %d steps", name, total
-        if (minutes >= 1)
-          printf ", about %d minute%s on two cores", minutes, minutes > 1 ? "s" : ""
+        if (seconds >= 60)
+          printf ", about %d minute%s on two cores", minutes, (minutes > 1 ? "s" : "")
         printf "\n"
       }
       if (total >= 50 && (done == total || done * 10 >= (tenths + 1) * total)) {
