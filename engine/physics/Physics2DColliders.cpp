@@ -36,28 +36,23 @@ void Physics2D::RemoveCollider(PhysicsHandle<ColliderRecord>& handle) {
     ColliderRecord* r = handle.record;
     if (!r)
         return;
-    if (r->attachPending) {
-        std::erase(pendingColliders_, r);
-        r->attachPending = false;
-    }
-    if (r->changed)
-        std::erase(changedColliders_, r);
+    Unmark(*r, pendingColliders_, changedColliders_);
     Detach(*r);
     handle.record = nullptr;
     Unlist(colliders_, *r);
 }
 
 void Physics2D::Reshape(ColliderRecord& r) {
-    if (r.attachPending)
+    if (r.pending)
         return;
     Detach(r);
     Attach(r);
 }
 
 void Physics2D::MarkPending(ColliderRecord& r) {
-    if (r.attachPending)
+    if (r.pending)
         return;
-    r.attachPending = true;
+    r.pending = true;
     pendingColliders_.push_back(&r);
 }
 

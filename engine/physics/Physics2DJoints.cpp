@@ -23,12 +23,7 @@ void Physics2D::RemoveJoint(PhysicsHandle<JointRecord>& handle) {
     JointRecord* r = handle.record;
     if (!r)
         return;
-    if (r->pending) {
-        std::erase(pendingJoints_, r);
-        r->pending = false;
-    }
-    if (r->changed)
-        std::erase(changedJoints_, r);
+    Unmark(*r, pendingJoints_, changedJoints_);
     handle.record = nullptr;
     std::unique_ptr<JointRecord> gone = Unlist(joints_, *r);
     DropJoint(*gone);

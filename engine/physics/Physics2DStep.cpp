@@ -71,7 +71,7 @@ void Physics2D::AddWaiting() {
         const std::vector<ColliderRecord*> waiting = std::move(pendingColliders_);
         pendingColliders_.clear();
         for (ColliderRecord* c : waiting) {
-            c->attachPending = false;
+            c->pending = false;
             Attach(*c);
         }
     }

@@ -3,6 +3,7 @@
 // reaches its record through its PhysicsHandle; only the system writes one.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,8 +52,8 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;       // the body it is part of, if any
     std::size_t staticSlot = 0;       // place in the system's list of static colliders, if static
     std::uint32_t syncedVersion = 0;  // of its object, while static
-    bool attachPending = false;
-    bool changed = false;  // a field was written since the last step
+    bool pending = false;             // waiting to be attached
+    bool changed = false;             // a field was written since the last step
 };
 
 struct JointRecord {
@@ -60,7 +61,7 @@ struct JointRecord {
     PhysicsHandle<JointRecord>* handle = nullptr;
     std::size_t slot = 0;  // place in the system's list of joints
     b2Joint* joint = nullptr;
-    bool pending = false;
+    bool pending = false;   // waiting to be made
     bool changed = false;   // a field was written since the last step
     bool reported = false;  // a set-up fault was logged once
     // The connected body the joint was made with (compared, never followed), and whether that
@@ -85,6 +86,16 @@ Record& Enlist(std::vector<std::unique_ptr<Record>>& list, Owner& owner,
     record.slot = list.size() - 1;
     handle.record = &record;
     return record;
+}
+
+// Takes a record that leaves the world off the lists of those waiting and of those written.
+template <class Record>
+void Unmark(Record& record, std::vector<Record*>& pending, std::vector<Record*>& changed) {
+    if (record.pending)
+        std::erase(pending, &record);
+    if (record.changed)
+        std::erase(changed, &record);
+    record.pending = record.changed = false;
 }
 
 // Takes `record` out of a list whose records know their place in it (the last one moves into its
