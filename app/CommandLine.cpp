@@ -51,6 +51,10 @@ std::string UsageText() {
            "  --frame-stats      add the median, 95th and 99th percentile frame times and the\n"
            "                     CPU time per frame to the --report\n"
            "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
+           "  --renderer gpu|software\n"
+           "                     draw with the GPU (SDL's accelerated renderer) or with the\n"
+           "                     game's own software raster; by default the GPU where GL runs\n"
+           "                     on one and the software raster where GL is software or missing\n"
            "  --audio-out FILE   record the headless run's sound (music, engine, coins, crash,\n"
            "                     clicks) into FILE, a .wav\n"
            "  --verbose          print the log on standard output too (it always goes to\n"
@@ -156,6 +160,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.frameStats = true;
         } else if (arg == "--uncapped") {
             o.uncapped = true;
+        } else if (arg == "--renderer") {
+            if (!value(v))
+                break;
+            if (v == "gpu") {
+                o.painter = engine::PainterChoice::Gpu;
+            } else if (v == "software") {
+                o.painter = engine::PainterChoice::Software;
+            } else {
+                result.error = "--renderer needs gpu or software, got '" + v + "'";
+                break;
+            }
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--audio-out") {

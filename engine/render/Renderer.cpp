@@ -29,8 +29,8 @@ SDL_ScaleMode ScaleModeOf(const QualityLevel& quality) {
 }
 
 std::unique_ptr<Painter> PainterFor(RenderOutput& output) {
-    if (SDL_Surface* surface = output.Surface())
-        return std::make_unique<SoftwarePainter>(surface);
+    if (output.OwnRaster())
+        return std::make_unique<SoftwarePainter>(output);
     return std::make_unique<GpuPainter>(output);
 }
 
@@ -61,13 +61,12 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
     : engine_(engine),
       drawOnlyForScreenshots_(options.drawOnlyForScreenshots),
       output_(std::make_unique<RenderOutput>(options.mode, options.title, options.width,
-                                             options.height)),
+                                             options.height, options.painter)),
       painter_(PainterFor(*output_)),
       // Drawing in software keeps the decoded picture as its one copy, so it may as well be
       // decoded ahead; on the GPU a picture decoded before it is drawn is a second copy.
-      pictures_(output_->Renderer(), output_->Surface() != nullptr,
-                output_->Surface() != nullptr && !options.drawOnlyForScreenshots,
-                SDL_ScaleModeLinear),
+      pictures_(output_->Renderer(), output_->OwnRaster(),
+                output_->OwnRaster() && !options.drawOnlyForScreenshots, SDL_ScaleModeLinear),
       manifest_(engine.GetAssets()) {
     quality_ = ReadQualityLevels(RenderSection(engine.Project()), engine.App().QualityLevelCount(),
                                  "project.json");
@@ -250,6 +249,7 @@ void Renderer::Render(Engine&) {
 }
 
 void Renderer::DrawFrame() {
+    painter_->BeginFrame();
     clips_.clear();
     ApplyClip();
     std::vector<Camera*> cameras = cameras_;
@@ -344,6 +344,7 @@ bool Renderer::CaptureScreenshot(const std::string& fileName, std::string* why) 
 }
 
 bool Renderer::SavePng(const std::string& file, std::string* why) const {
+    output_->Settle();
     std::string problem;
     if (WritePng(Handle(), file, problem))
         return true;
@@ -355,6 +356,7 @@ bool Renderer::SavePng(const std::string& file, std::string* why) const {
 Color Renderer::ReadPixel(int x, int y) const {
     const SDL_Rect one{x, y, 1, 1};
     std::uint8_t rgba[4] = {0, 0, 0, 0};
+    output_->Settle();
     if (SDL_RenderReadPixels(Handle(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
         return Color::Clear();
     return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};

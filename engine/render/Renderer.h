@@ -40,6 +40,9 @@ struct RendererOptions {
     int width = 1280;  // window size in points, or the surface size in pixels
     int height = 720;
     std::string title = "Torque Trail";
+    // Who draws a window's frames (a headless run's: our raster, or Gpu for the hidden GL
+    // window).
+    PainterChoice painter = PainterChoice::Automatic;
     // Draw a frame only when a screenshot of it was asked for (long headless runs).
     bool drawOnlyForScreenshots = false;
 
@@ -61,6 +64,10 @@ class Renderer final : public System {
     RenderMode Mode() const { return output_->Mode(); }
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string BackendName() const { return output_->BackendName(); }
+    // Who draws the frames: "gpu" (SDL's accelerated renderer) or "software" (our raster).
+    const char* PainterName() const { return output_->OwnRaster() ? "software" : "gpu"; }
+    // The GL renderer of the GPU path ("llvmpipe ...", a GPU's name); empty for our raster.
+    const std::string& GlRenderer() const { return output_->GlRenderer(); }
     // The window; null offscreen.
     Window* GetWindow() const { return output_->GetWindow(); }
     // Output size in pixels (HiDPI windows have more pixels than points).
