@@ -518,7 +518,7 @@ void Engine::Frame() {
             } catch (const DataError& e) {
                 Log::ErrorLine("Cannot load scene ", pending.entry->name, ": ", e.what());
             }
-        } else if (ReadFinished(*pending.load)) {
+        } else if (!pending.load->SwitchHeld() && ReadFinished(*pending.load)) {
             pendingScene_.reset();
             try {
                 const Json data = pending.load->data_.get();
