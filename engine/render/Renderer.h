@@ -159,7 +159,8 @@ class Renderer final : public System {
 
     std::vector<Camera*> cameras_;
     std::vector<WorldRenderer*> renderers_;
-    std::vector<Overlay> overlays_;
+    // Shared with the copy a frame draws from, so one removed while drawing lives until then.
+    std::vector<std::shared_ptr<const Overlay>> overlays_;
     int nextOverlayId_ = 1;
     std::vector<SDL_Rect> clips_;
     const RenderView* currentView_ = nullptr;
@@ -168,7 +169,8 @@ class Renderer final : public System {
     // Reused every frame instead of allocated anew.
     std::vector<WorldRenderer*> drawList_;
     std::vector<int> hiddenFrom_;  // per drawList_ entry: the row it is cut off at
-    std::vector<Overlay> overlayList_;
+    std::vector<std::shared_ptr<const Overlay>> overlayList_;
+    std::vector<Camera*> drawCameras_;
     PolylineMesh line_;
 };
 
