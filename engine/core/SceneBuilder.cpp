@@ -225,8 +225,8 @@ void SceneBuilder::ApplyFields() {
             if (!field)
                 ctx.Fail(p.at + "/" + key, p.type->Name() + " has no field \"" + key + "\"");
             field->read(*p.component, value, ctx, p.at + "/" + key);
-            if (value.is_string() && StartsShown(*p.component))
-                ahead_.push_back({p.component, value.get<std::string>()});
+            if (field->asset && StartsShown(*p.component))
+                ahead_.push_back({p.component, field});
         }
     }
     // Whole-component checks come last, when every reference they may follow is in place; a
@@ -239,10 +239,11 @@ void SceneBuilder::ApplyFields() {
 }
 
 void SceneBuilder::PrepareShownAssets() {
-    for (const AssetAhead& asset : std::exchange(ahead_, {}))
-        if (const Component* component = asset.component.Get();
+    for (const AssetAhead& ahead : std::exchange(ahead_, {}))
+        if (Component* component = ahead.component.Get();
             component && component->IsActiveAndEnabled())
-            engine_.GetAssets().Prepare(asset.path);
+            if (Asset* asset = ahead.field->asset(*component))
+                asset->Prepare();
 }
 
 std::vector<std::unique_ptr<Object>> SceneBuilder::TakeObjects() {

@@ -15,6 +15,7 @@ class Component;
 class Engine;
 class Object;
 class Prefab;
+struct FieldInfo;
 class TypeInfo;
 
 class SceneBuilder {
@@ -31,9 +32,10 @@ class SceneBuilder {
     // Ownership of everything built, roots and descendants.
     std::vector<std::unique_ptr<Object>> TakeObjects();
     // Once the built objects are in the world and awake: starts decoding, ahead of the first
-    // frame, the single assets of the components still shown. A scene holds far more pictures
-    // than it shows, and waking components turn off much of it (the vehicles and levels not
-    // chosen); a list holds choices, most of which wait a long time or forever.
+    // frame, what the single-asset fields of the components still shown hold now. A scene
+    // holds far more pictures than it shows, and waking components turn off much of it (the
+    // vehicles and levels not chosen) or choose another picture (the level's background); a
+    // list holds choices, most of which wait a long time or forever.
     void PrepareShownAssets();
 
   private:
@@ -64,7 +66,7 @@ class SceneBuilder {
     std::vector<PendingFields> pending_;
     struct AssetAhead {
         Weak<Component> component;
-        std::string path;
+        const FieldInfo* field;
     };
     std::vector<AssetAhead> ahead_;
     std::vector<std::shared_ptr<Prefab>> prefabsInUse_;
