@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -117,8 +118,14 @@ void RenderOutput::MakeWindow(const std::string& title, int width, int height,
     // is faster, loading a software GL and its tens of megabytes only to ask.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = std::make_unique<Window>(title, width, height);
-    const bool tryGpu = painter == PainterChoice::Gpu ||
-                        (painter == PainterChoice::Automatic && GpuGlPossible(window_->Handle()));
+    const bool gpuGlPossible = GpuGlPossible(window_->Handle());
+    // Mesa's software GL wakes a raster thread per core for every frame, which at a capped
+    // frame rate costs more than it draws; two fill these frames as fast. A user's own
+    // setting stays.
+    if (painter == PainterChoice::Gpu && !gpuGlPossible)
+        setenv("LP_NUM_THREADS", "2", 0);
+    const bool tryGpu =
+        painter == PainterChoice::Gpu || (painter == PainterChoice::Automatic && gpuGlPossible);
     if (tryGpu && MakeAccelerated(painter == PainterChoice::Gpu))
         return;
     // SDL's own software renderer only sends and reads back what our raster draws.
