@@ -39,7 +39,7 @@ struct RendererOptions {
     RenderMode mode = RenderMode::OffscreenSoftware;
     int width = 1280;  // window size in points, or the surface size in pixels
     int height = 720;
-    std::string title = "Torque Trail";
+    std::string title;  // of the window
     // Who draws a window's frames (a headless run's: our raster, or Gpu for the hidden GL
     // window).
     PainterChoice painter = PainterChoice::Automatic;

@@ -103,7 +103,7 @@ TEST_F(PlacementsTest, BannersFollowThePlayerFromTheSplashToALevelAndBack) {
     BootOnline(kSplash);
     RunFrames(3);
     EXPECT_TRUE(Overlay().Banners().empty()) << "the splash shows no banner";
-    ASSERT_TRUE(RunUntilScene(kMenu));
+    ASSERT_TRUE(RunUntilScene(kMenu, 0.1)) << "the rest of the splash's tenth of a second";
     RunFor(0.6);  // a banner fills half a second after it is asked for
     EXPECT_TRUE(BannerUp(AdFormat::Banner));
     const auto bannersLoaded = [this] {
