@@ -1,5 +1,8 @@
 #include "bench/Peer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace bench {
 namespace {
 
@@ -10,11 +13,20 @@ const char* const kLevel = "_iL01_";
 Peer::Peer(std::filesystem::path program, std::filesystem::path home)
     : program_(std::move(program)), home_(std::move(home)) {}
 
-std::optional<Peer> Peer::Find(const std::filesystem::path& home) {
+std::optional<Peer> Peer::Find(const std::filesystem::path& home, const char* benchmark) {
     for (const char* candidate : {"/usr/games/xmoto", "/usr/bin/xmoto"})
         if (std::filesystem::exists(candidate))
             return Peer(candidate, home);
+    std::fprintf(stderr, "%s: X-Moto is not installed; no ratio\n", benchmark);
     return std::nullopt;
+}
+
+bool HaveDisplay(const char* benchmark) {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        return true;
+    std::fprintf(stderr, "%s: no display; run it under xvfb-run\n", benchmark);
+    return false;
 }
 
 std::vector<std::string> Peer::Environment() const {

@@ -12,8 +12,9 @@ namespace bench {
 
 class Peer {
   public:
-    // X-Moto where it is installed, with `home` as its home folder; empty when it is not.
-    static std::optional<Peer> Find(const std::filesystem::path& home);
+    // X-Moto where it is installed, with `home` as its home folder; empty, said on standard
+    // error for `benchmark`, when it is not.
+    static std::optional<Peer> Find(const std::filesystem::path& home, const char* benchmark);
 
     // Builds its level database, which it does on its first start.
     void Prepare() const;
@@ -30,5 +31,9 @@ class Peer {
     std::filesystem::path program_;
     std::filesystem::path home_;
 };
+
+// Whether there is an X display to measure in; when not, says so on standard error for
+// `benchmark` (scripts/bench runs the windowed benchmarks under xvfb-run).
+bool HaveDisplay(const char* benchmark);
 
 }  // namespace bench

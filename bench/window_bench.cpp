@@ -107,14 +107,10 @@ void BM_Window(benchmark::State& state, const std::string& renderer,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        std::fprintf(stderr, "window benchmark: no display; run it under xvfb-run\n");
+    if (!bench::HaveDisplay("window benchmark"))
         return 0;
-    }
-    const std::optional<bench::Peer> peer = bench::Peer::Find(Scratch() / "peer");
-    if (!peer)
-        std::fprintf(stderr, "window benchmark: X-Moto is not installed; no ratio\n");
+    const std::optional<bench::Peer> peer =
+        bench::Peer::Find(Scratch() / "peer", "window benchmark");
     // As the game chooses its painter, and with the GPU path forced, which keeps the figures
     // of a software GL beside ours.
     for (const std::string renderer : {"", "gpu"})

@@ -84,14 +84,10 @@ void BM_MenuReady(benchmark::State& state, std::optional<bench::Peer> peer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        std::fprintf(stderr, "start benchmark: no display; run it under xvfb-run\n");
+    if (!bench::HaveDisplay("start benchmark"))
         return 0;
-    }
-    const std::optional<bench::Peer> peer = bench::Peer::Find(Scratch() / "peer");
-    if (!peer)
-        std::fprintf(stderr, "start benchmark: X-Moto is not installed; no ratio\n");
+    const std::optional<bench::Peer> peer =
+        bench::Peer::Find(Scratch() / "peer", "start benchmark");
     benchmark::RegisterBenchmark("BM_MenuReady",
                                  [peer](benchmark::State& s) { BM_MenuReady(s, peer); })
         ->Iterations(kRuns)
