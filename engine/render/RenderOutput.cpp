@@ -134,21 +134,28 @@ void RenderOutput::MakeWindow(const std::string& title, int width, int height,
     Log::Line("Drawing with our own raster into the window");
 }
 
-bool RenderOutput::MakeAccelerated(bool evenSoftwareGl) {
+bool RenderOutput::MakeAccelerated(bool askedFor) {
     {
         const NoDepthBuffer noDepth;
         renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
     }
+    // Missing is an error only when the GPU was asked for by hand; otherwise our raster is
+    // simply the better painter here.
+    const auto missing = [askedFor](const std::string& why) {
+        if (askedFor)
+            Log::ErrorLine("No accelerated renderer (", why, ")");
+        else
+            Log::Line("No accelerated renderer (", why, ")");
+    };
     if (!renderer_) {
-        Log::ErrorLine("No accelerated renderer (", SDL_GetError(), ")");
+        missing(SDL_GetError());
         return false;
     }
     // SDL_RENDER_DRIVER=software answers even a request for an accelerated renderer; its
     // drawing is not what the GPU path is made for.
     if (!Accelerated(renderer_)) {
-        Log::ErrorLine("No accelerated renderer (SDL_RENDER_DRIVER asks for SDL's software one)");
-    } else if (const std::string gl = CurrentGlRenderer();
-               evenSoftwareGl || !IsSoftwareGlRenderer(gl)) {
+        missing("SDL_RENDER_DRIVER asks for SDL's software one");
+    } else if (const std::string gl = CurrentGlRenderer(); askedFor || !IsSoftwareGlRenderer(gl)) {
         return true;
     } else {
         Log::Line("GL draws in software here (", gl, ")");

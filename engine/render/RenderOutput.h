@@ -69,8 +69,8 @@ class RenderOutput {
     void MakeHiddenGlWindow(const std::string& title, int width, int height);
     void MakeWindow(const std::string& title, int width, int height, PainterChoice painter);
     // The accelerated renderer on the window; false, with none made, when there is none or
-    // (unless `evenSoftwareGl`) its GL is software.
-    bool MakeAccelerated(bool evenSoftwareGl);
+    // (unless it was `askedFor` by hand) its GL is software.
+    bool MakeAccelerated(bool askedFor);
 
     RenderMode mode_;
     std::unique_ptr<Window> window_;
