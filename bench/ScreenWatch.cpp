@@ -40,7 +40,13 @@ StartWatch WatchStart(const std::vector<std::string>& args,
                       const std::vector<std::string>& environment, double stillSeconds,
                       double limitSeconds) {
     StartWatch watch;
+    // A display just left by the program before (or busy drawing for another) may refuse a
+    // connection for a moment.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 0; !display && attempt < 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         watch.problem = "cannot open the X display";
         return watch;
