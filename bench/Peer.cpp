@@ -25,7 +25,9 @@ bool HaveDisplay(const char* benchmark) {
     const char* display = std::getenv("DISPLAY");
     if (display && *display)
         return true;
-    std::fprintf(stderr, "%s: no display; run it under xvfb-run\n", benchmark);
+    std::fprintf(stderr,
+                 "%s: no display; run it on an X display (scripts/bench makes one with Xvfb)\n",
+                 benchmark);
     return false;
 }
 

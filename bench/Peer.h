@@ -33,7 +33,7 @@ class Peer {
 };
 
 // Whether there is an X display to measure in; when not, says so on standard error for
-// `benchmark` (scripts/bench runs the windowed benchmarks under xvfb-run).
+// `benchmark` (scripts/bench runs the windowed benchmarks on a display of its own).
 bool HaveDisplay(const char* benchmark);
 
 }  // namespace bench

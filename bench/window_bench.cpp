@@ -5,7 +5,7 @@
 // independent 2D driving game) it plays one of its own levels in the same display for as long,
 // at its own frame cap, in turn with ours, for ratios measured side by side; a run of X-Moto
 // that ends by itself (it could not open the display, say) gives no ratio, and says why.
-// Needs a display: scripts/bench runs this under xvfb-run when Xvfb is there.
+// Needs a display: scripts/bench runs this on a display of its own when Xvfb is there.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -3,7 +3,7 @@
 // input as soon as it is drawn). Where X-Moto is installed its start to its own main menu is
 // timed the same way in the same display, in turns with ours, for a ratio. The game's banner
 // ads are told not to fill, so the figure is the menu's and not the ad network's. Needs a
-// display: scripts/bench runs this under xvfb-run when Xvfb is there.
+// display: scripts/bench runs this on a display of its own when Xvfb is there.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
