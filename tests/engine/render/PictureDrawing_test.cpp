@@ -1,7 +1,3 @@
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -29,12 +25,6 @@ class PictureTest : public DrawingTest {
             return y < half ? (x < half ? kRed : kGreen) : (x < half ? kBlue : kWhite);
         });
     }
-
-  private:
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver keeps what it allocates for the life of the process; not ours to free.
-    __lsan::ScopedDisabler driverAllocations_;
-#endif
 };
 
 using engine::Color;

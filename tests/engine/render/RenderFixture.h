@@ -4,6 +4,10 @@
 // that tests fill with small images.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,6 +77,12 @@ class DrawingTest : public RenderTest, public ::testing::WithParamInterface<Outp
     bool StartOn(int qualityLevel = 1) {
         return Start(qualityLevel, false, GetParam().mode, GetParam().painter);
     }
+
+  private:
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps what it allocates for the life of the process; not ours to free.
+    __lsan::ScopedDisabler driverAllocations_;
+#endif
 };
 
 // Components compared with a tolerance of a few steps of 255.
