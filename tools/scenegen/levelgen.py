@@ -348,11 +348,11 @@ def sound_managers():
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.wav", True), s("bg1", "sounds/music_level.wav", True),
+        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
                      s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
-        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.wav")}],
+        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
         "children": [s("character", None, False), s("music", None, False)]}
     return [sm, am]
 
