@@ -251,14 +251,18 @@ def level_panel(name, heading, children, size, **summary_of):
     return panel
 
 
+KEYS_HINT = "Keys: right gas, left brake, up and down lean"
+TOUCH_HINT = "Touch: hold GAS or BRAKE, BACK and FWD lean"
+
+
 def panels():
     pause = level_panel("PausePanel", "Paused", [
         ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 50),
         stat_row("Coins", "Coins picked up", 6),
         ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
-                        ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
-                                bold=False)]),
+                        ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
+                        {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
