@@ -25,6 +25,18 @@ class GamePage {
     return this.page.evaluate(() => window.firstFrameMs);
   }
 
+  // What the Text at the object path says.
+  text(path) {
+    return this.page.evaluate((p) => {
+      const length = Module.lengthBytesUTF8(p) + 1;
+      const at = Module._malloc(length);
+      Module.stringToUTF8(p, at, length);
+      const said = Module.UTF8ToString(Module._tt_text(at));
+      Module._free(at);
+      return said;
+    }, path);
+  }
+
   scene() {
     return this.page.evaluate(() => Module.UTF8ToString(Module._tt_scene()));
   }
