@@ -85,12 +85,7 @@ async function phoneFps(browser, url) {
   try {
     const game = new GamePage(await context.newPage());
     await game.open(url);
-    await game.waitForScene('Menu');
-    for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
-      'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
-      await game.tap(button);
-    await game.waitForScene('Level');
-    const gas = await game.waitForObject('Canvas/Gameplay/Gas');
+    const gas = await game.driveFirstLevel();
     const cdp = await context.newCDPSession(game.page);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: gas.x, y: gas.y, id: 1 }] });
     await game.page.waitForTimeout(1000);

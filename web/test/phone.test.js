@@ -34,13 +34,7 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   });
   assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
 
-  await game.waitForScene('Menu');
-  for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
-    'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
-    await game.tap(button);
-  await game.waitForScene('Level');
-  // The driving buttons come once the countdown is over.
-  const gas = await game.waitForObject('Canvas/Gameplay/Gas');
+  const gas = await game.driveFirstLevel();
 
   const cdp = await context.newCDPSession(game.page);
   const finger = (id, at) => ({ x: at.x, y: at.y, id, radiusX: 8, radiusY: 8, force: 1 });

@@ -90,6 +90,17 @@ class GamePage {
     return time;
   }
 
+  // From the menu, as a first-time player: the privacy notice accepted, the first vehicle and
+  // the first level of the career; returns where the gas pedal is once the countdown is over.
+  async driveFirstLevel() {
+    await this.waitForScene('Menu');
+    for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
+      'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
+      await this.tap(button);
+    await this.waitForScene('Level');
+    return this.waitForObject('Canvas/Gameplay/Gas');
+  }
+
   // A picture of the page; returns the game time it shows.
   async shoot(file) {
     const time = await this.time();
