@@ -1,7 +1,8 @@
 // On a phone: the game fills the screen held sideways, at the screen's pixel density up to the
-// page's cap; taps land on the buttons they are aimed at; a finger held on the gas drives the
-// vehicle while another leans; the pause panel tells how to play with fingers; held upright,
-// the page asks for the phone to be turned and the game stands still behind it.
+// page's cap, and asks for full screen again after leaving it; taps land on the buttons they
+// are aimed at; a finger held on the gas drives the vehicle while another leans; the pause
+// panel tells how to play with fingers; held upright, the page asks for the phone to be turned
+// and the game stands still behind it.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -35,6 +36,13 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
 
   const gas = await game.driveFirstLevel();
+  // The first touch took the screen; after leaving full screen, a button asks for it again.
+  const fullScreen = () => game.page.evaluate(() => document.fullscreenElement !== null);
+  assert.ok(await fullScreen());
+  await game.page.evaluate(() => document.exitFullscreen());
+  await game.page.waitForSelector('#fullscreen.shown');
+  await game.page.tap('#fullscreen');
+  await game.page.waitForFunction(() => document.fullscreenElement !== null);
 
   const cdp = await context.newCDPSession(game.page);
   const finger = (id, at) => ({ x: at.x, y: at.y, id, radiusX: 8, radiusY: 8, force: 1 });
