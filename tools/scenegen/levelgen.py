@@ -252,7 +252,7 @@ def level_panel(name, heading, children, size, **summary_of):
 
 
 KEYS_HINT = "Keys: right gas, left brake, up and down lean"
-TOUCH_HINT = "Touch: hold GAS or BRAKE, BACK and FWD lean"
+TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
 
 
 def panels():

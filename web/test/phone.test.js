@@ -65,7 +65,7 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   // The pause panel's hint is for fingers.
   await game.tap('Canvas/Gameplay/Pause');
   await game.waitForObject('Canvas/PausePanel/Window/Resume');
-  assert.match(await game.text('Canvas/PausePanel/Window/Keys'), /^Touch: hold GAS or BRAKE/);
+  assert.match(await game.text('Canvas/PausePanel/Window/Keys'), /^Touch: hold the pedals, lean with the arrows$/);
   await game.page.screenshot({ path: path.join(out, 'paused.png') });
   await game.tap('Canvas/PausePanel/Window/Resume');
 
