@@ -102,6 +102,7 @@ Object* Engine::Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position
     }
     root->SetPositionAndRotation(position, rotation);
     OnHierarchyChanged(*root);
+    builder.PrepareShownAssets();
     return root;
 }
 

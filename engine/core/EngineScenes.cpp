@@ -105,6 +105,7 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     activeSceneName_ = entry.name;
     const std::vector<Object*> roots = builder.Roots();
     Attach(builder.TakeObjects(), roots, entry.index);
+    builder.PrepareShownAssets();
     // What only the old scene used goes with it; what both use was held by the new one first.
     parts_->assets.ReleaseUnused();
     EachSystem([this](System& s) { s.SceneLoaded(*this); });
@@ -126,7 +127,7 @@ void Engine::SwitchToPendingScene() {
         } catch (const DataError& e) {
             Log::ErrorLine("Cannot load scene ", pending.entry->name, ": ", e.what());
         }
-    } else if (ReadFinished(*pending.load)) {
+    } else if (!pending.load->SwitchHeld() && ReadFinished(*pending.load)) {
         pendingScene_.reset();
         try {
             const Json data = pending.load->data_.get();
