@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeOutput.h"
 #include "engine/core/UserDataDir.h"
 
 namespace sdk {
@@ -21,6 +22,8 @@ std::string_view ToString(ProgressionStatus status) {
 }
 
 Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+Analytics::~Analytics() = default;
 
 std::filesystem::path Analytics::DefaultFile() {
     return engine::UserDataDir() / "analytics.jsonl";
@@ -42,18 +45,16 @@ void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view p
     events_.push_back({status, std::string(progression), gameTime_});
     if (file_.empty() || fileFailed_)
         return;
-    if (!out_.is_open()) {
+    if (!out_) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
-        out_.open(file_, std::ios::app);
+        out_ = std::make_unique<engine::AppendFile>(file_);
     }
     const nlohmann::json line = {
         {"status", ToString(status)}, {"progression", progression}, {"gameTime", gameTime_}};
-    out_ << line.dump() << '\n' << std::flush;
-    if (!out_) {
+    if (!out_->Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
         fileFailed_ = true;
-        engine::Log::ErrorLine("Analytics: cannot write ", file_.string(),
-                               "; events are kept in memory only");
+        engine::Log::ErrorLine("Analytics: ", out_->Error(), "; events are kept in memory only");
     }
 }
 

@@ -3,12 +3,16 @@
 // progression text. The local backend appends each event as one JSON object a line to a file;
 // every event is also kept in memory, which is what tests read.
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/System.h"
+
+namespace engine {
+class AppendFile;
+}
 
 namespace sdk {
 
@@ -26,6 +30,7 @@ class Analytics final : public engine::System {
   public:
     // `file` empty: keep the events in memory only.
     explicit Analytics(std::filesystem::path file);
+    ~Analytics() override;
 
     // $XDG_DATA_HOME/torquetrail/analytics.jsonl (default ~/.local/share/...).
     static std::filesystem::path DefaultFile();
@@ -40,7 +45,7 @@ class Analytics final : public engine::System {
 
   private:
     std::filesystem::path file_;
-    std::ofstream out_;
+    std::unique_ptr<engine::AppendFile> out_;
     bool initialized_ = false;
     bool fileFailed_ = false;
     double gameTime_ = 0.0;

@@ -54,11 +54,6 @@ class ProgramBehaviour : public testing::Test {
         return apptest::RunProgram(launch);
     }
 
-    std::string LogText() const {
-        std::stringstream text;
-        text << std::ifstream(dir_ / "state" / "torquetrail" / "torquetrail.log").rdbuf();
-        return text.str();
-    }
     bool LeftTemporaryFiles() const { return !fs::is_empty(dir_ / "tmp"); }
     nlohmann::json Report() const {
         return nlohmann::json::parse(std::ifstream(dir_ / "report.json"));
@@ -123,8 +118,12 @@ TEST_F(ProgramBehaviour, CommandLinesEndAsTheySayAndPrintOnlyWhatTheyShould) {
         EXPECT_FALSE(fs::exists(dir_ / "shot.jpg")) << c.what;
         if (c.exitCode == 0) {
             EXPECT_LE(Count(run.errors, "throwaway"), 1) << c.what << ": " << run.errors;
-            EXPECT_NE(LogText().find("Remote settings fetched"), std::string::npos) << c.what;
         }
+        if (c.printsOnStdout) {
+            EXPECT_NE(run.out.find("Remote settings fetched"), std::string::npos) << c.what;
+        }
+        // A script's run keeps its log on the terminal, out of the player's folders.
+        EXPECT_FALSE(fs::exists(dir_ / "state")) << c.what;
     }
 }
 
@@ -153,22 +152,42 @@ TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
     EXPECT_LT(report["gameSeconds"].get<double>(), panel + 6.0);
 }
 
+// However many signals `timeout` or a shell sends (`timeout` itself may send two), the run ends
+// at the next frame with its report written.
 TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    struct Case {
+        std::string what;
+        int signal;
+        int count;
+        std::vector<std::string> wrapper;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", SIGINT, 1, {}, 128 + SIGINT},
+        {"SIGTERM", SIGTERM, 1, {}, 128 + SIGTERM},
+        {"two SIGTERMs", SIGTERM, 2, {}, 128 + SIGTERM},
+        {"two Ctrl+Cs", SIGINT, 2, {}, 128 + SIGINT},
+        {"timeout 1", 0, 0, {"timeout", "1"}, 124},
+    };
+    for (const Case& c : cases) {
         fs::remove(dir_ / "report.json");
         ProgramLaunch launch;
-        launch.signalAfterSeconds = 2.0;
-        launch.signal = signal;
+        launch.wrapper = c.wrapper;
+        if (c.count > 0) {
+            launch.signalAfterSeconds = 1.0;
+            launch.signal = c.signal;
+            launch.signalCount = c.count;
+        }
         launch.timeoutSeconds = 60.0;
         // Without --frames this run would go on for ever.
-        const ProgramResult run =
-            Run({"--headless", "--scene", "Level", "--report", ReportPath()}, {}, launch);
-        ASSERT_FALSE(run.hung) << signal;
-        EXPECT_EQ(run.exitCode, 128 + signal) << run.errors;
-        ASSERT_TRUE(fs::exists(dir_ / "report.json")) << signal;
-        EXPECT_EQ(Report()["scene"], "Level");
-        EXPECT_FALSE(LeftTemporaryFiles()) << signal;
-        EXPECT_NE(LogText().find("Stopped by signal " + std::to_string(signal)), std::string::npos);
+        const ProgramResult run = Run(
+            {"--headless", "--scene", "Level", "--verbose", "--report", ReportPath()}, {}, launch);
+        ASSERT_FALSE(run.hung) << c.what;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors;
+        ASSERT_TRUE(fs::exists(dir_ / "report.json")) << c.what;
+        EXPECT_EQ(Report()["scene"], "Level") << c.what;
+        EXPECT_FALSE(LeftTemporaryFiles()) << c.what;
+        EXPECT_NE(run.out.find("Stopped by signal "), std::string::npos) << c.what;
     }
 }
 

@@ -71,12 +71,8 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(report["analytics"][0]["status"], "start");
     EXPECT_EQ(report["analytics"][1]["status"], "complete");
     EXPECT_EQ(report["scene"], "Level");
-    // Analytics also go to the user's data folder, one event a line.
-    std::ifstream events(dir_ / "torquetrail" / "analytics.jsonl");
-    int lines = 0;
-    for (std::string line; std::getline(events, line);)
-        ++lines;
-    EXPECT_EQ(lines, 2);
+    // A script's run writes nothing into the player's folders but the profile it names.
+    EXPECT_FALSE(fs::exists(dir_ / "torquetrail"));
 }
 
 // Frame times are kept for the report only when asked for; then every frame counts, the

@@ -23,6 +23,7 @@
 #include <random>
 #include <thread>
 
+#include "CoreFixture.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -462,19 +463,7 @@ TEST_F(ProfileStoreTest, AFailedWriteIsSaidOnceAndSavedOnceTheDiskHasRoom) {
     EXPECT_TRUE(log_.Contains("saving again"));
 }
 
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using coretest::ScopedEnvironment;
 
 TEST(ProfileStoreDefaultPath, FollowsXdgDataHomeWhenItIsAbsolute) {
     const ScopedEnvironment home("HOME", "/home/player");
