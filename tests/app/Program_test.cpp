@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -155,15 +156,25 @@ TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
 TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
     // AdMob has nothing: the second network's videos stand in, two seconds long.
     WriteFile("ads.json", R"({"admob": {"fill": false}, "videoSeconds": 2})");
-    WriteFile("timeline.json", R"({"events": [
+    const std::string watched = R"(
         {"at": 32.5, "click": "Ad/Close"},
         {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
-        {"at": 36.5, "click": "Ad/Close"}]})");
-    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
-                                  (dir_ / "ads.json").string(), "--input",
-                                  (dir_ / "timeline.json").string(), "--report", ReportPath()});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const nlohmann::json report = Report();
+        {"at": 36.5, "click": "Ad/Close"})";
+    // The same, then Home the moment the doubled reward's video closes, its count-up just begun.
+    WriteFile("stay.json", R"({"events": [)" + watched + "]}");
+    WriteFile("leave.json",
+              R"({"events": [)" + watched +
+                  R"(, {"at": 36.55, "click": "Canvas/CompletePanel/Window/Home"}]})");
+    std::map<std::string, nlohmann::json> reports;
+    for (const std::string timeline : {"stay", "leave"}) {
+        const ProgramRun run =
+            Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
+                   (dir_ / "ads.json").string(), "--input", (dir_ / (timeline + ".json")).string(),
+                   "--report", ReportPath()});
+        ASSERT_EQ(run.exitCode, 0) << timeline << ": " << run.errors;
+        reports[timeline] = Report();
+    }
+    const nlohmann::json& report = reports["stay"];
     ASSERT_EQ(report["outcome"], "complete");
     std::vector<std::string> shown;
     for (const auto& e : report["ads"]) {
@@ -182,6 +193,11 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
         report["coinsAtEnd"].get<int>() - report["coinsAtStart"].get<int>() - 2 * reward;
     EXPECT_GE(pickups, 0);
     EXPECT_EQ(pickups % 25, 0) << "what is left is coins picked up on the way";
+    // A reward once earned does not wait for its count-up.
+    const nlohmann::json& left = reports["leave"];
+    EXPECT_EQ(left["scene"], "Menu");
+    EXPECT_EQ(left["coinsAtEnd"].get<int>() - left["coinsAtStart"].get<int>(),
+              pickups + 2 * reward);
 }
 
 TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
