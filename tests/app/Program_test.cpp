@@ -1,11 +1,14 @@
 // Runs the game program headless, as a player's script or a bot would, and reads its report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -227,10 +230,18 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
     }
 }
 
-// What a run writes is checked before it starts, and never overwrites the player's profile.
+// What a run writes is checked before it starts, and never overwrites the player's profile (the
+// one in use or the default one), goes through a link or waits on a pipe.
 TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
     ASSERT_EQ(Start({"--frames", "1", "--set", "Coins=5"}).exitCode, 0);
     const std::string profile = (dir_ / "profile.db").string();
+    const fs::path defaultProfile = dir_ / "torquetrail" / "profile.db";
+    fs::create_directories(defaultProfile.parent_path());
+    WriteFile("torquetrail/profile.db", "the player's progress");
+    fs::create_symlink(profile, dir_ / "shot.png");
+    fs::create_symlink(defaultProfile, dir_ / "mix.wav");
+    fs::create_symlink(dir_ / "nowhere.json", dir_ / "dangling.json");
+    ASSERT_EQ(mkfifo((dir_ / "pipe.json").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -241,13 +252,21 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
         {{"--report", dir_.string()}, "cannot be written: Is a directory"},
         {{"--report", profile}, "names the player profile"},
         {{"--report", profile + "-wal"}, "names the player profile"},
+        {{"--report", profile + ".lock"}, "names the player profile"},
         {{"--report", (dir_ / "." / "profile.db").string()}, "names the player profile"},
+        {{"--report", defaultProfile.string()}, "names the player profile"},
+        {{"--report", defaultProfile.string() + "-shm"}, "names the player profile"},
+        {{"--report", (dir_ / "dangling.json").string()}, "is a symbolic link"},
+        {{"--report", (dir_ / "pipe.json").string()}, "is not a regular file"},
         {{"--screenshot-at", "1:profile.db"}, "needs a file name ending in .png"},
-        {{"--profile", (dir_ / "shot.png").string(), "--screenshot-at", "1:shot.png"},
+        {{"--screenshot-at", "1:shot.png"}, "shot.png is a symbolic link"},
+        {{"--profile", (dir_ / "other.png").string(), "--screenshot-at", "1:other.png"},
          "names the player profile"},
-        {{"--profile", (dir_ / "mix.wav").string(), "--audio-out", "mix.wav"},
+        {{"--audio-out", "mix.wav"}, "mix.wav is a symbolic link"},
+        {{"--profile", (dir_ / "run.wav").string(), "--audio-out", "run.wav"},
          "names the player profile"},
         {{"--audio-out", (dir_ / "missing" / "mix.wav").string()}, "mix.wav cannot be written"},
+        {{"--profile", (dir_ / "pipe.json").string()}, "is a pipe (FIFO), not a profile"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -259,8 +278,54 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
     }
     ASSERT_EQ(Start({"--frames", "1", "--report", ReportPath()}).exitCode, 0);
     EXPECT_EQ(Report()["coinsAtEnd"], 5) << "no refused run wrote the profile";
-    for (const auto& entry : fs::directory_iterator(dir_))
-        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+    std::ifstream kept(defaultProfile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's progress");
+    for (const char* left : {"report.json.", "pipe.json.lock", "nowhere.json", "missing"})
+        EXPECT_FALSE(fs::exists(dir_ / left)) << left;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+}
+
+// The log of a window run is checked as any other output, before the display is looked for.
+TEST_F(ProgramTest, TheLogIsNeverWrittenOverAProfileOrThroughALinkOrPipe) {
+    const fs::path log = dir_ / "torquetrail" / "torquetrail.log";
+    fs::create_directories(log.parent_path());
+    struct Case {
+        std::string what;
+        std::function<void()> arrange;
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"the profile named as the log",
+         [&] { WriteFile("torquetrail/torquetrail.log", "x"); },
+         {"--profile", log.string()},
+         "names the player profile"},
+        {"a link to the profile",
+         [&] { fs::create_symlink(dir_ / "profile.db", log); },
+         {},
+         "is a symbolic link"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); }, {}, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(log);
+        c.arrange();
+        Launch launch;
+        launch.args = c.args;
+        launch.dir = dir_;
+        launch.env = {"XDG_DATA_HOME=" + dir_.string(), "XDG_STATE_HOME=" + dir_.string(),
+                      "DISPLAY=", "WAYLAND_DISPLAY="};
+        launch.timeoutSeconds = 30.0;
+        const ProgramRun run = apptest::RunProgram(launch);
+        EXPECT_FALSE(run.hung) << c.what;
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_NE(run.errors.find("the log file " + log.string() + " " + c.mentions),
+                  std::string::npos)
+            << c.what << " said: " << run.errors;
+    }
 }
 
 // A headless run opens no sound system: no sound server is contacted, nothing is made in the
