@@ -38,7 +38,7 @@ bool HasHandler(const Object& object) {
 
 }  // namespace
 
-UiSystem::UiSystem() = default;
+UiSystem::UiSystem() : fonts_(std::make_unique<FontLibrary>()) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -231,8 +231,6 @@ void UiSystem::Release(Pointer& pointer, Object* now, const PointerEvent& event)
 }
 
 void UiSystem::Draw(Renderer& renderer) {
-    if (!fonts_)
-        fonts_ = std::make_unique<FontLibrary>();
     Layout();
     for (const Element& element : elements_) {
         Graphic* graphic = element.graphic.Get();

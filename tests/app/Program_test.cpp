@@ -381,4 +381,38 @@ TEST_F(ProgramTest, AProfileThatCannotBeWrittenIsStillShown) {
     }
 }
 
+// A recording that the disk cannot hold is said, before the run when the disk is full already
+// and with an error at its end when it fills up meanwhile, and leaves no short file behind.
+// Needs a user namespace to mount a small place in.
+TEST_F(ProgramTest, ARecordingTheDiskCannotHoldIsSaidAndFailsTheRun) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no user namespaces here to mount a small place";
+    fs::create_directories(dir_ / "place");
+    const std::string place = (dir_ / "place").string();
+    const std::string says = place + "/run.wav cannot be written: No space left on device";
+    const struct {
+        std::string what, fill;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"full from the start",
+         " && (dd if=/dev/zero of=" + place + "/fill bs=4k 2>/dev/null || true)", 2, says},
+        // Two seconds of the mix take 350 kB.
+        {"filling up during the run", "", 1, "the recording is lost: " + says},
+    };
+    for (const auto& c : cases) {
+        Launch launch;
+        launch.wrapper = {"unshare",
+                          "-rm",
+                          "sh",
+                          "-c",
+                          "mount -t tmpfs -o size=64k tmpfs " + place + c.fill + " && exec \"$@\"",
+                          "sh"};
+        const ProgramRun run = Start(
+            {"--scene", "Level", "--frames", "120", "--audio-out", place + "/run.wav"}, launch);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.what << ": " << run.errors;
+    }
+}
+
 }  // namespace

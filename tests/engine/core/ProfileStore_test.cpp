@@ -275,6 +275,16 @@ TEST_F(ProfileStoreTest, BadStoredValuesReadAsAbsentAndStayInTheFile) {
         EXPECT_EQ(RawDb(file).Scalar("SELECT quote(value) FROM profile WHERE key = " + row.key),
                   row.value);
     }
+    // Bytes that are not UTF-8 and control characters are shown escaped, not sent raw to the
+    // terminal.
+    const fs::path file = dir_ / "raw" / "profile.db";
+    ProfileStore::Open(file)->SetInt("Mode", 2);
+    RawDb(file).Exec(
+        "INSERT INTO profile VALUES(CAST(X'FF43' AS TEXT), CAST(X'1B5B324A' AS TEXT))");
+    log_.Clear();
+    ProfileStore::Open(file);
+    EXPECT_TRUE(log_.ContainsError("key '\\xffC' and value '\\x1b[2J'"))
+        << log_.Lines().front().text;
 }
 
 TEST_F(ProfileStoreTest, DamagedFilesAreMovedAsideUnchanged) {
