@@ -53,11 +53,12 @@ std::string UsageText() {
            "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
            "  --audio-out FILE   record the headless run's sound (music, engine, coins, crash,\n"
            "                     clicks) into FILE, a .wav\n"
-           "  --verbose          print the log on standard output too (it always goes to\n"
-           "                     the log file; errors also to standard error)\n"
+           "  --verbose          print the log on standard output too (errors always go to\n"
+           "                     standard error)\n"
            "\n"
-           "The log file: $XDG_STATE_HOME/torquetrail/torquetrail.log, by default\n"
-           "~/.local/state/torquetrail/torquetrail.log. Ctrl+C ends a run cleanly.\n"
+           "The log file of a window run: $XDG_STATE_HOME/torquetrail/torquetrail.log, by\n"
+           "default ~/.local/state/torquetrail/torquetrail.log, added to by each run; a\n"
+           "headless run keeps its log on the terminal. Ctrl+C ends a run cleanly.\n"
            "\n"
            "Example: scripts/play --scene mainmenu   starts the bike flow at its menu\n";
 }

@@ -163,12 +163,13 @@ OutputFile::OutputFile(fs::path target) : target_(std::move(target)) {
     error_ = CheckOutput(target_);
     if (!Ok())
         return;
-#ifdef O_TMPFILE
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
     fd_ = open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ >= 0)
         return;
 #endif
-    // A file system without nameless files: the temporary file has a name from the start.
+    // A file system without nameless files (or a browser's): the temporary file has a name from
+    // the start.
     while (fd_ < 0) {
         tempName_ = TemporaryName(target_);
         fd_ = open(tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
