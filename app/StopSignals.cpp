@@ -18,7 +18,8 @@ constexpr int kSignalsBeforeGivingUp = 3;
 void Note(int signal) {
     if (gReceived == 0)
         gReceived = signal;
-    if (++gCount >= kSignalsBeforeGivingUp) {
+    gCount = gCount + 1;
+    if (gCount >= kSignalsBeforeGivingUp) {
         ::signal(signal, SIG_DFL);
         raise(signal);
     }

@@ -55,12 +55,19 @@ fs::path Resolved(const fs::path& path) {
     return failure || resolved.empty() ? path : resolved;
 }
 
-// Why the thing at `file` cannot be a store (a FIFO, a folder, a device); empty when it can.
+// Why the thing at `file` cannot be a store (a FIFO, a folder, a device), or its side files
+// could not be SQLite's own (a link would have SQLite write through it); empty when it can.
 std::string WhyNotAFile(const fs::path& file) {
     struct stat info {};
-    if (stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode))
-        return {};
-    return S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    if (stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        fs::path sideFile = file;
+        sideFile += side;
+        if (lstat(sideFile.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return "its side file " + sideFile.string() + " is not a regular file";
+    }
+    return {};
 }
 
 // A URI that opens `path` as a file nothing changes: no locks, no log, no shared memory.

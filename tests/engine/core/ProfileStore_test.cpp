@@ -547,12 +547,23 @@ TEST_F(ProfileStoreTest, EveryNameOfAProfileSharesItsLock) {
     EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
 }
 
-TEST_F(ProfileStoreTest, APipeAtThePathIsRefusedAtOnce) {
+// Nothing at the path or beside it can make the store block or write through a link.
+TEST_F(ProfileStoreTest, APipeOrALinkedSideFileIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
-    const auto store = ProfileStore::Open(file_);
-    EXPECT_EQ(store->Path(), ProfileStore::kInMemory);
+    EXPECT_EQ(ProfileStore::Open(file_)->Path(), ProfileStore::kInMemory);
     EXPECT_TRUE(log_.ContainsError("it is not a regular file"));
     EXPECT_FALSE(fs::exists(file_.string() + ".lock"));
+
+    const fs::path other = dir_ / "other.db";
+    ProfileStore::Open(other)->SetInt("Coins", 3);
+    WriteBytes(dir_ / "precious", "keep");
+    fs::create_symlink(dir_ / "precious", other.string() + "-wal");
+    log_.Clear();
+    const auto store = ProfileStore::Open(other);
+    EXPECT_EQ(store->Path(), ProfileStore::kInMemory);
+    store->SetInt("Coins", 4);
+    EXPECT_TRUE(log_.ContainsError("its side file " + other.string() + "-wal"));
+    EXPECT_EQ(ReadBytes(dir_ / "precious"), "keep");
 }
 
 using coretest::ScopedEnvironment;
