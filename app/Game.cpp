@@ -10,6 +10,7 @@
 #include "app/BrowserRun.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
+#include "app/ControllerLayout.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
@@ -24,9 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/core/UserDataDir.h"
 #include "engine/input/Input.h"
-#include "sdk/Analytics.h"
 
 namespace app {
 namespace {
@@ -98,10 +97,9 @@ int RunGame(const std::vector<std::string>& args) {
             return kExitUsage;
         }
     } else if (profile.empty()) {
-        profile = engine::ProfileStore::DefaultPath();
+        profile = DefaultProfile();
     }
-    const std::filesystem::path logFile =
-        options.headless ? std::filesystem::path() : engine::UserStateDir() / "torquetrail.log";
+    const std::filesystem::path logFile = options.headless ? std::filesystem::path() : LogFile();
     if (const std::string fault = CheckRunFiles(options, profile, logFile); !fault.empty()) {
         std::cerr << "torquetrail: " << fault << "\n";
         return kExitUsage;
@@ -152,7 +150,7 @@ int RunGame(const std::vector<std::string>& args) {
     ServiceOptions services;
     // A headless run's analytics stay in memory; its report lists them.
     if (!options.headless)
-        services.analyticsFile = sdk::Analytics::DefaultFile();
+        services.analyticsFile = DefaultAnalyticsFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -162,7 +160,7 @@ int RunGame(const std::vector<std::string>& args) {
         }
     }
     // The drivers go first; the input system they feed is made here and added after them.
-    auto input = std::make_unique<engine::Input>(!options.headless);
+    auto input = std::make_unique<engine::Input>(!options.headless, ControllerLayout());
     try {
         services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
         // A headless run draws only the frames it is asked to capture.

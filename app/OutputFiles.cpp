@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Paths.h"
 #include "engine/core/SafeOutput.h"
 
 namespace app {
@@ -31,6 +32,7 @@ std::string CheckRunFiles(const Options& options, const fs::path& profile,
     if (std::string why = WhyNotAProfile(profile); !why.empty())
         return profileOption + " " + why;
     engine::ProtectFromOutputs(profile);
+    engine::ProtectFromOutputs(DefaultProfile());
     // A log the game cannot keep is only said; one that would be unsafe stops the run.
     if (!logFile.empty())
         if (const std::string why = engine::CheckOutputIsSafe(logFile); !why.empty())

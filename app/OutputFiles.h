@@ -12,7 +12,8 @@
 namespace app {
 
 // Empty when the files are fine; else what is wrong, naming the option. `logFile` empty: the run
-// keeps no log file. The profile is protected from every output from now on.
+// keeps no log file. The profile and the player's default one are protected from every output
+// from now on.
 std::string CheckRunFiles(const Options& options, const std::filesystem::path& profile,
                           const std::filesystem::path& logFile);
 

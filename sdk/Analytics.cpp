@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeOutput.h"
-#include "engine/core/UserDataDir.h"
 
 namespace sdk {
 
@@ -24,10 +23,6 @@ std::string_view ToString(ProgressionStatus status) {
 Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
 
 Analytics::~Analytics() = default;
-
-std::filesystem::path Analytics::DefaultFile() {
-    return engine::UserDataDir() / "analytics.jsonl";
-}
 
 void Analytics::Initialize(const engine::Engine& engine) {
     if (initialized_)

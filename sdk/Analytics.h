@@ -32,9 +32,6 @@ class Analytics final : public engine::System {
     explicit Analytics(std::filesystem::path file);
     ~Analytics() override;
 
-    // $XDG_DATA_HOME/torquetrail/analytics.jsonl (default ~/.local/share/...).
-    static std::filesystem::path DefaultFile();
-
     void Initialize(const engine::Engine& engine);
     bool IsInitialized() const { return initialized_; }
     // Fire and forget: a failing file is reported once and the event still kept in memory.

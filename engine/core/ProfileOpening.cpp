@@ -19,7 +19,6 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SafeOutput.h"
 #include "engine/core/Threads.h"
-#include "engine/core/UserDataDir.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -94,10 +93,6 @@ std::string HeldElsewhere(long holder) {
 
 std::unique_ptr<ProfileStore> ProfileStore::Open(const fs::path& path) {
     return path == kInMemory ? OpenInMemory() : OpenFile(path);
-}
-
-fs::path ProfileStore::DefaultPath() {
-    return UserDataDir() / "profile.db";
 }
 
 std::unique_ptr<ProfileStore> ProfileStore::OpenFile(const fs::path& path) {

@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/UserDataDir.h"
-
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -64,7 +62,6 @@ struct ProtectedFiles {
             std::lock_guard lock(gProtectedMutex);
             profiles = gProtected;
         }
-        profiles.push_back(UserDataDir() / "profile.db");
         ProtectedFiles result;
         for (const fs::path& profile : profiles) {
             std::error_code ignored;

@@ -3,10 +3,10 @@
 // can destroy the player's progress or stall the game:
 // - a target that is a symbolic link, or anything but a regular file (a FIFO, a device, a
 //   folder), is refused: nothing is written through a link, nothing opened that could block;
-// - a target that is a protected file is refused, whatever name, link or ".." reaches it: the
-//   player's default profile, every profile this process opens, and their -wal, -shm and .lock
-//   files. Files are compared by device and inode, and a file not there yet by the folder it
-//   would be in (device and inode) and its name;
+// - a target that is a protected file is refused, whatever name, link or ".." reaches it: every
+//   profile this process opens or names (the game names the player's default one too), and
+//   their -wal, -shm and .lock files. Files are compared by device and inode, and a file not there
+//   yet by the folder it would be in (device and inode) and its name;
 // - an OutputFile is written under a nameless temporary file beside its target and renamed into
 //   place only when whole: a killed run or a full disk leaves the old file as it was, and a
 //   killed run leaves nothing. (It survives the process, not a power cut: nothing is synced.)
@@ -21,7 +21,7 @@
 namespace engine {
 
 // From now on no output may land on `profile` or its side files (the path as given and the file
-// it resolves to). Process-wide, as the files are; the default profile always is.
+// it resolves to). Process-wide, as the files are; the profile store adds each file it opens.
 void ProtectFromOutputs(const std::filesystem::path& profile);
 
 // Empty when `target` may be written; else why not. Also what a run checks before it starts.

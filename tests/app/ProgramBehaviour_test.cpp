@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <regex>
@@ -45,12 +46,17 @@ class ProgramBehaviour : public testing::Test {
     // The player's folders and the temporary one all inside `dir_`.
     ProgramResult Run(std::vector<std::string> args, std::vector<std::string> env = {},
                       ProgramLaunch launch = {}) {
+        return RunIn(dir_, std::move(args), std::move(env), std::move(launch));
+    }
+    // The same in `dir`, which has a "tmp" folder, so that runs may go side by side.
+    static ProgramResult RunIn(const fs::path& dir, std::vector<std::string> args,
+                               std::vector<std::string> env, ProgramLaunch launch) {
         launch.args = std::move(args);
-        launch.dir = dir_;
+        launch.dir = dir;
         launch.env = std::move(env);
-        launch.env.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
-        launch.env.push_back("XDG_STATE_HOME=" + (dir_ / "state").string());
-        launch.env.push_back("TMPDIR=" + (dir_ / "tmp").string());
+        launch.env.push_back("XDG_DATA_HOME=" + (dir / "data").string());
+        launch.env.push_back("XDG_STATE_HOME=" + (dir / "state").string());
+        launch.env.push_back("TMPDIR=" + (dir / "tmp").string());
         return apptest::RunProgram(launch);
     }
 
@@ -169,8 +175,11 @@ TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed)
         {"two Ctrl+Cs", SIGINT, 2, {}, 128 + SIGINT},
         {"timeout 1", 0, 0, {"timeout", "1"}, 124},
     };
+    // Every run at once, each in a folder of its own.
+    std::vector<std::future<ProgramResult>> runs;
     for (const Case& c : cases) {
-        fs::remove(dir_ / "report.json");
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        fs::create_directories(dir / "tmp");
         ProgramLaunch launch;
         launch.wrapper = c.wrapper;
         if (c.count > 0) {
@@ -180,14 +189,22 @@ TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed)
         }
         launch.timeoutSeconds = 60.0;
         // Without --frames this run would go on for ever.
-        const ProgramResult run = Run(
-            {"--headless", "--scene", "Level", "--verbose", "--report", ReportPath()}, {}, launch);
-        ASSERT_FALSE(run.hung) << c.what;
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors;
-        ASSERT_TRUE(fs::exists(dir_ / "report.json")) << c.what;
-        EXPECT_EQ(Report()["scene"], "Level") << c.what;
-        EXPECT_FALSE(LeftTemporaryFiles()) << c.what;
-        EXPECT_NE(run.out.find("Stopped by signal "), std::string::npos) << c.what;
+        runs.push_back(std::async(
+            std::launch::async, RunIn, dir,
+            std::vector<std::string>{"--headless", "--scene", "Level", "--verbose", "--report",
+                                     (dir / "report.json").string()},
+            std::vector<std::string>{}, launch));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        const ProgramResult run = runs[&c - cases].get();
+        ASSERT_FALSE(run.hung);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        ASSERT_TRUE(fs::exists(dir / "report.json"));
+        EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "report.json"))["scene"], "Level");
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "temporary files left behind";
+        EXPECT_NE(run.out.find("Stopped by signal "), std::string::npos);
     }
 }
 

@@ -23,7 +23,6 @@
 #include <random>
 #include <thread>
 
-#include "CoreFixture.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -564,26 +563,6 @@ TEST_F(ProfileStoreTest, APipeOrALinkedSideFileIsRefusedAtOnce) {
     store->SetInt("Coins", 4);
     EXPECT_TRUE(log_.ContainsError("its side file " + other.string() + "-wal"));
     EXPECT_EQ(ReadBytes(dir_ / "precious"), "keep");
-}
-
-using coretest::ScopedEnvironment;
-
-TEST(ProfileStoreDefaultPath, FollowsXdgDataHomeWhenItIsAbsolute) {
-    const ScopedEnvironment home("HOME", "/home/player");
-    const struct {
-        const char* dataHome;
-        fs::path expected;
-    } cases[] = {
-        {"/data/player", "/data/player/torquetrail/profile.db"},
-        {nullptr, "/home/player/.local/share/torquetrail/profile.db"},
-        {"", "/home/player/.local/share/torquetrail/profile.db"},
-        {"relative/data", "/home/player/.local/share/torquetrail/profile.db"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
-        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(ProfileStore::DefaultPath(), c.expected);
-    }
 }
 
 // Appends what `fd` delivers until `done` holds, the pipe closes, or `until` passes.

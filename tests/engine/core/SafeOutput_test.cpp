@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "CoreFixture.h"
 
 namespace {
 
@@ -32,12 +31,12 @@ std::set<std::string> Names(const fs::path& dir) {
     return names;
 }
 
-// A player's default profile, a profile in use elsewhere, and room for outputs beside them.
+// A player's default profile and a profile in use elsewhere, both protected as the game does,
+// and room for outputs beside them.
 class SafeOutputTest : public testing::Test {
   protected:
     SafeOutputTest()
         : dir_(MakeDir()),
-          dataHome_("XDG_DATA_HOME", (dir_ / "data").c_str()),
           playing_(dir_ / "play" / "profile.db"),
           default_(dir_ / "data" / "torquetrail" / "profile.db") {
         fs::create_directories(playing_.parent_path() / "sub");
@@ -47,6 +46,7 @@ class SafeOutputTest : public testing::Test {
         for (const char* side : {"-wal", ".lock"})
             std::ofstream(playing_.string() + side) << "side";
         engine::ProtectFromOutputs(playing_);
+        engine::ProtectFromOutputs(default_);
     }
     ~SafeOutputTest() override { fs::remove_all(dir_); }
 
@@ -57,7 +57,6 @@ class SafeOutputTest : public testing::Test {
     }
 
     const fs::path dir_;
-    const coretest::ScopedEnvironment dataHome_;
     const fs::path playing_;
     const fs::path default_;
 };
