@@ -189,11 +189,11 @@ TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed)
         }
         launch.timeoutSeconds = 60.0;
         // Without --frames this run would go on for ever.
-        runs.push_back(std::async(
-            std::launch::async, RunIn, dir,
-            std::vector<std::string>{"--headless", "--scene", "Level", "--verbose", "--report",
-                                     (dir / "report.json").string()},
-            std::vector<std::string>{}, launch));
+        runs.push_back(
+            std::async(std::launch::async, RunIn, dir,
+                       std::vector<std::string>{"--headless", "--scene", "Level", "--verbose",
+                                                "--report", (dir / "report.json").string()},
+                       std::vector<std::string>{}, launch));
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
