@@ -49,7 +49,8 @@ std::optional<Place> PlaceOf(const fs::path& file) {
 std::mutex gProtectedMutex;
 std::vector<fs::path> gProtected;
 
-constexpr const char* kProfileSideFiles[] = {"", "-wal", "-shm", ".lock"};
+// SQLite keeps a -journal instead of the -wal where it has no write-ahead log.
+constexpr const char* kProfileSideFiles[] = {"", "-wal", "-shm", "-journal", ".lock"};
 
 // Every file of every protected profile, by what is there and by where it would be.
 struct ProtectedFiles {
@@ -112,7 +113,8 @@ fs::path TemporaryName(const fs::path& target) {
 
 void ProtectFromOutputs(const fs::path& profile) {
     std::lock_guard lock(gProtectedMutex);
-    gProtected.push_back(profile);
+    if (std::find(gProtected.begin(), gProtected.end(), profile) == gProtected.end())
+        gProtected.push_back(profile);
 }
 
 std::string CheckOutputIsSafe(const fs::path& target) {

@@ -5,8 +5,8 @@
 //   folder), is refused: nothing is written through a link, nothing opened that could block;
 // - a target that is a protected file is refused, whatever name, link or ".." reaches it: every
 //   profile this process opens or names (the game names the player's default one too), and
-//   their -wal, -shm and .lock files. Files are compared by device and inode, and a file not there
-//   yet by the folder it would be in (device and inode) and its name;
+//   their -wal, -shm, -journal and .lock files. Files are compared by device and inode, and a file
+//   not there yet by the folder it would be in (device and inode) and its name;
 // - an OutputFile is written under a nameless temporary file beside its target and renamed into
 //   place only when whole: a killed run or a full disk leaves the old file as it was, and a
 //   killed run leaves nothing. (It survives the process, not a power cut: nothing is synced.)

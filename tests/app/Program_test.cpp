@@ -267,6 +267,8 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
          "names the player profile"},
         {{"--audio-out", (dir_ / "missing" / "mix.wav").string()}, "mix.wav cannot be written"},
         {{"--profile", (dir_ / "pipe.json").string()}, "is a pipe (FIFO), not a profile"},
+        // A good report beside a refused output: the run stops before it makes either.
+        {{"--report", ReportPath(), "--audio-out", "mix.wav"}, "mix.wav is a symbolic link"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -276,11 +278,12 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
         EXPECT_NE(run.errors.find(c.mentions), std::string::npos)
             << c.args[1] << " said: " << run.errors;
     }
+    EXPECT_FALSE(fs::exists(ReportPath())) << "a refused run leaves no empty report";
     ASSERT_EQ(Start({"--frames", "1", "--report", ReportPath()}).exitCode, 0);
     EXPECT_EQ(Report()["coinsAtEnd"], 5) << "no refused run wrote the profile";
     std::ifstream kept(defaultProfile);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's progress");
-    for (const char* left : {"report.json.", "pipe.json.lock", "nowhere.json", "missing"})
+    for (const char* left : {"pipe.json.lock", "nowhere.json", "missing"})
         EXPECT_FALSE(fs::exists(dir_ / left)) << left;
     for (const auto& entry : fs::directory_iterator(dir_)) {
         const std::string name = entry.path().filename().string();
