@@ -17,7 +17,8 @@ class ThrowawayProfile {
     std::filesystem::path File() const { return folder_.Path() / "profile.db"; }
 
   private:
-    engine::ScratchFolder folder_{"torquetrail"};
+    // Named apart from the unlocked folders older versions made, which a running one may still use.
+    engine::ScratchFolder folder_{"torquetrail-run"};
 };
 
 }  // namespace app

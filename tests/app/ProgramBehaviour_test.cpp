@@ -143,6 +143,19 @@ TEST_F(ProgramBehaviour, AHeadlessRunWithoutAProfileLeavesThePlayersProgressAlon
     EXPECT_FALSE(LeftTemporaryFiles()) << "the throwaway profile goes with the run";
 }
 
+// A throwaway run killed outright leaves its folder; the next one clears it away.
+TEST_F(ProgramBehaviour, TheFolderOfAKilledThrowawayRunGoesWithTheNextRun) {
+    ProgramLaunch killed;
+    killed.signalAfterSeconds = 1.0;
+    killed.signal = SIGKILL;
+    killed.timeoutSeconds = 60.0;
+    const ProgramResult run = Run({"--headless", "--scene", "Level"}, {}, killed);
+    ASSERT_FALSE(run.hung);
+    ASSERT_TRUE(LeftTemporaryFiles()) << "a killed run cannot clear up after itself";
+    ASSERT_EQ(Run({"--headless", "--scene", "Level", "--frames", "10"}).exitCode, 0);
+    EXPECT_FALSE(LeftTemporaryFiles());
+}
+
 TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
     ProgramLaunch launch;
     launch.timeoutSeconds = 120.0;
