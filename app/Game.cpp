@@ -99,8 +99,13 @@ int RunGame(const std::vector<std::string>& args) {
     } else if (profile.empty()) {
         profile = DefaultProfile();
     }
-    const std::filesystem::path logFile = options.headless ? std::filesystem::path() : LogFile();
-    if (const std::string fault = CheckRunFiles(options, profile, logFile); !fault.empty()) {
+    RunFiles files;
+    files.profile = profile;
+    if (!options.headless) {
+        files.log = LogFile();
+        files.analytics = DefaultAnalyticsFile();
+    }
+    if (const std::string fault = CheckRunFiles(options, files); !fault.empty()) {
         std::cerr << "torquetrail: " << fault << "\n";
         return kExitUsage;
     }
@@ -110,7 +115,7 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     if (!options.headless) {
-        if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
+        if (const std::string why = engine::Log::ToFile(files.log, options.verbose); !why.empty())
             std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
     } else {
         engine::Log::ToTerminal(options.verbose);
@@ -149,8 +154,7 @@ int RunGame(const std::vector<std::string>& args) {
 
     ServiceOptions services;
     // A headless run's analytics stay in memory; its report lists them.
-    if (!options.headless)
-        services.analyticsFile = DefaultAnalyticsFile();
+    services.analyticsFile = files.analytics;
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);

@@ -26,17 +26,19 @@ std::string WhyNotAProfile(const fs::path& profile) {
 
 }  // namespace
 
-std::string CheckRunFiles(const Options& options, const fs::path& profile,
-                          const fs::path& logFile) {
+std::string CheckRunFiles(const Options& options, const RunFiles& files) {
     const std::string profileOption = options.profile.empty() ? "the profile" : "--profile";
-    if (std::string why = WhyNotAProfile(profile); !why.empty())
+    if (std::string why = WhyNotAProfile(files.profile); !why.empty())
         return profileOption + " " + why;
-    engine::ProtectFromOutputs(profile);
+    engine::ProtectFromOutputs(files.profile);
     engine::ProtectFromOutputs(DefaultProfile());
-    // A log the game cannot keep is only said; one that would be unsafe stops the run.
-    if (!logFile.empty())
-        if (const std::string why = engine::CheckOutputIsSafe(logFile); !why.empty())
-            return "the log file " + why;
+    // A log or analytics file the game cannot keep is only said; one that would be unsafe stops
+    // the run.
+    for (const auto& [what, file] :
+         {std::pair{"the log file ", files.log}, std::pair{"the analytics file ", files.analytics}})
+        if (const std::string why = file.empty() ? "" : engine::CheckOutputIsSafe(file);
+            !why.empty())
+            return what + why;
     std::vector<std::pair<std::string, fs::path>> outputs;
     if (!options.report.empty())
         outputs.emplace_back("--report", options.report);

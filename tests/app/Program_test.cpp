@@ -292,7 +292,8 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
     }
 }
 
-// The log of a window run is checked as any other output, before the display is looked for.
+// The log and analytics of a window run are checked as any other output, before the display is
+// looked for.
 TEST_F(ProgramTest, TheLogIsNeverWrittenOverAProfileOrThroughALinkOrPipe) {
     const fs::path log = dir_ / "torquetrail" / "torquetrail.log";
     fs::create_directories(log.parent_path());
@@ -312,9 +313,14 @@ TEST_F(ProgramTest, TheLogIsNeverWrittenOverAProfileOrThroughALinkOrPipe) {
          {},
          "is a symbolic link"},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); }, {}, "is not a regular file"},
+        {"analytics through a link",
+         [&] { fs::create_symlink(dir_ / "profile.db", dir_ / "torquetrail" / "analytics.jsonl"); },
+         {},
+         "is a symbolic link"},
     };
     for (const Case& c : cases) {
         fs::remove(log);
+        fs::remove(dir_ / "torquetrail" / "analytics.jsonl");
         c.arrange();
         Launch launch;
         launch.args = c.args;
@@ -325,7 +331,10 @@ TEST_F(ProgramTest, TheLogIsNeverWrittenOverAProfileOrThroughALinkOrPipe) {
         const ProgramRun run = apptest::RunProgram(launch);
         EXPECT_FALSE(run.hung) << c.what;
         EXPECT_EQ(run.exitCode, 2) << c.what;
-        EXPECT_NE(run.errors.find("the log file " + log.string() + " " + c.mentions),
+        EXPECT_NE(run.errors.find(" " + c.mentions), std::string::npos)
+            << c.what << " said: " << run.errors;
+        EXPECT_NE(run.errors.find(c.what.starts_with("analytics") ? "the analytics file "
+                                                                  : "the log file " + log.string()),
                   std::string::npos)
             << c.what << " said: " << run.errors;
     }
