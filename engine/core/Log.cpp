@@ -20,22 +20,12 @@ bool gInfoToTerminal = true;
 
 // A log that has grown past this at the start of a run is moved to "<name>.1" (replacing the
 // one before) and started anew; a copy still writing to it goes on writing there.
-constexpr off_t kRotateAtBytes = 1 << 20;
+constexpr std::uintmax_t kRotateAtBytes = 1 << 20;
 
 void WriteLine(std::FILE* stream, std::string_view prefix, std::string_view text) {
     std::fwrite(prefix.data(), 1, prefix.size(), stream);
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fputc('\n', stream);
-}
-
-void RotateIfLarge(const std::filesystem::path& file) {
-    struct stat info {};
-    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < kRotateAtBytes)
-        return;
-    std::filesystem::path previous = file;
-    previous += ".1";
-    if (CheckOutput(previous).empty())
-        std::rename(file.c_str(), previous.c_str());
 }
 
 std::string RunHeading() {
@@ -81,7 +71,7 @@ std::string Log::ToFile(const std::filesystem::path& file, bool verbose) {
         std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
         return file.parent_path().string() + ": " + ec.message();
-    RotateIfLarge(file);
+    RotateWhenFull(file, kRotateAtBytes);
     auto opened = std::make_unique<AppendFile>(file);
     if (!opened->Write(RunHeading()))
         return opened->Error();

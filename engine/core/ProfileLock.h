@@ -5,6 +5,10 @@
 // locks, which the kernel lets go of when the process ends, however it ends, so a killed game
 // leaves no stale lock behind. The lock file holds the holder's process id, for the message
 // another copy shows.
+//
+// In a browser each tab has a copy of the files of its own, so a file cannot lock them: the page
+// holds a lock across tabs (web/profile-writer.js) before the game starts, and the tab that did
+// not get it is the other running copy. No lock file is made there.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,8 +39,9 @@ class ProfileLock {
     ProfileLock(std::filesystem::path file, int fd) : file_(std::move(file)), fd_(fd) {}
 
     std::filesystem::path file_;
-    int fd_;
-    int databaseFd_ = -1;
+    // No file is locked in a browser.
+    [[maybe_unused]] int fd_;
+    [[maybe_unused]] int databaseFd_ = -1;
 };
 
 }  // namespace engine

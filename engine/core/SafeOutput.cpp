@@ -259,6 +259,17 @@ bool WriteOutputFile(const fs::path& target, std::string_view bytes, std::string
 
 // --- AppendFile --------------------------------------------------------------------------------
 
+void RotateWhenFull(const fs::path& file, std::uintmax_t limit) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) < limit)
+        return;
+    fs::path previous = file;
+    previous += ".1";
+    if (CheckOutput(previous).empty())
+        rename(file.c_str(), previous.c_str());
+}
+
 AppendFile::AppendFile(fs::path target) : target_(std::move(target)) {
     error_ = CheckOutput(target_);
     if (!Ok())

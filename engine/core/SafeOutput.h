@@ -62,6 +62,11 @@ class OutputFile {
 // `bytes` as the whole of `target`, as OutputFile writes it; false with `why` on failure.
 bool WriteOutputFile(const std::filesystem::path& target, std::string_view bytes, std::string& why);
 
+// Moves `file` to "<file>.1" (replacing the one before) once it holds `limit` bytes or more, so
+// that a file written at its end stays bounded; a writer still holding it goes on writing there.
+// Nothing is moved onto a file no output may replace.
+void RotateWhenFull(const std::filesystem::path& file, std::uintmax_t limit);
+
 // A file written at its end, created when missing.
 class AppendFile {
   public:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/WavWriter.h"
+#include "tools/assetgen/OggFile.h"
 #include "tools/assetgen/PngFile.h"
 #include "tools/assetgen/Synth.h"
 #include "tools/assetgen/WorldSprite.h"
@@ -54,10 +55,14 @@ void AssetWriter::image(const std::string& relativePath, const Canvas& canvas,
 void AssetWriter::sound(const std::string& relativePath, const std::vector<float>& samples,
                         bool loops) {
     std::filesystem::path file = prepare(relativePath);
-    engine::WavWriter wav(file, 1, kSampleRate);
-    wav.Append(samples);
-    if (!wav.Finish())
-        throw std::runtime_error(wav.Error());
+    if (file.extension() == ".ogg") {
+        saveOgg(samples, file);
+    } else {
+        engine::WavWriter wav(file, 1, kSampleRate);
+        wav.Append(samples);
+        if (!wav.Finish())
+            throw std::runtime_error(wav.Error());
+    }
     double seconds = static_cast<double>(samples.size()) / kSampleRate;
     record(relativePath, file,
            {{"type", "sound"},
