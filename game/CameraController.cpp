@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "game/CameraZone.h"
 #include "game/EntryAt.h"
 #include "game/GameManager.h"
 
@@ -32,8 +33,29 @@ void CameraController::Start() {
                                manager->currentVehicle, " is not among the ",
                                manager->vehicles.size(), " vehicles; nothing to follow");
     followPlayer = true;
-    if (startOnTarget && target)
-        GetObject().SetPosition(target->Position());
+    auto* view = GetComponent<engine::Camera>();
+    viewSize_ = view ? view->orthographicSize : 0.f;
+    if (startOnTarget && target) {
+        float size = viewSize_;
+        GetObject().SetPosition(Goal(target->Position(), &size));
+        if (view)
+            view->orthographicSize = size;
+    }
+}
+
+engine::Vec2 CameraController::Goal(engine::Vec2 vehicle, float* viewSize) const {
+    engine::Vec2 goal = vehicle + offset;
+    *viewSize = viewSize_;
+    float strongest = 0.f;
+    for (const CameraZone* zone : CameraZone::All()) {
+        const float w = zone->Weight(vehicle.x);
+        if (w <= strongest)
+            continue;
+        strongest = w;
+        goal = engine::Lerp(vehicle + offset, zone->AimPoint(), w);
+        *viewSize = viewSize_ + (zone->size - viewSize_) * w;
+    }
+    return goal;
 }
 
 void CameraController::FixedUpdate() {
@@ -42,11 +64,14 @@ void CameraController::FixedUpdate() {
         return;
     // Our transforms are flat; the vehicles drive in the picture plane, which lies the
     // camera's distance in front of it.
-    const engine::Camera* view = GetComponent<engine::Camera>();
+    engine::Camera* view = GetComponent<engine::Camera>();
     const float depthGap = view ? view->distance : 0.f;
+    float size = viewSize_;
+    const engine::Vec2 aim = Goal(goal->Position(), &size);
     engine::Object& self = GetObject();
-    self.SetPosition(
-        Follow(self.Position(), goal->Position(), depthGap, followSpeed * GetTime().deltaTime));
+    self.SetPosition(Follow(self.Position(), aim, depthGap, followSpeed * GetTime().deltaTime));
+    if (view && viewSize_ > 0.f)
+        view->orthographicSize = size;
 }
 
 }  // namespace game

@@ -6,11 +6,12 @@
 #include "game/BackgroundParallax.h"
 #include "game/BrokenBike.h"
 #include "game/CameraController.h"
+#include "game/CameraZone.h"
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
-#include "game/FinishBrake.h"
 #include "game/GameManager.h"
 #include "game/Ground.h"
+#include "game/HideOnceDriving.h"
 #include "game/LevelContent.h"
 #include "game/LevelLayout.h"
 #include "game/LevelRoute.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<Target1>("Target1");
     registry.Add<TheEnd>("TheEnd");
     registry.Add<CameraController>("CameraController");
+    registry.Add<CameraZone>("CameraZone");
     registry.Add<BackgroundParallax>("BackgroundParallax");
     registry.Add<SnowFallScript>("SnowFallScript");
     registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
@@ -60,13 +62,13 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<piderrotatetest>("piderrotatetest");
     registry.Add<MoveWheelTest>("MoveWheelTest");
     registry.Add<handdisable>("handdisable");
+    registry.Add<HideOnceDriving>("HideOnceDriving");
     registry.Add<textfasl>("textfasl");
     registry.Add<RunSummary>("RunSummary");
     registry.Add<LevelLayout>("LevelLayout");
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");
     registry.Add<LevelContent>("LevelContent");
-    registry.Add<FinishBrake>("FinishBrake");
 }
 
 }  // namespace game

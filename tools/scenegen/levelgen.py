@@ -204,10 +204,12 @@ def gameplay():
 
 
 def hint():
-    """The hint of the first levels: a hand over the gas button, gone after a few seconds and
-    for good once the player has opened more than the first three levels."""
+    """The hint of the first levels: a hand over the gas button, gone once the player drives or
+    after a few seconds, and for good once the player has opened more than the first three
+    levels."""
     return {"name": "Hint", "components": [rect((1, 0), (0.5, 0), (320, 120), (-105, 185)),
-                                            {"type": "handdisable", "time": 6}],
+                                            {"type": "handdisable", "time": 6},
+                                            {"type": "HideOnceDriving"}],
             "children": [
                 {"name": "Hand", "components": [rect((0.5, 0), (0.5, 0), (96, 96), (0, 0)),
                                                 image(WHITE, "sprites/ui/icons/hand.png", raycastTarget=False)]},
@@ -309,8 +311,9 @@ def panels():
 
 def canvas():
     # Outlined: it stands over sky, snow and clouds, above the vehicle.
-    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
-                                                     ui.text("", 150, outline=6)]}
+    countdown = {"name": "Countdown", "components": [
+        rect(size=(480, 240), offset=(0, 170)), ui.text("", 150, outline=6),
+        {"type": "Animator", "controller": "prefabs/ui/countdown_animation.json"}]}
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
@@ -323,7 +326,10 @@ def camera():
         "sortingLayer": "Foreground", "orderInLayer": 10 + i}]} for i in range(5)]
     return {"name": "Main Camera", "position": list(CAM0), "components": [
         {"type": "Camera", "orthographicSize": 6, "distance": 10, "backgroundColor": "#87b7e8"},
-        {"type": "CameraController", "followSpeed": 80, "startOnTarget": True}],
+        # Aimed ahead of the vehicle and a little above it: the road ahead in view, the vehicle
+        # clear of the controls in the bottom corners.
+        {"type": "CameraController", "followSpeed": 200, "startOnTarget": True,
+         "offset": [3.0, 0.8]}],
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",

@@ -21,13 +21,19 @@ PART_BEYOND = 1000.0  # how far the first and last parts reach past the level's 
 TILES = {}
 
 
+def follow_camera(gain):
+    """Moves its object by `gain` times the camera's moves, from where it stands with the camera
+    at CAM0."""
+    return {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
+            "smoothing": 50, "useLayoutCamera": True, "layoutCamera": list(CAM0)}
+
+
 def parallax_objects(look, manifest, x_range, y_ref):
     """Three layers of tiles that cover the view wherever the camera is between x_range.
 
-    Every layer starts its run with the camera at CAM0 (its start comes before the camera moves
-    to the vehicle) and then moves by its gain times the camera's movement, so its place
-    relative to the camera depends only on where the camera is: one strip of tiles serves every
-    start point on the ground."""
+    Every layer is laid out for the camera at CAM0 and moves by its gain times the camera's
+    movement from there, so its place relative to the camera depends only on where the camera
+    is: one strip of tiles serves every start point on the ground."""
     x_min, x_max = x_range
     out = []
     for suffix, gain, bg_index, order in LAYERS:
@@ -40,8 +46,7 @@ def parallax_objects(look, manifest, x_range, y_ref):
         span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + TILE_W
         tiles = int(math.ceil(span / TILE_W)) + 1
         out.append(obj("Parallax" + suffix.capitalize(), (base_x + TILE_W / 2, base_y), [
-            {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
-             "smoothing": 50}],
+            follow_camera(gain)],
             children=[place(f"Tile{i}", tile_path(look, suffix), (i * TILE_W, 0)) for i in range(tiles)]))
         TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, LAYER_SCALE)
     return out
@@ -51,8 +56,7 @@ def snowfall():
     """Snow that moves with the camera: flakes in front of the ground and the vehicle, and
     smaller, slower ones among the background hills. Neither reaches the interface, which is
     drawn over the world."""
-    follow = {"type": "BackgroundParallax", "parallaxScale": 1.0, "parallaxReductionFactor": 0,
-              "smoothing": 50}
+    follow = follow_camera(1.0)
     near = obj("Snowfall", CAM0, [
         follow,
         {"type": "ParticleSystem", "maxParticles": 80, "area": [24, 14], "fallSpeed": 1.2,
