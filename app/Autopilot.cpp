@@ -1,8 +1,12 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
@@ -15,6 +19,10 @@
 namespace app {
 namespace {
 
+// How near its top speed a vehicle is driven, and the most the driver dares.
+constexpr float kCruiseShare = 0.85f;
+constexpr float kCruiseLimit = 17.f;
+constexpr float kBrakeMargin = 4.f;
 // What the road asks on top of a driver's style.
 constexpr float kChargeSpeed = 17.f;
 constexpr float kCarefulSpeed = 6.5f;
@@ -29,7 +37,25 @@ float Wrap(float degrees) {
     return std::remainder(degrees, 360.f);
 }
 
+// Where the motor stops driving the rear wheel, in m/s along the ground.
+float TopSpeed(const game::MotorController& motor) {
+    const engine::HingeJoint2D* axle = motor.backTire.Get();
+    const auto* tyre = axle ? axle->GetObject().GetComponent<engine::CircleCollider2D>() : nullptr;
+    if (!tyre)
+        return Autopilot::kVehicleStyle.cruiseSpeed;
+    const float radius = tyre->radius * std::abs(axle->GetObject().LocalScale().x);
+    return std::abs(static_cast<float>(motor.maxBackTireTorque)) * std::numbers::pi_v<float> /
+           180.f * radius;
+}
+
 }  // namespace
+
+Autopilot::Style Autopilot::StyleFor(float topSpeed) {
+    Style style = kVehicleStyle;
+    style.cruiseSpeed = std::min(kCruiseShare * topSpeed, kCruiseLimit);
+    style.brakeSpeed = style.cruiseSpeed + kBrakeMargin;
+    return style;
+}
 
 Autopilot::Controls Autopilot::Decide(const View& view, const Style& style) {
     Controls c;
@@ -82,6 +108,7 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
         input_ = engine.FindObjectOfType<game::MotorInput>();
         held_ = {};
         roadRead_ = -1;
+        styledFor_ = nullptr;
     }
     // A level is built as the vehicle comes near; the driver looks down the road again as it is.
     if (game::LevelContent::PartsBuilt() != roadRead_) {
@@ -92,6 +119,10 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     if (!input || !input->_motor)
         return;
     const game::MotorController& motor = *input->_motor;
+    if (styledFor_ != &motor) {
+        styledFor_ = &motor;
+        style_ = StyleFor(TopSpeed(motor));
+    }
     const game::GameManager* manager = game::GameManager::instance.Get();
     // Like a player, it drives once the controls are on screen and until the run is decided.
     const bool controlsShown =
@@ -108,7 +139,7 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     view.speed = body.Velocity().x;
     view.onGround = motor.groundChecker && motor.groundChecker->isOnGround;
     view.pace = PaceAt(body.GetObject().Position().x);
-    Apply(*input, Decide(view));
+    Apply(*input, Decide(view, style_));
 }
 
 void Autopilot::Apply(game::MotorInput& input, const Controls& wanted) {

@@ -8,6 +8,7 @@
 #include "engine/core/Weak.h"
 
 namespace game {
+class MotorController;
 class MotorInput;
 }  // namespace game
 
@@ -56,6 +57,9 @@ class Autopilot final : public engine::System {
     };
     // Tuned on the mode-0 courses with all four vehicles.
     static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
+    // The style for a vehicle whose rear wheel tops out at `topSpeed` m/s: it cruises a little
+    // under that, so a fast vehicle is driven fast and a slow one flat out.
+    static Style StyleFor(float topSpeed);
 
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
@@ -97,6 +101,9 @@ class Autopilot final : public engine::System {
     Pace PaceAt(float x) const;
 
     engine::Weak<game::MotorInput> input_;
+    // The motor the style was worked out for (compared, never followed).
+    const game::MotorController* styledFor_ = nullptr;
+    Style style_ = kVehicleStyle;
     Controls held_;
     std::vector<Stretch> road_;
     int roadRead_ = -1;  // the parts built when the road was last read
