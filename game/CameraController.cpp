@@ -1,15 +1,23 @@
 #include "game/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/CameraZone.h"
 #include "game/EntryAt.h"
 #include "game/GameManager.h"
 
 namespace game {
+namespace {
+
+// Share of the look-ahead's gap closed per second: a jolt of speed swings the view gently.
+constexpr float kLeadEasing = 1.5f;
+
+}  // namespace
 
 engine::Vec2 CameraController::Follow(engine::Vec2 camera, engine::Vec2 goal, float depthGap,
                                       float maxDistance) {
@@ -44,7 +52,8 @@ void CameraController::Start() {
 }
 
 engine::Vec2 CameraController::Goal(engine::Vec2 vehicle, float* viewSize) const {
-    engine::Vec2 goal = vehicle + offset;
+    const engine::Vec2 ahead = vehicle + offset + engine::Vec2{lead_, 0.f};
+    engine::Vec2 goal = ahead;
     *viewSize = viewSize_;
     float strongest = 0.f;
     for (const CameraZone* zone : CameraZone::All()) {
@@ -52,7 +61,7 @@ engine::Vec2 CameraController::Goal(engine::Vec2 vehicle, float* viewSize) const
         if (w <= strongest)
             continue;
         strongest = w;
-        goal = engine::Lerp(vehicle + offset, zone->AimPoint(), w);
+        goal = engine::Lerp(ahead, zone->AimPoint(), w);
         *viewSize = viewSize_ + (zone->size - viewSize_) * w;
     }
     return goal;
@@ -66,10 +75,15 @@ void CameraController::FixedUpdate() {
     // camera's distance in front of it.
     engine::Camera* view = GetComponent<engine::Camera>();
     const float depthGap = view ? view->distance : 0.f;
+    const float dt = GetTime().deltaTime;
+    if (const auto* body = goal->GetComponent<engine::Rigidbody2D>()) {
+        const float wanted = std::clamp(body->Velocity().x * lookAhead, 0.f, maxLookAhead);
+        lead_ += (wanted - lead_) * std::min(1.f, kLeadEasing * dt);
+    }
     float size = viewSize_;
     const engine::Vec2 aim = Goal(goal->Position(), &size);
     engine::Object& self = GetObject();
-    self.SetPosition(Follow(self.Position(), aim, depthGap, followSpeed * GetTime().deltaTime));
+    self.SetPosition(Follow(self.Position(), aim, depthGap, followSpeed * dt));
     if (view && viewSize_ > 0.f)
         view->orthographicSize = size;
 }

@@ -17,8 +17,11 @@ class CameraController : public engine::Component {
     // Starts over the target rather than where the scene put the camera (one camera serving
     // start points all over the level scene).
     bool startOnTarget = false;
-    // Where the camera aims, from the vehicle.
+    // Where the camera aims, from the vehicle; and further ahead by the vehicle's speed times
+    // `lookAhead` seconds, up to `maxLookAhead` metres, so a fast run sees further down the road.
     engine::Vec2 offset;
+    float lookAhead = 0.f;
+    float maxLookAhead = 0.f;
 
     // The single level camera; the finish stops it through this.
     static inline engine::Weak<CameraController> _camera;
@@ -27,6 +30,8 @@ class CameraController : public engine::Component {
         t.Field("followSpeed", &CameraController::followSpeed);
         t.Field("startOnTarget", &CameraController::startOnTarget);
         t.Field("offset", &CameraController::offset, engine::kAnyCoordinate);
+        t.Field("lookAhead", &CameraController::lookAhead, engine::kAnyLength);
+        t.Field("maxLookAhead", &CameraController::maxLookAhead, engine::kAnyLength);
     }
 
     // One follow step from `camera` toward `goal`, `depthGap` apart in depth: at most
@@ -45,6 +50,7 @@ class CameraController : public engine::Component {
     engine::Vec2 Goal(engine::Vec2 vehicle, float* viewSize) const;
 
     float viewSize_ = 0.f;  // the scene's view size, away from any zone
+    float lead_ = 0.f;      // metres of look-ahead now, eased toward what the speed asks
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/CameraZone.h"
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
+#include "game/Drift.h"
 #include "game/GameManager.h"
 #include "game/Ground.h"
 #include "game/HideOnceDriving.h"
@@ -22,6 +23,7 @@
 #include "game/PlayerBody.h"
 #include "game/RunSummary.h"
 #include "game/SnowFallScript.h"
+#include "game/SwitchInView.h"
 #include "game/TNTScript.h"
 #include "game/Target.h"
 #include "game/Target1.h"
@@ -53,8 +55,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<CameraController>("CameraController");
     registry.Add<CameraZone>("CameraZone");
     registry.Add<BackgroundParallax>("BackgroundParallax");
+    registry.Add<Drift>("Drift");
     registry.Add<SnowFallScript>("SnowFallScript");
     registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
+    registry.Add<SwitchInView>("SwitchInView");
     registry.Add<AnimationTrigger>("AnimationTrigger");
     registry.Add<MovingArchScript>("MovingArchScript");
     registry.Add<DisableLoopParts>("DisableLoopParts");

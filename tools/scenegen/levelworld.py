@@ -9,11 +9,18 @@ from track import START_Y, Track, arch, obj, r, switch_plate
 
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data, before it moves to the vehicle
 
-# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest), order in layer)
-LAYERS = [("far", 0.95, 2, -30), ("mid", 0.9, 1, -20), ("near", 0.84, 0, -10)]
+# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest, -1 drawn at every quality),
+# order in layer, the tiles' scale). The clouds and the distant ridge are drawn as large as the
+# menus' picture they come from; the clouds drift on the wind as well.
+PICTURE_SCALE = (1.75, 1.75)  # the 12.8 x 7.2 m picture over a 21.3 x 12 m view
 LAYER_SCALE = (2.0, 3.0)
-TILE_W = 12.8 * LAYER_SCALE[0]
-VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
+LAYERS = [("clouds", 0.985, -1, -50, PICTURE_SCALE), ("distant", 0.975, -1, -40, PICTURE_SCALE),
+          ("far", 0.95, 2, -30, LAYER_SCALE), ("mid", 0.9, 1, -20, LAYER_SCALE),
+          ("near", 0.84, 0, -10, LAYER_SCALE)]
+PICTURE_ROWS = 720  # of the picture the clouds and distant ridge were cut from
+WIND = -0.35  # metres per second the clouds drift
+# A little more than the widest view's half width: a phone's, with the camera drawn back at a loop.
+VIEW_HALF_WIDTH = 18.0
 STILL = {"type": "Rigidbody2D", "bodyType": "Static"}
 PART_REACH = 45.0  # metres ahead of the vehicle a part of the level is built
 PART_BEYOND = 1000.0  # how far the first and last parts reach past the level's ends
@@ -29,26 +36,40 @@ def follow_camera(gain):
 
 
 def parallax_objects(look, manifest, x_range, y_ref):
-    """Three layers of tiles that cover the view wherever the camera is between x_range.
+    """The background layers of `look`, covering the view wherever the camera is between
+    x_range.
 
     Every layer is laid out for the camera at CAM0 and moves by its gain times the camera's
     movement from there, so its place relative to the camera depends only on where the camera
     is: one strip of tiles serves every start point on the ground."""
     x_min, x_max = x_range
     out = []
-    for suffix, gain, bg_index, order in LAYERS:
+    for suffix, gain, bg_index, order, scale in LAYERS:
         image = f"sprites/backgrounds/{look}_{suffix}.png"
-        height = manifest[image]["size"][1] / 100.0 * LAYER_SCALE[1]
-        base_x = x_min * (1 - gain) + gain * CAM0[0] - VIEW_HALF_WIDTH
-        # With the camera at y_ref, the layer's bottom edge is 3 m under the ground there.
-        want_y = y_ref - START_Y - 3.0 + height / 2
+        if image not in manifest:
+            continue  # a night sky has no clouds
+        width, rows = manifest[image]["size"]
+        tile_w = width / 100.0 * scale[0]
+        height = rows / 100.0 * scale[1]
+        if suffix in ("clouds", "distant"):
+            # Where the rows stood in the picture behind the camera: clouds from the top down,
+            # the distant ridge standing on the bottom.
+            top_row = 0 if suffix == "clouds" else PICTURE_ROWS - rows
+            want_y = y_ref + (PICTURE_ROWS / 2 - top_row - rows / 2) / 100.0 * scale[1]
+        else:
+            # With the camera at y_ref, the layer's bottom edge is 3 m under the ground there.
+            want_y = y_ref - START_Y - 3.0 + height / 2
         base_y = want_y - gain * (y_ref - CAM0[1])
-        span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + TILE_W
-        tiles = int(math.ceil(span / TILE_W)) + 1
-        out.append(obj("Parallax" + suffix.capitalize(), (base_x + TILE_W / 2, base_y), [
-            follow_camera(gain)],
-            children=[place(f"Tile{i}", tile_path(look, suffix), (i * TILE_W, 0)) for i in range(tiles)]))
-        TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, LAYER_SCALE)
+        base_x = x_min * (1 - gain) + gain * CAM0[0] - VIEW_HALF_WIDTH
+        span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + tile_w
+        drifts = suffix == "clouds"
+        tiles = int(math.ceil(span / tile_w)) + 1 + (1 if drifts else 0)
+        row = [place(f"Tile{i}", tile_path(look, suffix), (i * tile_w, 0)) for i in range(tiles)]
+        if drifts:
+            row = [obj("Wind", (0, 0), [{"type": "Drift", "speed": WIND, "period": r(tile_w)}], children=row)]
+        out.append(obj("Parallax" + suffix.capitalize(), (base_x + tile_w / 2, base_y),
+                       [follow_camera(gain)], children=row))
+        TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, scale)
     return out
 
 

@@ -43,7 +43,14 @@ COIN_ROW = 6.0  # metres of coins in one row
 PART_LENGTH = 250.0  # metres of a level built at a time, as the vehicle comes near
 MOVING_REACH = 20.0  # metres before and after a moving set piece where it is switched on and off
 BRIDGE_SLACK = 0.12  # how much longer a hanging bridge is than its ravine is wide
-FINISH_RUNOUT = 16.0  # flat ground after a finish line, where its brake stops the vehicle
+# Flat ground after a finish line: the vehicle brakes to a stop within a third of it.
+FINISH_RUNOUT = 36.0
+LOOP_SEGMENTS = 48  # solid pieces round a loop: a ride without bumps
+LOOP_ARC_POINTS = 24  # drawn points along each quarter of a loop: no facet shows
+# How far into the picture from its right edge a set piece is when it does its thing.
+IN_VIEW = 0.2
+SAW_HEIGHT = 4.1  # saw blade centres above the crest: clear of the tallest roof, driven slowly
+DRAWBRIDGE_RAISED = 72.0  # degrees each leaf stands up before it is lowered
 
 
 def simplify(points, tol=GROUND_TOLERANCE):
@@ -135,6 +142,13 @@ def switch_plate(name, position, targets, visible=True):
     return obj(name, position, look + [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 4.0], "offset": [0, 1.9]},
     ] + [{"type": "ActivateDeactivateObject", "obj": path, "activate": on} for path, on in targets])
+
+
+def view_switch(name, position, targets, margin=IN_VIEW):
+    """The switch of a set piece at `position`, tripped when that comes into the picture ahead of
+    the vehicle: each (path, on) of `targets` is switched then."""
+    return obj(name, position, [{"type": "SwitchInView", "obj": path, "activate": on, "margin": margin}
+                                for path, on in targets])
 
 
 class Track:
@@ -318,25 +332,32 @@ class Track:
         return None
 
     def piece_drawbridge(self, gap):
+        # Two leaves stand raised over the ravine, one on each bank, and swing down to meet in
+        # the middle as the bridge comes into view.
         approach = 26.0
         self.curve(approach, lambda t: 0.0)
         (x0, y0), _ = self.ravine(gap)
         name = self.next_name("Drawbridge")
-        wood = self.look["wood"]
-        deck = box_points(gap + 0.6, 0.36, (gap + 0.6) / 2 - 0.3, -0.18)
-        up = obj("Up", (0, 0), [
-            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-            {"type": "BoxCollider2D", "size": [r(gap + 0.6), 0.36], "offset": [r((gap + 0.6) / 2 - 0.3), -0.18],
-             "friction": 1.0},
-            {"type": "Animator", "controller": "prefabs/setpieces/drawbridge_animation.json"},
-            shape(deck, wood, 2, darker(wood), 0.06)], tag="ground", active=False)
-        down = obj("Down", (0, 0), [shape(deck, wood, 2, darker(wood), 0.06)], rotation=-80)
-        hinge = obj("Hinge", (0, 0), [shape(box_points(0.5, 0.5), self.look["steel"], 3,
-                                            darker(self.look["steel"]), 0.05)])
-        self.set_pieces.append(obj(name, (x0, y0), children=[down, up, hinge]))
-        self.set_pieces.append(switch_plate(name + "Switch", (x0 - approach + 6, height_at(self.points, x0 - approach + 6)),
-                                            [(self.path(f"{name}/Up"), True),
-                                             (self.path(f"{name}/Down"), False)]))
+        wood, steel = self.look["wood"], self.look["steel"]
+        leaf = gap / 2 + 0.3
+        children, targets = [], []
+        for side, hinge_x, label in ((+1, 0.0, "Near"), (-1, gap, "Far")):
+            reach = side * (leaf / 2 - 0.3)
+            deck = box_points(leaf, 0.36, reach, -0.18)
+            look = shape(deck, wood, 2, darker(wood), 0.06)
+            raised = obj(f"{label}Raised", (hinge_x, 0), [look], rotation=side * DRAWBRIDGE_RAISED)
+            lowering = obj(f"{label}Lowering", (hinge_x, 0), [
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "BoxCollider2D", "size": [r(leaf), 0.36], "offset": [r(reach), -0.18], "friction": 1.0},
+                {"type": "Animator", "controller": f"prefabs/setpieces/drawbridge_{label.lower()}.json"},
+                look], tag="ground", active=False)
+            tower = obj(f"{label}Tower", (hinge_x - side * 0.55, 0), [
+                shape(box_points(0.7, 2.6, 0, 1.3), steel, 1, darker(steel), 0.05)],
+                children=[obj("Cap", (0, 2.6), [shape(box_points(0.9, 0.25), darker(steel, 0.8), 1)])])
+            children += [raised, lowering, tower]
+            targets += [(self.path(f"{name}/{label}Raised"), False), (self.path(f"{name}/{label}Lowering"), True)]
+        self.set_pieces.append(obj(name, (x0, y0), children=children))
+        self.set_pieces.append(view_switch(name + "Switch", (x0, y0), targets, margin=0.18))
         return (x0 - approach + 8, x0 + gap + 4)
 
     def piece_rollers(self, gap):
@@ -357,23 +378,22 @@ class Track:
         name = self.next_name("Gate")
         steel = self.look["steel"]
         bars = box_points(0.5, 4.2, 0, 2.1)
+        # The bar is drawn behind the ground, so it sinks out of sight as it drops into the road.
+        bands = lambda: [obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", -1)])
+                         for k in range(3)]
         closed = obj("Closed", (0, 0), [{"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
-                                        shape(bars, "#e5483b", 3, "#23233a", 0.06)],
-                     children=[obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", 4)])
-                               for k in range(3)], tag="ground")
+                                        shape(bars, "#e5483b", -2, "#23233a", 0.06)],
+                     children=bands(), tag="ground")
         dropping = obj("Dropping", (0, 0), [{"type": "Animator",
                                              "controller": "prefabs/setpieces/gate_animation.json"},
-                                            shape(bars, "#e5483b", 3, "#23233a", 0.06)],
-                       children=[obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", 4)])
-                                 for k in range(3)], active=False)
+                                            shape(bars, "#e5483b", -2, "#23233a", 0.06)],
+                       children=bands(), active=False)
         frame = obj("Frame", (0, 0), [shape([[-0.7, 0], [-0.45, 0], [-0.45, 4.6], [0.45, 4.6], [0.45, 0], [0.7, 0],
                                               [0.7, 4.9], [-0.7, 4.9]], steel, 5, darker(steel), 0.05)])
         self.set_pieces.append(obj(name, (gx, gy), children=[closed, dropping, frame]))
-        sx = gx - approach + 4
-        self.set_pieces.append(switch_plate(name + "Switch", (sx, height_at(self.points, sx)),
-                                            [(self.path(f"{name}/Closed"), False),
-                                             (self.path(f"{name}/Dropping"), True)]))
-        return (sx + 2, gx - 3)
+        self.set_pieces.append(view_switch(name + "Switch", (gx, gy), [(self.path(f"{name}/Closed"), False),
+                                                                      (self.path(f"{name}/Dropping"), True)]))
+        return (gx - approach + 6, gx - 3)
 
     def piece_tnt(self, rows):
         # A ramp up to a ledge over a ravine; a crate wall blocks the ledge until the explosive
@@ -390,9 +410,9 @@ class Track:
         bomb = {"name": "Explosive", "prefab": "prefabs/pickups/tntcrate.json",
                 "position": [r(-0.7 * CRATE), r(CRATE / 2)]}
         self.set_pieces.append(obj(name, (wall_x, self.y), children=crates + [bomb]))
-        self.set_pieces.append(switch_plate(name + "Switch", (sx, height_at(self.points, sx)),
-                                            [(self.path(f"{name}/Explosive/Blast"), True),
-                                             (self.path(f"{name}/Explosive/Crate"), False)]))
+        self.set_pieces.append(view_switch(name + "Switch", (wall_x, self.y),
+                                           [(self.path(f"{name}/Explosive/Blast"), True),
+                                            (self.path(f"{name}/Explosive/Crate"), False)]))
         self.ravine(6.0, self.y - 2.0)
         self.curve(14.0, lambda t: -1.5 * math.sin(math.pi * t / 2))
         return (sx + 2, wall_x - 6)
@@ -427,7 +447,7 @@ class Track:
         xc, yb = self.x, self.y
         self.curve(radius + 6.0, lambda t: 0.0)
         name = self.next_name("Loop")
-        n = 20
+        n = LOOP_SEGMENTS
         step = 360.0 / n
         thick = LOOP_THICK
         seg_len = 2 * radius * math.tan(math.radians(step / 2)) * 1.04
@@ -448,11 +468,11 @@ class Track:
             part = "prefabs/setpieces/loop_segment_open.json" if mid > 135 else "prefabs/setpieces/loop_segment.json"
             segments.append(place(seg, part, centre, rotation=mid + 90, scale=(seg_len, 1)))
         # The track is drawn as a few arcs in turn of colour, over the segments' faces.
-        arcs = 4
+        arcs, m = 4, LOOP_ARC_POINTS
         for k in range(arcs):
             a0, a1 = -90 + 360 * k / arcs, -90 + 360 * (k + 1) / arcs
-            ring = [(radius, a) for a in (a0 + (a1 - a0) * j / 4 for j in range(5))]
-            ring += [(radius + thick, a) for a, in ((a1 - (a1 - a0) * j / 4,) for j in range(5))]
+            ring = [(radius, a0 + (a1 - a0) * j / m) for j in range(m + 1)]
+            ring += [(radius + thick, a1 - (a1 - a0) * j / m) for j in range(m + 1)]
             pts = [[r(rr * math.cos(math.radians(a))), r(radius + rr * math.sin(math.radians(a)))]
                    for rr, a in ring]
             segments.append(obj(f"Arc{k}", (0, 0), [shape(pts, color if k % 2 == 0 else "#fffdf6", -1,
@@ -465,7 +485,10 @@ class Track:
                                                [r(sx * (radius + 1.4)), 0], [r(sx * (radius + 0.8)), 0]],
                                               steel, -2, darker(steel), 0.05)])
                 for k, sx in enumerate((-1, 1))]
-        self.set_pieces.append(obj(name, (xc, yb), children=segments + [zone] + legs))
+        # The camera takes the whole loop in, from the run-up to the way out.
+        frame = {"type": "CameraZone", "from": r(-lead - radius), "to": r(radius + 4), "blend": 14,
+                 "aim": [0, r(radius - 0.5)], "size": r(radius + 3.2)}
+        self.set_pieces.append(obj(name, (xc, yb), [frame], children=segments + [zone] + legs))
         # Coins round the inside of the loop.
         for k in range(7):
             a = math.radians(-30 + 40 * k)
@@ -473,22 +496,30 @@ class Track:
         return (xc - lead - 8, xc - 2)
 
     def piece_saws(self, length, count):
-        # A ridge with saw blades above its far side: a vehicle flying off the crest meets them.
-        rise = 2.2
+        # A sharp ridge with saw blades on posts over its far side: taken slowly, the vehicle rolls
+        # under them; too fast, it flies off the crest into them.
+        rise = 3.0
         self.curve(length / 2, lambda t: rise * (1 - math.cos(math.pi * t)) / 2)
         self.curve(length / 2, lambda t: -rise * (1 - math.cos(math.pi * t)) / 2)
         name = self.next_name("Saws")
         blades = []
         steel = self.look["steel"]
         x_crest = self.x - length / 2
+        y_crest = self.y + rise
         for k in range(count):
             x = x_crest + 2.0 + k * 3.2
-            y = height_at(self.points, x) + 5.4
+            y = y_crest + SAW_HEIGHT
+            foot = height_at(self.points, x) - 0.5
             blades.append(place(f"Blade{k}", "prefabs/setpieces/saw.json", (x - x_crest, y - self.y)))
-            top = height_at(self.points, x) + 9.0
-            blades.append(obj(f"Arm{k}", (x - x_crest, y - self.y), [
-                shape(box_points(0.18, top - y, 0, (top - y) / 2), steel, 3, darker(steel), 0.04)]))
+            # The post stands behind the road.
+            blades.append(obj(f"Post{k}", (x - x_crest, foot - self.y), [
+                shape(box_points(0.22, y - foot, 0, (y - foot) / 2), steel, -3, darker(steel), 0.04)]))
         self.add_moving(name, (x_crest, self.y), blades, x_crest - length / 2, self.x)
+        # The camera holds the crest and the blades over it in the picture, clear of the
+        # interface along its top.
+        self.set_pieces.append(obj(name + "View", (x_crest, y_crest), [
+            {"type": "CameraZone", "from": r(-length / 2 - 4), "to": r(length / 2), "blend": 10,
+             "aim": [4, 1.2], "size": 6.6}]))
 
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)
@@ -502,6 +533,8 @@ class Track:
         self.finishes[label] = self.x
         self.curve(FINISH_RUNOUT, lambda t: 0.0)
         if label == self.last_finish:
+            # A bank closes the level, well past where a vehicle comes to rest.
+            self.curve(10.0, lambda t: 3.0 * t * t)
             self.end_x = self.x
             self.line_to(self.x + 6.0, self.y + 14.0)
 

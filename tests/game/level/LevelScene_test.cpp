@@ -133,7 +133,10 @@ TEST_F(LevelScene, EachLevelHasItsOwnGroundAndTheSceneryOfItsPicture) {
         RunFrames(1);
         const auto& manager = Manager();
         const std::string picture = manager.sp->sprite->AssetPath();
-        const std::string look = std::filesystem::path(picture).stem().string();
+        // The sky stays with the camera; the layers of the same look pass behind the ground.
+        std::string look = std::filesystem::path(picture).stem().string();
+        ASSERT_TRUE(look.ends_with("_sky")) << picture;
+        look.resize(look.size() - std::string("_sky").size());
         for (const auto* layer : Engine().FindObjectsOfType<game::BackgroundParallax>()) {
             const auto* tile = layer->GetObject().GetComponentInChildren<engine::SpriteRenderer>();
             if (!tile)
