@@ -32,6 +32,11 @@ constexpr float kLoopReach = 6.f;     // metres either side of the switch the lo
 constexpr float kLoopRunUp = 40.f;    // metres of full speed before the way in
 constexpr float kSawApproach = 22.f;  // metres before a blade where the driver slows
 constexpr float kSawPast = 4.f;
+// A loop is taken fast, but not so fast the springs give way in it.
+constexpr float kChargeMargin = 2.f;
+// Loose crates are driven into slowly, wheels down.
+constexpr float kCrateApproach = 18.f;
+constexpr float kCratePast = 2.f;
 
 float Wrap(float degrees) {
     return std::remainder(degrees, 360.f);
@@ -67,7 +72,9 @@ Autopilot::Controls Autopilot::Decide(const View& view, const Style& style) {
     const bool careful = view.pace == Pace::Careful;
     const bool charge = view.pace == Pace::Charge;
     const float cruise = charge ? kChargeSpeed : careful ? kCarefulSpeed : style.cruiseSpeed;
-    const float brakeAbove = charge ? 1e6f : careful ? kCarefulBrakeSpeed : style.brakeSpeed;
+    const float brakeAbove = charge    ? kChargeSpeed + kChargeMargin
+                             : careful ? kCarefulBrakeSpeed
+                                       : style.brakeSpeed;
     c.gas = tilt < style.flipRisk && view.speed < cruise;
     if (view.onGround) {
         c.brake = view.speed > brakeAbove;
@@ -86,6 +93,10 @@ std::vector<Autopilot::Stretch> Autopilot::ReadRoad(engine::Engine& engine) {
         const float x = loop->GetObject().Position().x;
         road.push_back({x - kLoopReach - kLoopRunUp, x - kLoopReach, Pace::Charge});
         road.push_back({x - kLoopReach, x + kLoopReach, Pace::Loop});
+    }
+    for (const engine::Object* crate : engine.FindObjectsWithTag("box")) {
+        const float x = crate->Position().x;
+        road.push_back({x - kCrateApproach, x + kCratePast, Pace::Careful});
     }
     // Saw blades are switched on only as a vehicle comes near.
     for (const auto* saw : engine.FindObjectsOfType<game::piderrotatetest>(true)) {

@@ -19,9 +19,9 @@ class Autopilot final : public engine::System {
     // How to take a stretch of road.
     enum class Pace {
         Cruise,   // steady speed
-        Charge,   // fast and no braking: the run-up to a loop
+        Charge,   // fast, braking only well past the charge speed: the run-up to a loop
         Loop,     // round the loop: gas, hands off the leaning
-        Careful,  // slowly, wheels down: over the crest under saw blades
+        Careful,  // slowly, wheels down: over the crest under saw blades, into loose crates
     };
     struct Stretch {
         float from = 0.f;
@@ -64,7 +64,7 @@ class Autopilot final : public engine::System {
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
     // The stretches of the level in play that call for something other than cruising, as a
-    // player learns them by looking: loops and their run-ups, saw blades over the road.
+    // player learns them by looking: loops and their run-ups, saw blades over the road, crates.
     static std::vector<Stretch> ReadRoad(engine::Engine& engine);
 
     // A vehicle's press and release of each control.

@@ -22,6 +22,9 @@
 #include "game/MovingArchScript.h"
 #include "game/PlayerBody.h"
 #include "game/RunSummary.h"
+#include "game/Shatter.h"
+#include "game/ShownWithin.h"
+#include "game/SkyByPlace.h"
 #include "game/SnowFallScript.h"
 #include "game/SwitchInView.h"
 #include "game/TNTScript.h"
@@ -29,6 +32,7 @@
 #include "game/Target1.h"
 #include "game/TheEnd.h"
 #include "game/UIManager.h"
+#include "game/WeatherWithin.h"
 #include "game/anim.h"
 #include "game/fuel.h"
 #include "game/handdisable.h"
@@ -57,6 +61,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<BackgroundParallax>("BackgroundParallax");
     registry.Add<Drift>("Drift");
     registry.Add<SnowFallScript>("SnowFallScript");
+    registry.Add<Shatter>("Shatter");
+    registry.Add<ShownWithin>("ShownWithin");
+    registry.Add<SkyByPlace>("SkyByPlace");
+    registry.Add<WeatherWithin>("WeatherWithin");
     registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
     registry.Add<SwitchInView>("SwitchInView");
     registry.Add<AnimationTrigger>("AnimationTrigger");

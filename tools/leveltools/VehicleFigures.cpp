@@ -19,10 +19,11 @@ using engine::Vec2;
 // How the garage reads the figures: each bar is full at these.
 constexpr float kFullSpeed = 25.f;   // m/s
 constexpr float kFullBrakes = 2.5f;  // metres to a stop from 10 m/s, and shorter
-constexpr float kFullClimb = 50.f;   // degrees
+constexpr float kFullLean = 90.f;    // degrees in half a second of leaning
 constexpr float kTestSpeed = 10.f;   // m/s the launch and the brake are measured to and from
 constexpr float kDropHeight = 1.9f;  // the vehicle's origin above the ground where it is placed
 constexpr float kClimbGoal = 20.f;   // metres up the slope that count as climbing it
+constexpr float kLeanAt = 12.f;      // degrees off the slope where the climbing rider leans
 
 // One vehicle on a ground of its own, in an engine of its own.
 class Trial {
@@ -136,6 +137,8 @@ void MeasureBrakes(int vehicle, VehicleFigures& f, std::string* why) {
     f.stopDistance = (t.Vehicle().Position().x - startX) * scale * scale;
 }
 
+// Gas held from a standstill at the foot of the slope, the rider leaning to keep the vehicle
+// along it, as a player would.
 bool Climbs(int vehicle, float degrees, std::string* why) {
     Trial t(vehicle, Slope(degrees), {-4.f, kDropHeight}, why);
     if (!t.Ready())
@@ -143,8 +146,12 @@ bool Climbs(int vehicle, float degrees, std::string* why) {
     t.Run(1.5);
     t.Motor().DoAccelerate();
     const float goal = kClimbGoal * std::cos(degrees * std::numbers::pi_v<float> / 180.f);
-    return t.RunUntil(15.0, [&] { return !t.Upright() || t.Vehicle().Position().x >= goal; }) &&
-           t.Upright();
+    return t.RunUntil(15.0, [&] {
+        const float off = std::remainder(t.Vehicle().Rotation(), 360.f) - degrees;
+        t.Motor().leanForward = off > kLeanAt;
+        t.Motor().leanBack = off < -kLeanAt;
+        return !t.Upright() || t.Vehicle().Position().x >= goal;
+    }) && t.Upright();
 }
 
 void MeasureClimb(int vehicle, VehicleFigures& f, std::string* why) {
@@ -219,7 +226,7 @@ GarageBars BarsOf(const VehicleFigures& f) {
     auto bar = [](float v) { return std::clamp(v, 0.f, 1.f); };
     return {bar(f.topSpeed / kFullSpeed),
             bar(f.stopDistance > 0.f ? kFullBrakes / f.stopDistance : 0.f),
-            bar(f.climb / kFullClimb)};
+            bar(f.leanRate / kFullLean)};
 }
 
 }  // namespace leveltools

@@ -19,7 +19,8 @@ struct VehicleFigures {
     float bounce = 0.f;        // Hz: how fast the chassis bounces on its springs
 };
 
-// The garage's three bars (0 to 1), from the figures.
+// The garage's three bars (0 to 1), from the figures: top speed, stopping distance and how
+// quickly the rider turns the vehicle.
 struct GarageBars {
     float speed = 0.f;
     float brakes = 0.f;

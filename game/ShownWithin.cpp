@@ -1,0 +1,22 @@
+#include "game/ShownWithin.h"
+
+#include "engine/core/Object.h"
+#include "game/CameraController.h"
+
+namespace game {
+
+void ShownWithin::LateUpdate() {
+    const CameraController* camera = CameraController::_camera.Get();
+    if (!camera)
+        return;
+    const float x = camera->GetObject().Position().x;
+    Show(x >= from && x < to);
+}
+
+void ShownWithin::Show(bool shown) {
+    for (engine::Object* child : GetObject().Children())
+        if (child->ActiveSelf() != shown)
+            child->SetActive(shown);
+}
+
+}  // namespace game
