@@ -33,6 +33,7 @@
 #include "game/TheEnd.h"
 #include "game/UIManager.h"
 #include "game/WeatherWithin.h"
+#include "game/WrecksOnTouch.h"
 #include "game/anim.h"
 #include "game/fuel.h"
 #include "game/handdisable.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ShownWithin>("ShownWithin");
     registry.Add<SkyByPlace>("SkyByPlace");
     registry.Add<WeatherWithin>("WeatherWithin");
+    registry.Add<WrecksOnTouch>("WrecksOnTouch");
     registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
     registry.Add<SwitchInView>("SwitchInView");
     registry.Add<AnimationTrigger>("AnimationTrigger");

@@ -4,12 +4,14 @@
 //   leveldrive FLAT... [-v VEHICLES]   the given flat levels (0-44), e.g. leveldrive 3 17 -v 02
 //   leveldrive ... --no-cans        the fuel cans taken away as they come, so the run lives on
 //                                   one tank
-//   leveldrive ... --gas-only       no autopilot: the gas held from the start, nothing else
+//   leveldrive ... --gas-only       no autopilot: the gas held from the start, nothing else (with
+//                                   --trace too)
 //   leveldrive --table [FLAT...]    one line per level for the notes: each vehicle's time, the
 //                                   fuel left with and without the cans, which vehicles gas alone
 //                                   takes to the finish
 //   leveldrive --trace FLAT VEHICLE [SECONDS:FILE...]   one run, with the vehicle's state every
 //                                   half second, saving frames at the given game times
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -182,7 +184,10 @@ std::string Cell(const Result& r, bool withTime) {
     else if (r.finished)
         std::snprintf(text, sizeof text, "%.0f%%", r.fuelLeft * 100.0);
     else
-        std::snprintf(text, sizeof text, "%s", r.cause == "fuel" ? "dry" : r.cause.c_str());
+        std::snprintf(text, sizeof text, "%s",
+                      r.cause == "fuel" ? "dry"
+                      : r.cause.empty() ? "stuck"
+                                        : r.cause.c_str());
     return text;
 }
 
@@ -221,6 +226,10 @@ int main(int argc, char** argv) {
     engine::LogCapture quiet;
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
+    if (const auto gas = std::find(args.begin(), args.end(), "--gas-only"); gas != args.end()) {
+        options.gasOnly = true;
+        args.erase(gas);
+    }
     if (args.size() >= 3 && args[0] == "--trace") {
         options.trace = true;
         for (std::size_t i = 3; i < args.size(); ++i) {
@@ -239,8 +248,6 @@ int main(int argc, char** argv) {
             vehicles = args[++i];
         else if (args[i] == "--no-cans")
             options.noCans = true;
-        else if (args[i] == "--gas-only")
-            options.gasOnly = true;
         else if (args[i] == "--table")
             table = true;
         else

@@ -73,11 +73,13 @@ def roller():
 
 
 def saw():
-    """A spinning saw blade; its hub plate keeps upright while the blade turns."""
+    """A spinning saw blade, which wrecks whatever part of the vehicle it touches; its hub plate
+    keeps upright while the blade turns."""
     return {"name": "Saw", "tag": "box", "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "radius": 0.75},
         {"type": "piderrotatetest"},
+        {"type": "WrecksOnTouch"},
         shape(ring(0.85, 24, 0.68), "#d3dae4", 4, "#5e6f85", 0.05)],
         "children": [{"name": "Hub", "components": [
             {"type": "rotation", "zrot": 0},

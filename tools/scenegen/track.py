@@ -9,6 +9,7 @@ optionally a dict of extras, e.g. ("hills", 120, 2.5, 30, {"coins": 25}). The pi
   ("hills", length, height, wavelength)      rolling hills; a negative height makes dips
   ("climb", length, rise)          a smooth climb (a negative rise is a descent)
   ("bumps", length, height)        short bumps one after another
+  ("ramp", length, rise)           a long climb of one steady slope, rounded off at both ends
   ("jump", gap, lip, drop)         a kicker `lip` metres high, a ravine `gap` wide and a landing
                                    `drop` metres below the lip
   ("bridge", gap)                  a ravine spanned by a hanging plank bridge ("chain")
@@ -54,7 +55,10 @@ LOOP_SEGMENTS = 48  # solid pieces round a loop: a ride without bumps
 LOOP_ARC_POINTS = 24  # drawn points along each quarter of a loop: no facet shows
 # How far into the picture from its right edge a set piece is when it does its thing.
 IN_VIEW = 0.2
-SAW_HEIGHT = 4.1  # saw blade centres above the crest: clear of the tallest roof, driven slowly
+# Saw blade centres above the road under them: clear of the tallest roof for a vehicle that keeps
+# its wheels on the road.
+SAW_HEIGHT = 4.45
+SAW_PITCH = 2.6  # metres between blades
 DRAWBRIDGE_RAISED = 72.0  # degrees each leaf stands up before it is lowered
 # A tunnel is longer than the widest view, so at its middle the picture shows nothing but it.
 TUNNEL_LENGTH = 56.0
@@ -308,6 +312,22 @@ class Track:
     def piece_climb(self, length, rise):
         self.curve(length, lambda t: rise * (1 - math.cos(math.pi * t)) / 2)
 
+    def piece_ramp(self, length, rise):
+        # Eased in and out over a fifth of its length at each end: the slope between is
+        # rise / (0.8 length).
+        ease = 0.2
+        slope = rise / (length * (1 - ease))
+
+        def height(t):
+            x = t * length
+            a = ease * length
+            if x < a:
+                return slope * x * x / (2 * a)
+            if x > length - a:
+                return rise - slope * (length - x) ** 2 / (2 * a)
+            return slope * (x - a / 2)
+        self.curve(length, height)
+
     def piece_bumps(self, length, height):
         self.piece_hills(length, height, 3.3)
 
@@ -396,10 +416,13 @@ class Track:
         closed = obj("Closed", (0, 0), [{"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
                                         shape(bars, "#e5483b", -2, "#23233a", 0.06)],
                      children=bands(), tag="ground")
-        dropping = obj("Dropping", (0, 0), [{"type": "Animator",
+        # Dropping, it still stops what comes too fast to wait for it.
+        dropping = obj("Dropping", (0, 0), [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                            {"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
+                                            {"type": "Animator",
                                              "controller": "prefabs/setpieces/gate_animation.json"},
                                             shape(bars, "#e5483b", -2, "#23233a", 0.06)],
-                       children=bands(), active=False)
+                       children=bands(), tag="ground", active=False)
         frame = obj("Frame", (0, 0), [shape([[-0.7, 0], [-0.45, 0], [-0.45, 4.6], [0.45, 4.6], [0.45, 0], [0.7, 0],
                                               [0.7, 4.9], [-0.7, 4.9]], steel, 5, darker(steel), 0.05)])
         self.set_pieces.append(obj(name, (gx, gy), children=[closed, dropping, frame]))
@@ -510,30 +533,32 @@ class Track:
         return (xc - lead - 8, xc - 2)
 
     def piece_saws(self, length, count):
-        # A sharp ridge with saw blades on posts over its far side: taken slowly, the vehicle rolls
-        # under them; too fast, it flies off the crest into them.
+        # A sharp ridge, then saw blades on posts over the foot of its far side and the flat
+        # beyond. Taken slowly, the vehicle rolls down under them; too fast, it flies off the
+        # crest into them: the lower its roof, the faster it may go.
         rise = 3.0
         self.curve(length / 2, lambda t: rise * (1 - math.cos(math.pi * t)) / 2)
         self.curve(length / 2, lambda t: -rise * (1 - math.cos(math.pi * t)) / 2)
+        self.curve(SAW_PITCH * count, lambda t: 0.0)
         name = self.next_name("Saws")
         blades = []
         steel = self.look["steel"]
-        x_crest = self.x - length / 2
+        x_crest = self.x - SAW_PITCH * count - length / 2
         y_crest = self.y + rise
         for k in range(count):
-            x = x_crest + 2.0 + k * 3.2
-            y = y_crest + SAW_HEIGHT
-            foot = height_at(self.points, x) - 0.5
+            x = x_crest + length / 2 - 2.0 + k * SAW_PITCH
+            ground = height_at(self.points, x)
+            y = ground + SAW_HEIGHT
             blades.append(place(f"Blade{k}", "prefabs/setpieces/saw.json", (x - x_crest, y - self.y)))
             # The post stands behind the road.
-            blades.append(obj(f"Post{k}", (x - x_crest, foot - self.y), [
-                shape(box_points(0.22, y - foot, 0, (y - foot) / 2), steel, -3, darker(steel), 0.04)]))
+            blades.append(obj(f"Post{k}", (x - x_crest, ground - 0.5 - self.y), [
+                shape(box_points(0.22, y - ground + 0.5, 0, (y - ground + 0.5) / 2), steel, -3, darker(steel), 0.04)]))
         self.add_moving(name, (x_crest, self.y), blades, x_crest - length / 2, self.x)
-        # The camera holds the crest and the blades over it in the picture, clear of the
+        # The camera holds the crest and the blades beyond it in the picture, clear of the
         # interface along its top.
         self.set_pieces.append(obj(name + "View", (x_crest, y_crest), [
-            {"type": "CameraZone", "from": r(-length / 2 - 4), "to": r(length / 2), "blend": 10,
-             "aim": [4, 1.2], "size": 6.6}]))
+            {"type": "CameraZone", "from": r(-length / 2 - 4), "to": r(length / 2 + SAW_PITCH * count), "blend": 10,
+             "aim": [6, -0.5], "size": 6.6}]))
 
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)

@@ -33,25 +33,25 @@ VEHICLES = [
     # The all-rounder every player starts with: nothing it cannot do, nothing it does best.
     dict(name="Rally Jeep", body=(-1.7, -0.3, 1.6, 0.55), mass=10, com=(0, 0.05), angular_drag=0.8,
          wheels=[(-1.0, -0.42, 0.44, 1.2, 2.5, 1.0), (1.02, -0.42, 0.44, 1.2, 2.5, 1.0)],
-         suspension=(2.6, 0.45, 0.55, 0.18), top_speed=16.5, torque=34.0, lean=60.0, brake=10,
+         suspension=(2.6, 0.45, 0.55, 0.18), top_speed=17.0, torque=40.0, lean=60.0, brake=10,
          fuel_use=1.0, rider=((-0.3, 0.2), -10), crash=(-0.1, 1.05, 1.8, 0.35)),
     # Big soft wheels that swallow bumps, crates and hard landings; heavy, thirsty and tall, so
     # it tips on a steep climb.
     dict(name="Monster Truck", body=(-1.8, -0.2, 1.8, 0.8), mass=16, com=(0, 0.35), angular_drag=0.8,
          wheels=[(-1.2, -0.62, 0.8, 2.5, 2.5, 1.0), (1.2, -0.62, 0.8, 2.5, 2.5, 1.0)],
-         suspension=(2.2, 0.45, 0.8, 0.3), top_speed=15.5, torque=120.0, lean=110.0, brake=8,
-         fuel_use=1.35, rider=((0.0, 0.62), -10), crash=(0.0, 1.6, 2.0, 0.4)),
+         suspension=(2.2, 0.45, 0.8, 0.3), top_speed=17.5, torque=120.0, lean=110.0, brake=8,
+         fuel_use=1.45, rider=((0.0, 0.62), -10), crash=(0.0, 1.6, 2.0, 0.4)),
     # Light and quick: the fastest on open ground and the easiest to turn in the air, and the
     # first to flip over backwards when the gas is held on a climb.
     dict(name="Dirt Bike", body=(-0.8, -0.15, 0.8, 0.45), mass=5, com=(0, 0.1), angular_drag=1.2,
          wheels=[(-0.68, -0.38, 0.36, 0.7, 2.2, 1.0), (0.72, -0.38, 0.36, 0.7, 2.2, 1.0)],
-         suspension=(2.4, 0.5, 0.45, 0.2), top_speed=21.0, torque=24.0, lean=40.0, brake=13,
-         fuel_use=1.2, rider=((-0.24, 0.44), -25), crash=(-0.05, 1.35, 0.55, 0.45)),
+         suspension=(2.4, 0.5, 0.45, 0.2), top_speed=18.5, torque=18.0, lean=40.0, brake=13,
+         fuel_use=1.35, rider=((-0.24, 0.44), -25), crash=(-0.05, 1.35, 0.55, 0.45)),
     # Slow, but it pulls up any slope and stays on its wheels; stops on the spot and sips fuel.
     dict(name="Heavy Tractor", body=(-1.4, -0.3, 1.5, 0.7), mass=18, com=(0.1, -0.1), angular_drag=1.0,
-         wheels=[(-0.78, -0.35, 0.7, 3.0, 3.5, 1.0), (1.05, -0.6, 0.45, 1.5, 2.5, 0.6429)],
-         suspension=(3.5, 0.6, 0.6, 0.1), top_speed=12.5, torque=160.0, lean=95.0, brake=16,
-         fuel_use=0.75, rider=((-0.5, 0.45), -10), crash=(-0.45, 1.45, 1.4, 0.4)),
+         wheels=[(-0.78, -0.35, 0.7, 3.0, 5.0, 1.0), (1.05, -0.6, 0.45, 1.5, 2.5, 0.6429)],
+         suspension=(3.5, 0.6, 0.6, 0.1), top_speed=15.5, torque=200.0, lean=95.0, brake=16,
+         fuel_use=0.95, rider=((-0.5, 0.45), -10), crash=(-0.45, 1.45, 1.4, 0.4)),
 ]
 ARM_MASS = 0.3
 RIDER_MASS = 1.6
