@@ -3,6 +3,7 @@
 //   vehiclefigures                 the table
 //   vehiclefigures --write FILE    and the figures and bars as JSON into FILE, which the menu
 //                                  generator (tools/scenegen/gen_menu.py) reads
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr int kVehicles = 4;
+
+// Three decimals: the file is read by people as well as by the menu generator.
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
 const char* const kNames[kVehicles] = {"Rally Jeep", "Monster Truck", "Dirt Bike", "Heavy Tractor"};
 
 }  // namespace
@@ -41,18 +47,19 @@ int main(int argc, char** argv) {
             "%-14s %6.1f %8.1f %8.2f %9.2f %6.1f° %6.0f° %8.0f %5.1fHz   %5.2f %6.2f %8.2f\n",
             kNames[f.vehicle], f.mass, f.topSpeed, f.toTen, f.stopDistance, f.climb, f.leanRate,
             f.tankSeconds, f.bounce, bars.speed, bars.brakes, bars.handling);
-        out.push_back(
-            {{"vehicle", kNames[f.vehicle]},
-             {"mass", f.mass},
-             {"topSpeed", f.topSpeed},
-             {"toTen", f.toTen},
-             {"stopDistance", f.stopDistance},
-             {"climb", f.climb},
-             {"leanRate", f.leanRate},
-             {"tankSeconds", f.tankSeconds},
-             {"bounce", f.bounce},
-             {"bars",
-              {{"speed", bars.speed}, {"brakes", bars.brakes}, {"handling", bars.handling}}}});
+        out.push_back({{"vehicle", kNames[f.vehicle]},
+                       {"mass", Rounded(f.mass)},
+                       {"topSpeed", Rounded(f.topSpeed)},
+                       {"toTen", Rounded(f.toTen)},
+                       {"stopDistance", Rounded(f.stopDistance)},
+                       {"climb", Rounded(f.climb)},
+                       {"leanRate", Rounded(f.leanRate)},
+                       {"tankSeconds", Rounded(f.tankSeconds)},
+                       {"bounce", Rounded(f.bounce)},
+                       {"bars",
+                        {{"speed", Rounded(bars.speed)},
+                         {"brakes", Rounded(bars.brakes)},
+                         {"handling", Rounded(bars.handling)}}}});
     }
     if (args == "--write") {
         std::ofstream file(argv[2]);
