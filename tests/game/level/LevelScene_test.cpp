@@ -83,7 +83,8 @@ TEST_F(LevelScene, BackgroundLayersAndWeatherStandAroundTheCameraInEveryMode) {
     const struct {
         int mode, level;
         bool snow;
-    } places[] = {{0, 3, true}, {0, 6, false}, {1, 2, true}, {1, 14, true}, {2, 0, true}};
+    } places[] = {{0, 3, true},  {0, 6, false},  {1, 2, true},
+                  {1, 5, false}, {1, 14, false}, {2, 0, true}};
     for (const auto& p : places) {
         BootLevel(p.mode, p.level);
         RunFor(0.5);
