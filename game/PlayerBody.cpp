@@ -7,7 +7,7 @@
 #include "game/CameraController.h"
 #include "game/GameManager.h"
 #include "game/MotorController.h"
-#include "menus/AudioManager.h"
+#include "shared/AudioManager.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ void PlayerBody::BrokenBike(engine::Object& _transform) {
         if (!manager->win)
             manager->MissionFail();
     }
-    if (menus::AudioManager* audio = menus::AudioManager::Instance())
+    if (shared::AudioManager* audio = shared::AudioManager::Instance())
         audio->PlayExplosion();
 }
 

@@ -6,9 +6,11 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/Button.h"
 #include "game/ProgressKeys.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
 
 namespace {
 constexpr int kLockMarkChild = 1;

@@ -11,9 +11,12 @@
 #include "engine/ui/Image.h"
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
+
 namespace {
 constexpr int kLow = 0;
 constexpr int kMedium = 1;
