@@ -61,7 +61,10 @@ engine::Vec2 CameraController::Goal(engine::Vec2 vehicle, float* viewSize) const
         if (w <= strongest)
             continue;
         strongest = w;
-        goal = engine::Lerp(ahead, zone->AimPoint(), w);
+        engine::Vec2 aim = zone->AimPoint();
+        if (!zone->holdsX)
+            aim.x = ahead.x;
+        goal = engine::Lerp(ahead, aim, w);
         *viewSize = viewSize_ + (zone->size - viewSize_) * w;
     }
     return goal;

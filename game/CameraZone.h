@@ -2,6 +2,8 @@
 // A stretch of road the level camera frames whole (a loop): while the vehicle in play is between
 // `from` and `to` metres of this object's x, the camera aims at this object's position plus
 // `aim` and widens its view to `size`; over `blend` metres either side it eases in and out.
+// Without `holdsX` the camera keeps following the vehicle along the road and takes only the
+// zone's height and size (saws over a crest, which the vehicle drives up to and past).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +21,7 @@ class CameraZone : public engine::Component {
     float blend = 10.f;
     engine::Vec2 aim;
     float size = 7.f;  // world units from the middle of the view to its top
+    bool holdsX = true;
 
     static void Describe(engine::TypeBuilder<CameraZone>& t) {
         t.Field("from", &CameraZone::from, engine::kAnyCoordinate);
@@ -26,6 +29,7 @@ class CameraZone : public engine::Component {
         t.Field("blend", &CameraZone::blend, engine::kAnyLength);
         t.Field("aim", &CameraZone::aim, engine::kAnyCoordinate);
         t.Field("size", &CameraZone::size, kViewSizes);
+        t.Field("holdsX", &CameraZone::holdsX);
     }
 
     // How much the zone holds the camera with the vehicle at world x: 1 inside, 0 beyond the

@@ -32,10 +32,23 @@ struct Layers {
     Canvas near{kLayerWidth, kNearHeight};
 };
 
-// x of a point `dx` from the middle of the canvas: the sky's sun and moon keep their place
-// from the middle whatever the canvas' width.
-float fromMiddle(const Canvas& c, float dx) {
-    return static_cast<float>(c.width()) * 0.5f + dx;
+// The level shows its sky larger than the menus show their picture (to cover a phone's view drawn
+// back at a loop): the scales of the two in tools/scenegen (levelgen.py and gen_menu.py).
+constexpr float kPictureScale = 1.75f, kSkyScale = 2.3f;
+
+// Paints what hangs in the sky (the sun, the moon) in the picture's coordinates; on the level's
+// sky it lands where it stood in the picture, as seen from the camera.
+template <class Paint>
+void inTheSky(Canvas& c, Paint paint) {
+    c.save();
+    if (c.width() != kPictureWidth) {
+        const float shrink = kPictureScale / kSkyScale;
+        c.translate(static_cast<float>(c.width()) * 0.5f, kPictureHeight * 0.5f);
+        c.scale(shrink);
+        c.translate(-kPictureWidth * 0.5f, -kPictureHeight * 0.5f);
+    }
+    paint();
+    c.restore();
 }
 
 using Ridge::Profile::Dunes;
@@ -155,8 +168,9 @@ void meadow(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xC9EBFF);
     both(pic, l.sky, [&](Canvas& c) {
         scenery::sky(c, {{0.0f, Color::hex(0x4AA6EA)}, {0.75f, haze}});
-        scenery::sun(c, {fromMiddle(c, 390), 130}, 58, Color::hex(0xFFF4B8),
-                     Color::hex(0xFFF7C8, 0.55f));
+        inTheSky(c, [&] {
+            scenery::sun(c, {1030, 130}, 58, Color::hex(0xFFF4B8), Color::hex(0xFFF7C8, 0.55f));
+        });
     });
     both(pic, l.clouds, [&](Canvas& c) { clouds(c, 5, 90, 300, palette::white, 101); });
     both(pic, l.distant, [&](Canvas& c) {
@@ -186,8 +200,9 @@ void desert(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xFFE6B0);
     both(pic, l.sky, [&](Canvas& c) {
         scenery::sky(c, {{0.0f, Color::hex(0x5DBBEF)}, {0.8f, haze}});
-        scenery::sun(c, {fromMiddle(c, -340), 150}, 70, Color::hex(0xFFFBE0),
-                     Color::hex(0xFFF1B0, 0.6f));
+        inTheSky(c, [&] {
+            scenery::sun(c, {300, 150}, 70, Color::hex(0xFFFBE0), Color::hex(0xFFF1B0, 0.6f));
+        });
     });
     both(pic, l.clouds,
          [&](Canvas& c) { clouds(c, 3, 120, 260, palette::white.withAlpha(0.85f), 201); });
@@ -270,10 +285,11 @@ void nightCity(Canvas& pic, Layers& l) {
                          {0.55f, Color::hex(0x2E2462)},
                          {1.0f, Color::hex(0x70407E)}});
         scenery::stars(c, 460, 160 * c.width() / kPictureWidth, 401);
-        const float moon = fromMiddle(c, 400);
-        scenery::sun(c, {moon, 140}, 48, Color::hex(0xF4F1DC), Color::hex(0xC9C3FF, 0.35f));
-        c.fill(Path::circle({moon - 14, 128}, 10), Color::hex(0xDAD6C0));
-        c.fill(Path::circle({moon + 15, 155}, 7), Color::hex(0xDAD6C0));
+        inTheSky(c, [&] {
+            scenery::sun(c, {1040, 140}, 48, Color::hex(0xF4F1DC), Color::hex(0xC9C3FF, 0.35f));
+            c.fill(Path::circle({1026, 128}, 10), Color::hex(0xDAD6C0));
+            c.fill(Path::circle({1055, 155}, 7), Color::hex(0xDAD6C0));
+        });
     });
     both(pic, l.distant, [&](Canvas& c) {
         skyline(c, 90, 220, Color::hex(0x3A2C6A), Color::hex(0xB9A6FF), 402, 40, 90, 40);
@@ -298,8 +314,9 @@ void forest(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xDDF2E4);
     both(pic, l.sky, [&](Canvas& c) {
         scenery::sky(c, {{0.0f, Color::hex(0x6CC2D6)}, {0.8f, haze}});
-        scenery::sun(c, {fromMiddle(c, -420), 120}, 50, Color::hex(0xFFFBE2),
-                     Color::hex(0xFFFBE2, 0.5f));
+        inTheSky(c, [&] {
+            scenery::sun(c, {220, 120}, 50, Color::hex(0xFFFBE2), Color::hex(0xFFFBE2, 0.5f));
+        });
     });
     both(pic, l.clouds,
          [&](Canvas& c) { clouds(c, 4, 80, 240, palette::white.withAlpha(0.9f), 501); });
@@ -343,8 +360,9 @@ void canyonSunset(Canvas& pic, Layers& l) {
                          {0.4f, Color::hex(0xB5487E)},
                          {0.7f, Color::hex(0xFF8A55)},
                          {0.9f, Color::hex(0xFFCB7A)}});
-        scenery::sun(c, {fromMiddle(c, 0), 560}, 90, Color::hex(0xFFE9A0),
-                     Color::hex(0xFFC46A, 0.6f));
+        inTheSky(c, [&] {
+            scenery::sun(c, {640, 560}, 90, Color::hex(0xFFE9A0), Color::hex(0xFFC46A, 0.6f));
+        });
     });
     // Long streaks of cloud lit from below.
     both(pic, l.clouds, [&](Canvas& c) {
@@ -385,8 +403,9 @@ void beach(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xCDEFFF);
     both(pic, l.sky, [&](Canvas& c) {
         scenery::sky(c, {{0.0f, Color::hex(0x3EAEEF)}, {0.72f, haze}});
-        scenery::sun(c, {fromMiddle(c, 340), 120}, 60, Color::hex(0xFFF8D0),
-                     Color::hex(0xFFF8D0, 0.55f));
+        inTheSky(c, [&] {
+            scenery::sun(c, {980, 120}, 60, Color::hex(0xFFF8D0), Color::hex(0xFFF8D0, 0.55f));
+        });
     });
     both(pic, l.clouds, [&](Canvas& c) {
         clouds(c, 4, 100, 280, palette::white, 701);
@@ -444,7 +463,7 @@ void moon(Canvas& pic, Layers& l) {
     both(pic, l.sky, [&](Canvas& c) {
         scenery::sky(c, {{0.0f, Color::hex(0x04050E)}, {1.0f, Color::hex(0x1C2146)}});
         scenery::stars(c, 720, 260 * c.width() / kPictureWidth, 801);
-        earthrise(c, {fromMiddle(c, 370), 170}, 70);
+        inTheSky(c, [&] { earthrise(c, {1010, 170}, 70); });
     });
     both(pic, l.distant, [&](Canvas& c) {
         ridgeLayer(c, {Rolling, 5, 690, 40, 110, 300, 520, 3, 802}, Color::hex(0x4A4F66), 1280);

@@ -558,7 +558,7 @@ class Track:
         # interface along its top.
         self.set_pieces.append(obj(name + "View", (x_crest, y_crest), [
             {"type": "CameraZone", "from": r(-length / 2 - 4), "to": r(length / 2 + SAW_PITCH * count), "blend": 10,
-             "aim": [6, -0.5], "size": 6.6}]))
+             "aim": [6, -0.5], "size": 6.6, "holdsX": False}]))
 
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)
