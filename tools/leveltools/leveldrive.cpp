@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/GasOnlyDriver.h"
 #include "app/HeadlessLevel.h"
 #include "app/ScreenshotSchedule.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,6 @@
 #include "game/GameManager.h"
 #include "game/LevelContent.h"
 #include "game/MotorController.h"
-#include "game/MotorInput.h"
 #include "game/RunRecord.h"
 #include "game/UIManager.h"
 
@@ -38,23 +38,6 @@ constexpr int kLevelsPerMode = game::GameManager::kLevelsPerMode;
 constexpr int kVehicles = 4;
 const char* const kShortNames[kVehicles] = {"jeep", "truck", "bike", "tractor"};
 constexpr double kMaxSeconds = 900.0;
-
-// The driver who only ever holds the gas, once the controls are on the screen.
-class GasOnly final : public engine::System {
-  public:
-    void BeginFrame(engine::Engine& engine) override {
-        auto* input = engine.FindObjectOfType<game::MotorInput>();
-        const auto* manager = game::GameManager::instance.Get();
-        if (!pressed_ && input && manager && manager->gameplayPanel &&
-            manager->gameplayPanel->ActiveInHierarchy()) {
-            input->DoAccelerate();
-            pressed_ = true;
-        }
-    }
-
-  private:
-    bool pressed_ = false;
-};
 
 struct Options {
     bool gasOnly = false;
@@ -129,7 +112,7 @@ Result Drive(int flat, int vehicle, Options options) {
     game::RunRecord::Current() = {};
     std::unique_ptr<engine::System> driver;
     if (options.gasOnly)
-        driver = std::make_unique<GasOnly>();
+        driver = std::make_unique<app::GasOnlyDriver>();
     else
         driver = std::make_unique<app::Autopilot>();
     auto engine = app::StartHeadlessLevel(choice, {}, std::move(driver), &why);

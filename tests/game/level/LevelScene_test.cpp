@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/CameraController.h"
 #include "game/GameManager.h"
 #include "game/MotorController.h"
+#include "game/SkyByPlace.h"
 #include "game/SnowFallScript.h"
 #include "game/UIManager.h"
 
@@ -112,6 +114,36 @@ TEST_F(LevelScene, BackgroundLayersAndWeatherStandAroundTheCameraInEveryMode) {
                 << "mode " << p.mode << " level " << p.level;
         }
     }
+}
+
+// Mode 1's fifteen levels are stretches of the course one after another, each longer than the
+// one before, through lands of their own; mode 2 drives all of them.
+TEST_F(LevelScene, ModeOneLevelsAreStretchesOfTheirOwnAndModeTwoIsTheLongestRun) {
+    BootLevel(1, 0);
+    const auto& manager = Manager();
+    const auto& finishes = Get("Canvas/HUD/Progress").GetComponent<game::UIManager>()->targetPos;
+    auto start = [&](int flat) { return manager.playerpos[flat]->Position().x; };
+    auto finish = [&](int flat) { return finishes[flat]->Position().x; };
+    constexpr int kFirst = game::GameManager::kLevelsPerMode;
+    constexpr int kRun = 2 * game::GameManager::kLevelsPerMode;
+    for (int flat = kFirst + 1; flat < kRun; ++flat) {
+        EXPECT_GT(start(flat), finish(flat - 1))
+            << "level " << flat - kFirst + 1 << " replays the road";
+        EXPECT_GT(finish(flat) - start(flat), finish(flat - 1) - start(flat - 1))
+            << "level " << flat - kFirst + 1 << " is no longer than the one before";
+    }
+    EXPECT_LE(start(kRun), start(kFirst));
+    EXPECT_GE(finish(kRun), finish(kRun - 1));
+    for (int flat = 0; flat < kFirst; ++flat)
+        EXPECT_GT(finish(kRun) - start(kRun), finish(flat) - start(flat))
+            << "career level " << flat + 1;
+    // The sky changes with the land the course passes through.
+    const auto* sky = manager.course->GetComponent<game::SkyByPlace>();
+    ASSERT_NE(sky, nullptr);
+    std::set<std::string> lands;
+    for (const auto& picture : sky->pictures)
+        lands.insert(picture->AssetPath());
+    EXPECT_GE(lands.size(), 4u);
 }
 
 TEST_F(LevelScene, CameraStartsOnTheVehicleWhereverTheLevelStarts) {
