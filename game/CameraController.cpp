@@ -28,6 +28,12 @@ engine::Vec2 CameraController::Follow(engine::Vec2 camera, engine::Vec2 goal, fl
     return camera + toGoal * (maxDistance / distance);
 }
 
+std::optional<float> CameraController::RoadX() {
+    if (const CameraController* camera = _camera.Get())
+        return camera->GetObject().Position().x;
+    return std::nullopt;
+}
+
 void CameraController::Start() {
     _camera = this;
     const GameManager* manager = GameManager::instance.Get();

@@ -2,6 +2,8 @@
 // The level camera: follows the chosen vehicle at a bounded speed until the finish stops it. It
 // aims a little ahead of and above the vehicle, so the road ahead is in the picture, and frames
 // a stretch that asks for it (a loop) whole, with a wider view, while the vehicle is there.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Vec2.h"
@@ -25,6 +27,10 @@ class CameraController : public engine::Component {
 
     // The single level camera; the finish stops it through this.
     static inline engine::Weak<CameraController> _camera;
+
+    // How far along the road the level camera stands (world x), when there is one: what the
+    // scenery of a course's stretch goes by.
+    static std::optional<float> RoadX();
 
     static void Describe(engine::TypeBuilder<CameraController>& t) {
         t.Field("followSpeed", &CameraController::followSpeed);

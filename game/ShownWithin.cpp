@@ -6,11 +6,8 @@
 namespace game {
 
 void ShownWithin::LateUpdate() {
-    const CameraController* camera = CameraController::_camera.Get();
-    if (!camera)
-        return;
-    const float x = camera->GetObject().Position().x;
-    Show(x >= from && x < to);
+    if (const auto x = CameraController::RoadX())
+        Show(*x >= from && *x < to);
 }
 
 void ShownWithin::Show(bool shown) {

@@ -13,13 +13,12 @@ void SkyByPlace::Describe(engine::TypeBuilder<SkyByPlace>& t) {
 }
 
 void SkyByPlace::LateUpdate() {
-    const CameraController* camera = CameraController::_camera.Get();
-    if (!camera || !sky)
+    const auto x = CameraController::RoadX();
+    if (!x || !sky)
         return;
-    const float x = camera->GetObject().Position().x;
     std::size_t stretch = 0;
     for (std::size_t i = 0; i < from.size() && i < pictures.size(); ++i)
-        if (x >= from[i])
+        if (*x >= from[i])
             stretch = i;
     if (stretch < pictures.size() && pictures[stretch] && sky->sprite != pictures[stretch])
         sky->sprite = pictures[stretch];

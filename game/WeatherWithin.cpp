@@ -7,11 +7,10 @@
 namespace game {
 
 void WeatherWithin::Update() {
-    const CameraController* camera = CameraController::_camera.Get();
-    if (!camera)
+    const auto x = CameraController::RoadX();
+    if (!x)
         return;
-    const float x = camera->GetObject().Position().x;
-    const bool inside = x >= from && x <= to;
+    const bool inside = *x >= from && *x <= to;
     for (auto* weather : GetObject().GetComponents<engine::ParticleSystem>()) {
         if (inside && !weather->IsPlaying())
             weather->Play();

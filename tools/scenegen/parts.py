@@ -21,6 +21,13 @@ def box_points(w, h, cx=0.0, cy=0.0):
             [r(cx + w / 2), r(cy + h / 2)], [r(cx - w / 2), r(cy + h / 2)]]
 
 
+def sprite(path, order, color=None):
+    c = {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Default", "orderInLayer": order}
+    if color:
+        c["color"] = color
+    return c
+
+
 def shape(points, color, order, outline=None, width=0.06, layer="Default"):
     c = {"type": "ShapeRenderer", "points": points, "color": color, "sortingLayer": layer,
          "orderInLayer": order}

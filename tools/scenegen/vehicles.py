@@ -26,6 +26,8 @@ import math
 import os
 import sys
 
+from parts import r, sprite
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..")
 
@@ -65,27 +67,10 @@ PART_SIZES = {"Torso": (0.34, 0.7, 0.33, 0.5, 0.0252333), "UpperArm": (0.14, 0.3
               "UpperLeg": (0.18, 0.4, -0.19, 0.2, 0.0032067), "LowerLeg": (0.18, 0.4, -0.2, 0.2, 0.0032067)}
 
 
-def r(v):
-    return round(v, 3)
-
-
-def rotated(length, degrees):
-    """The end of a limb `length` long hanging from the origin, turned by `degrees`."""
-    a = math.radians(degrees)
-    return [r(-length * math.sin(a) * -1), r(length * math.cos(a))]
-
-
 def body(mass, drag=0.0, angular=0.05, com=None, inertia=None):
     c = {"type": "Rigidbody2D", "mass": mass, "drag": drag, "angularDrag": angular}
     if com is not None:
         c.update({"useAutoCenterOfMass": False, "centerOfMass": list(com), "inertia": inertia})
-    return c
-
-
-def sprite(path, order, color=None):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Default", "orderInLayer": order}
-    if color:
-        c["color"] = color
     return c
 
 
@@ -141,7 +126,7 @@ def rider(index, seat, lean):
         **{k: f"Rider/{v}" for k, v in joints.items()})], "children": parts}
 
 
-def arm(name, wheel_at, wheel_mass, side, v):
+def arm(name, wheel_at, side, v):
     """The swing arm of a wheel: hinged to the chassis `length` metres ahead of a rear wheel (side
     +1) or behind a front one (-1), the wheel hinged at its other end."""
     _, _, length, travel = v["suspension"]
@@ -217,8 +202,8 @@ def vehicle(index, v):
         wheel(index, "BackTire", *rear, "RearArm", spring(rear[:2], sprung * rear_share, rear[3], v),
               sensor=True),
         wheel(index, "FrontTire", *front, "FrontArm", spring(front[:2], sprung * (1 - rear_share), front[3], v)),
-        arm("RearArm", rear[:2], rear[3], +1, v),
-        arm("FrontArm", front[:2], front[3], -1, v),
+        arm("RearArm", rear[:2], +1, v),
+        arm("FrontArm", front[:2], -1, v),
         {"name": "CrashSensor", "position": [cx, cy], "components": [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [cw, ch], "collisionGroup": -1},
             {"type": "BrokenBike"}]},
