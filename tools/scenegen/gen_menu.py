@@ -58,7 +58,7 @@ main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/
 VEHICLES = 4
 NAMES = ["Rally Jeep", "Monster Truck", "Dirt Bike", "Heavy Tractor"]
 PRICES = [0, 2500, 5000, 9000]
-# The bars are measured from the vehicles themselves: build/test/tools/leveltools/vehiclefigures
+# The bars are measured from the vehicles themselves: build/release/tools/leveltools/vehiclefigures
 # --write tools/scenegen/garage_figures.json, after a vehicle changes, then this script.
 FIGURES = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "garage_figures.json")))
 RACE = [round(f["bars"]["speed"], 2) for f in FIGURES]
