@@ -5,7 +5,7 @@ table of their characters below.
 A vehicle is a chassis on two wheels and the rider on top. Each wheel hangs on a swing arm
 hinged to the chassis and held up by a spring, so a vehicle's suspension is as soft or as stiff
 as its table says. What the garage shows of each one is measured from these prefabs by
-build/test/tools/leveltools/vehiclefigures, not written here.
+build/release/tools/leveltools/vehiclefigures, not written here.
 
 The table, per vehicle:
   body            chassis box (left, bottom, right, top) in metres from its origin
