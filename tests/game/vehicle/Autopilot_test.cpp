@@ -129,6 +129,8 @@ TEST_P(AutopilotTest, FinishesTheLevel) {
 // truck and bike run dry where the fuel cans lie far apart, the truck stands too tall for some
 // saws and loops.
 std::vector<Drive> EveryRun() {
+    if (gametest::kSanitized)
+        return {{0, 0}, {0, 7}, {0, 15}, {0, 29}, {1, 0}, {2, 0}, {3, 0}};
     const std::vector<int> notFor[] = {{}, {5, 6, 7, 10, 11, 14}, {7, 10, 11, 14}, {}};
     std::vector<Drive> runs;
     for (int level = 0; level <= 2 * game::GameManager::kLevelsPerMode; ++level)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "app/Autopilot.h"
@@ -38,9 +39,22 @@ class Difficulty : public gametest::GameFixture {
     }
 };
 
+// Career levels by index, and the vehicles driven on them: every one of both in the plain build.
+std::vector<int> Levels(int from, std::vector<int> sample) {
+    if (gametest::kSanitized)
+        return sample;
+    std::vector<int> all;
+    for (int level = from; level < game::GameManager::kLevelsPerMode; ++level)
+        all.push_back(level);
+    return all;
+}
+std::vector<int> Vehicles(std::vector<int> sample) {
+    return gametest::kSanitized ? sample : std::vector<int>{0, 1, 2, 3};
+}
+
 TEST_F(Difficulty, GasAloneFinishesNoCareerLevelFromTheFourthOn) {
-    for (int level = 3; level < game::GameManager::kLevelsPerMode; ++level)
-        for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
+    for (const int level : Levels(3, {3, 14}))
+        for (const int vehicle : Vehicles({0, 2})) {
             const auto& manager =
                 BootCareerLevel(level, vehicle, std::make_unique<app::GasOnlyDriver>());
             RunToTheOutcome(manager, 400.0);
@@ -50,8 +64,8 @@ TEST_F(Difficulty, GasAloneFinishesNoCareerLevelFromTheFourthOn) {
 
 // Fuel cans are taken away as the level is built near the vehicle, before it can reach them.
 TEST_F(Difficulty, WithoutTheFuelCansEveryRunEndsDryFromTheEighthLevelOn) {
-    for (int level = 7; level < game::GameManager::kLevelsPerMode; ++level)
-        for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
+    for (const int level : Levels(7, {7}))
+        for (const int vehicle : Vehicles({0, 3})) {
             const auto& manager =
                 BootCareerLevel(level, vehicle, std::make_unique<app::Autopilot>());
             const int frames = static_cast<int>(400.0 / Engine().Project().headlessFrameSeconds);
