@@ -26,11 +26,21 @@ const nlohmann::json* FindGarage(const nlohmann::json& o) {
     return nullptr;
 }
 
+// Measured once for both tests: it drives every vehicle over its test grounds.
+const std::vector<leveltools::VehicleFigures>& Measured() {
+    static const std::vector<leveltools::VehicleFigures> figures = [] {
+        engine::LogCapture quiet;
+        std::string why;
+        auto all = leveltools::MeasureVehicles(4, &why);
+        EXPECT_EQ(all.size(), 4u) << why;
+        return all;
+    }();
+    return figures;
+}
+
 TEST(GarageBars, AreTheFiguresMeasuredFromTheVehicles) {
-    engine::LogCapture quiet;
-    std::string why;
-    const auto measured = leveltools::MeasureVehicles(4, &why);
-    ASSERT_EQ(measured.size(), 4u) << why;
+    const auto& measured = Measured();
+    ASSERT_EQ(measured.size(), 4u);
 
     std::ifstream file(std::string(TT_GAME_DATA_DIR) + "/scenes/menu.json");
     const nlohmann::json menu = nlohmann::json::parse(file);
@@ -58,10 +68,8 @@ TEST(GarageBars, AreTheFiguresMeasuredFromTheVehicles) {
 
 // Each vehicle is the garage's best at something a player feels.
 TEST(GarageBars, EachVehicleLeadsAtSomething) {
-    engine::LogCapture quiet;
-    std::string why;
-    const auto f = leveltools::MeasureVehicles(4, &why);
-    ASSERT_EQ(f.size(), 4u) << why;
+    const auto& f = Measured();
+    ASSERT_EQ(f.size(), 4u);
     auto best = [&f](auto figure, bool lowest = false) {
         std::size_t at = 0;
         for (std::size_t v = 1; v < f.size(); ++v)
