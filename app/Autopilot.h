@@ -99,6 +99,8 @@ class Autopilot final : public engine::System {
     }
 
     void BeginFrame(engine::Engine& engine) override;
+    // The input bridge is looked up once a scene.
+    void SceneLoaded(engine::Engine&) override { lookUp_ = true; }
 
   private:
     void Apply(game::MotorInput& input, const Controls& wanted);
@@ -106,6 +108,7 @@ class Autopilot final : public engine::System {
     // The road's slope at world x, from the ground lines built so far.
     float SlopeAt(float x) const;
 
+    bool lookUp_ = true;
     engine::Weak<game::MotorInput> input_;
     // The motor the style was worked out for (compared, never followed).
     const game::MotorController* styledFor_ = nullptr;
