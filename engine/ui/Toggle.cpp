@@ -18,9 +18,13 @@ void Toggle::SetIsOn(bool on) {
     CallBindings(onValueChanged, GetObject());
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::Submit() {
     if (interactable)
         SetIsOn(!isOn);
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+    Submit();
 }
 
 void Toggle::LateUpdate() {

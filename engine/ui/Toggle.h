@@ -18,6 +18,7 @@ class Toggle : public Selectable {
 
     // Calls the bindings only when the value changes.
     void SetIsOn(bool on);
+    void Submit() override;
     void OnPointerClick(const PointerEvent& event) override;
 
   protected:

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusPanel.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
     registry.Add<HoldButton>("HoldButton");
+    registry.Add<FocusPanel>("FocusPanel");
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ def shop(op):
     return bind(SHOP, "IAPPanel", op)
 
 # --- main panel ------------------------------------------------------------------------------
-main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
+main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+                               focus(["Canvas/MainPanel/Play"], "Canvas/MainPanel/Exit")], [
     obj("Title", [rt((640, 262), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)),
                   image("#ffffff", "sprites/ui/title.png", raycast=False)]),
     coin_box("Coins", (-20, -20)),
@@ -79,6 +80,8 @@ not_enough = dialog("NotEnoughCash", "Not enough coins!", [
     *button_row([("Ok", "OK", vs("CloseNotEnoughCashPanel"), GREEN),
                  ("Store", "Free Coins", vs("OpenStore"), ORANGE)], -110),
 ], size=(640, 380))
+not_enough["components"].append(focus([VS + "/NotEnoughCash/Window/Ok"],
+                                      VS + "/NotEnoughCash/Window/Ok"))
 
 garage_panel = obj("vehicleSelection", [
     stretch(),
@@ -92,6 +95,7 @@ garage_panel = obj("vehicleSelection", [
      "priceText": VS + "/Buy/Label", "coinsText": VS + "/Coins/Text",
      "next": VS + "/Next", "perivous": VS + "/Previous",
      "prices": PRICES, "race": RACE, "brake": BRAKE, "handling": HANDLING},
+    focus([VS + "/Continue", VS + "/Buy"], VS + "/Back"),
 ], [
     title("Garage", offset=(0, -20)),
     icon_button("Back", BACK, (20, -20), vs("Back"), anchor=(0, 1), pivot=(0, 1)),
@@ -123,7 +127,8 @@ garage_panel = obj("vehicleSelection", [
 
 # --- mode panel ------------------------------------------------------------------------------
 MODES = ["Career", "Hill Course", "Long Run"]
-mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
+mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+                               focus(["Canvas/ModePanel/Mode0"], "Canvas/ModePanel/Back")], [
     title("Choose a mode"),
     icon_button("Back", BACK, (20, -20), mm("BackFromMode"), anchor=(0, 1), pivot=(0, 1)),
 ] + [
@@ -150,6 +155,7 @@ level_panel = obj("LevelSelection", [
     stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
     {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
      "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
+    focus([LS + "/Levels/Level1"], LS + "/Back"),
 ], [
     title("Choose a level"),
     icon_button("Back", BACK, (20, -20), bind(LS, "LevelSelection", "Back"), anchor=(0, 1),
@@ -174,6 +180,7 @@ settings_panel = obj("Settings", [
      "next": W + "/Quality/Right", "back": W + "/Quality/Left",
      "soundon": W + "/Sound/On", "soundoff": W + "/Sound/Off",
      "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"]},
+    focus([W + "/Quality/Right", W + "/Quality/Left"], W + "/Close"),
 ], [
     window([
         text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
@@ -219,6 +226,7 @@ store_panel = obj("Store", [
     stretch(), image("#000000c0"),
     {"type": "IAPPanel", "coinsText": SHOP + "/Window/Coins/Text",
      "reward1Text": SHOP + "/Window/Pack1/Progress", "reward2Text": SHOP + "/Window/Pack2/Progress"},
+    focus([SHOP + "/Window/Pack1"], SHOP + "/Window/Back"),
 ], [
     window([
         text_box("Title", "Free Coins", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
@@ -238,6 +246,8 @@ exit_panel = dialog("ExitPanel", "Leaving already?", [
     text_box("Question", "Do you really want to quit?", BODY + 4, (0, 30), box=(620, 80)),
     *button_row([("Yes", "Yes", mm("Yesbtn"), ORANGE), ("No", "No", mm("NoBtn"), GREEN)], -100),
 ], size=(680, 360))
+exit_panel["components"].append(focus(["Canvas/ExitPanel/Window/No"],
+                                      "Canvas/ExitPanel/Window/No"))
 
 privacy_panel = dialog("PrivacyPolicy", "Your privacy", [
     text_box("Body", "We keep your progress on this device and send anonymous play "
@@ -248,8 +258,11 @@ privacy_panel = dialog("PrivacyPolicy", "Your privacy", [
     *button_row([("Decline", "Decline", mm("Decline"), ORANGE),
                  ("Accept", "Accept", mm("Accept"), GREEN)], -170),
 ], size=(780, 500), dim_color="#000000c8")
+# The question must be answered: the back key leaves it open.
+privacy_panel["components"].append(focus(["Canvas/PrivacyPolicy/Window/Accept"]))
 
-loading_panel = obj("Loading", [stretch(), image("#101820")], [
+# Nothing to choose while a level loads: the panel holds the keys.
+loading_panel = obj("Loading", [stretch(), image("#101820"), focus()], [
     obj("Title", [rt((512, 210), (0, 60)), image("#ffffff", "sprites/ui/title.png", raycast=False)]),
     text_box("Text", "Loading...", 40, (0, -120), box=(600, 80)),
 ], active=False)
@@ -343,7 +356,7 @@ camera = obj("Main Camera", [
 
 gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGate/Offline"}], [
     obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5,
-                     "sortOrder": 100}], [
+                     "sortOrder": 100}, focus(["InternetGate/Offline/Window/Retry"])], [
         dim(color="#000000d0"),
         headed_window("No internet connection", [
             text_box("Hint", "Please check your connection and try again.", BODY - 2, (0, 20),

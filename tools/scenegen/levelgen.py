@@ -243,9 +243,11 @@ def run_summary(panel, level=False, reward=False):
     return c
 
 
-def level_panel(name, heading, children, size, **summary_of):
+def level_panel(name, heading, children, size, main, cancel, **summary_of):
     panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
                       offset=PANEL_OFFSET)
+    at = f"Canvas/{name}/Window/"
+    panel["components"].append(ui.focus([at + b for b in main], at + cancel))
     window = panel["children"][0]
     window["components"].append(run_summary(name, **summary_of))
     return panel
@@ -263,7 +265,7 @@ def panels():
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
                        gap=30),
-    ], (PANEL_WIDTH, 480), level=True)
+    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True)
     fail = level_panel("FailPanel", "Mission Failed", [
         ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
                     color="#ff8a65", outline=2),
@@ -281,7 +283,7 @@ def panels():
         stat_row("Coins", "Coins picked up", -34),
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
-    ], (PANEL_WIDTH, 480))
+    ], (PANEL_WIDTH, 480), ["Restart"], "Home")
     complete = level_panel("CompletePanel", "Mission Complete", [
         ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
@@ -295,7 +297,7 @@ def panels():
                         ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
                        -182, size=(190, 80), gap=30),
-    ], (PANEL_WIDTH, 520), reward=True)
+    ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
@@ -303,6 +305,8 @@ def panels():
                         ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
                        gap=30),
     ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+    rate["components"].append(ui.focus(["Canvas/RatePanel/Window/Rate"],
+                                       "Canvas/RatePanel/Window/Later"))
     return [pause, fail, complete, rate,
             {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
 

@@ -57,6 +57,14 @@ def text(s, size=28, color="#ffffff", align="MiddleCenter", bold=True, outline=0
         t["outlineColor"] = INK
     return t
 
+def focus(main=(), cancel=None):
+    """Keys and game controllers drive the panel that carries this: focus starts on the first of
+    `main` on screen, and the back key chooses `cancel` (object paths)."""
+    c = {"type": "FocusPanel", "mainAction": list(main)}
+    if cancel:
+        c["cancelAction"] = cancel
+    return c
+
 def bind(obj, comp, op, arg=None):
     b = {"object": obj, "component": comp, "operation": op}
     if arg is not None:

@@ -128,10 +128,8 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     ASSERT_TRUE(RunUntilScene(kLevel));
     EXPECT_EQ(game::GameManager::instance->currentLevel, 1);
     RunFor(1.0);
-    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, true);
+    Press(engine::Key::Escape);
     RunFrames(1);
-    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, false);
-    RunFrames(2);
     Tap("Canvas/PausePanel/Window/Home");
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
     EXPECT_TRUE(Shown("Canvas/MainPanel"));
