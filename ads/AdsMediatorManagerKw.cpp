@@ -139,23 +139,30 @@ engine::Routine AdsMediatorManagerKw::initialize_rewardAds() {
 
 // --- banners ----------------------------------------------------------------------------------
 
+AdsMediatorManagerKw::Banners AdsMediatorManagerKw::Standard() {
+    return {bannerHandlers, currentBannerHandler, isSmartBannerShowing, bannerWanted_};
+}
+
+AdsMediatorManagerKw::Banners AdsMediatorManagerKw::Rectangle() {
+    return {RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing, rectBannerWanted_};
+}
+
 // A handler that start-up has not switched on yet has no id to ask with: it is passed over.
-void AdsMediatorManagerKw::ShowFirstLoaded(BannerList& handlers,
-                                           engine::Weak<AdMob_BannerHandler>& current,
-                                           bool& showing) {
-    HideAll(handlers, showing);
+void AdsMediatorManagerKw::ShowFirstLoaded(Banners banners) {
+    HideAll(banners);
+    banners.wanted = true;
     bool looking = true;
-    for (auto& weak : handlers) {
+    for (auto& weak : banners.handlers) {
         AdMob_BannerHandler* handler = weak.Get();
         if (!handler || !handler->HasStarted())
             continue;
         if (looking && handler->isLoaded) {
-            current = handler;
+            banners.current = handler;
             if (handler->bannerView) {
                 handler->CalledFromShow = true;
                 handler->bannerView->Show();
             }
-            showing = true;
+            banners.showing = true;
             looking = false;
         } else if (!handler->isLoaded && (!looking || !handler->notLoadDuetoEcpm)) {
             handler->RequestBanner();
@@ -163,27 +170,51 @@ void AdsMediatorManagerKw::ShowFirstLoaded(BannerList& handlers,
     }
 }
 
-void AdsMediatorManagerKw::HideAll(BannerList& handlers, bool& showing) {
-    for (auto& weak : handlers)
+bool AdsMediatorManagerKw::ShowLoaded(Banners banners) {
+    for (auto& weak : banners.handlers) {
+        AdMob_BannerHandler* handler = weak.Get();
+        if (!handler || !handler->HasStarted() || !handler->isLoaded)
+            continue;
+        banners.current = handler;
+        if (handler->bannerView) {
+            handler->CalledFromShow = true;
+            handler->bannerView->Show();
+        }
+        banners.showing = true;
+        return true;
+    }
+    return false;
+}
+
+void AdsMediatorManagerKw::HideAll(Banners banners) {
+    for (auto& weak : banners.handlers)
         if (AdMob_BannerHandler* handler = weak.Get(); handler && handler->bannerView)
             handler->bannerView->Hide();
-    showing = false;
+    banners.showing = false;
+    banners.wanted = false;
+}
+
+// A banner asked for before any was ready comes up with the first ad that loads.
+void AdsMediatorManagerKw::Update() {
+    for (Banners banners : {Standard(), Rectangle()})
+        if (banners.wanted && !banners.showing)
+            ShowLoaded(banners);
 }
 
 void AdsMediatorManagerKw::showBanner() {
-    ShowFirstLoaded(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
+    ShowFirstLoaded(Standard());
 }
 
 void AdsMediatorManagerKw::hideBanner() {
-    HideAll(bannerHandlers, isSmartBannerShowing);
+    HideAll(Standard());
 }
 
 void AdsMediatorManagerKw::ShowRectBanner() {
-    ShowFirstLoaded(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
+    ShowFirstLoaded(Rectangle());
 }
 
 void AdsMediatorManagerKw::HideRectBanner() {
-    HideAll(RectbannerHandlers, isRectBannerShowing);
+    HideAll(Rectangle());
 }
 
 // --- full-screen ads --------------------------------------------------------------------------

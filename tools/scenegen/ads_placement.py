@@ -45,8 +45,10 @@ def ads_manager():
 
 
 def _every_scene(objects):
-    objects.append({"name": "AdsManager", "prefab": PREFAB})
-    objects.append({"name": "AdsIds", "components": [{"type": "AdsIds"}]})
+    # First in the scene: the mediator is there before any component of the scene wakes and
+    # asks it for a banner.
+    objects[:0] = [{"name": "AdsManager", "prefab": PREFAB},
+                   {"name": "AdsIds", "components": [{"type": "AdsIds"}]}]
 
 
 def _find(objects, path):

@@ -64,10 +64,10 @@ BRAKE = [0.5, 0.65, 0.7, 0.85]
 HANDLING = [0.6, 0.5, 0.85, 0.7]
 
 def bar(name, caption, y):
-    return obj(name, [rt((420, 44), (24, y), anchor=(0, 0), pivot=(0, 0))], [
-        obj("Caption", [rt((140, 44), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    return obj(name, [rt((396, 44), (22, y), anchor=(0, 0), pivot=(0, 0))], [
+        obj("Caption", [rt((136, 44), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                         text(caption, 26, "#ffffff", "MiddleLeft")]),
-        obj("Back", [rt((270, 34), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
+        obj("Back", [rt((250, 34), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
                      image("#ffffff", "sprites/ui/panels/bar_back.png", raycast=False)], [
             obj("Fill", [rt(amin=(0, 0), amax=(1, 1), size=(-8, -8)),
                          image("#ffffff", "sprites/ui/panels/bar_fill.png", raycast=False,
@@ -109,7 +109,8 @@ garage_panel = obj("vehicleSelection", [
     icon_button("Previous", ARROW_LEFT, (40, 20), vs("Previous"), anchor=(0, 0.5),
                 pivot=(0, 0.5), active=False),
     icon_button("Next", ARROW_RIGHT, (-40, 20), vs("Next"), anchor=(1, 0.5), pivot=(1, 0.5)),
-    backing("Bars", (468, 170), (20, 20), [
+    # Clear of the banner between it and the buttons on the right.
+    backing("Bars", (440, 170), (20, 20), [
         bar("Race", "Speed", 114), bar("Brake", "Brakes", 63), bar("Handling", "Handling", 12),
     ], anchor=(0, 0), pivot=(0, 0)),
     icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
@@ -118,9 +119,9 @@ garage_panel = obj("vehicleSelection", [
                                   text("+500", 28, GOLD, outline=OUTLINE)])]),
     icon_button("Store", "sprites/ui/buttons/buy.png", (-20, 30), vs("OpenStore"),
                 anchor=(1, 0), pivot=(1, 0)),
-    text_button("Continue", "Continue", (0, 30), vs("Continue"), size=BIG_BUTTON,
+    text_button("Continue", "Continue", (0, BANNER_CLEAR), vs("Continue"), size=BIG_BUTTON,
                 anchor=(0.5, 0), pivot=(0.5, 0), sprite=GREEN, font=BIG_BUTTON_TYPE),
-    text_button("Buy", "Buy: 0", (0, 30), vs("BuyVehicle"), size=BIG_BUTTON, anchor=(0.5, 0),
+    text_button("Buy", "Buy: 0", (0, BANNER_CLEAR), vs("BuyVehicle"), size=BIG_BUTTON, anchor=(0.5, 0),
                 pivot=(0.5, 0), sprite=ORANGE, font=BIG_BUTTON_TYPE, active=False),
     not_enough,
 ], active=False)
@@ -142,7 +143,7 @@ LEVELS = 15
 def level_button(i):
     col, row = i % 5, i // 5
     return obj("Level%d" % (i + 1), [
-        rt((150, 130), ((col - 2) * 190, 150 - row * 170)),
+        rt((150, 130), ((col - 2) * 190, 150 - row * 150)),
         image("#ffffff", BLUE),
         button(bind(LS, "LevelSelection", "SelectLevel", i)),
     ], [
@@ -160,15 +161,17 @@ level_panel = obj("LevelSelection", [
     title("Choose a level"),
     icon_button("Back", BACK, (20, -20), bind(LS, "LevelSelection", "Back"), anchor=(0, 1),
                 pivot=(0, 1)),
-    obj("Levels", [rt((1000, 520), (0, -40))], [level_button(i) for i in range(LEVELS)]),
+    # Three rows under the title, the lowest clear of the banner on a phone's shorter canvas.
+    obj("Levels", [rt((1000, 430), (0, -20))], [level_button(i) for i in range(LEVELS)]),
 ], active=False)
 
 # --- settings --------------------------------------------------------------------------------
 STAR = "sprites/ui/icons/star.png"
 STAR_EMPTY = "sprites/ui/icons/star_empty.png"
 W = ST + "/Window"
+INNER = DIALOG_WIDTH - 2 * PAD
 def direct(name, caption, x, op):
-    return text_button(name, caption, (x, 10), st(op), size=(200, 80), children=[
+    return text_button(name, caption, (x, 10), st(op), size=(176, 80), children=[
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
 
@@ -185,7 +188,7 @@ settings_panel = obj("Settings", [
     window([
         text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        obj("Quality", [rt((620, 90), (0, 110))], [
+        obj("Quality", [rt((INNER, 90), (0, 110))], [
             text_box("Caption", "Graphics", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
             icon_button("Left", ARROW_LEFT, (210, 0), st("left"), size=(SMALL_ICON, SMALL_ICON),
@@ -197,8 +200,8 @@ settings_panel = obj("Settings", [
                         anchor=(1, 0.5), pivot=(1, 0.5)),
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
-          for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 200, 20))],
-        obj("Sound", [rt((620, 110), (0, -110))], [
+          for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 176, 16))],
+        obj("Sound", [rt((INNER, 110), (0, -110))], [
             text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
             icon_button("On", "sprites/ui/buttons/sound_on.png", (110, 0), st("SetSound", 0),
@@ -208,7 +211,7 @@ settings_panel = obj("Settings", [
         ]),
         icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
                     anchor=(1, 1), pivot=(1, 1)),
-    ], size=(760, 520)),
+    ], size=(DIALOG_WIDTH, 520)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------
@@ -245,7 +248,7 @@ store_panel = obj("Store", [
 exit_panel = dialog("ExitPanel", "Leaving already?", [
     text_box("Question", "Do you really want to quit?", BODY + 4, (0, 30), box=(620, 80)),
     *button_row([("Yes", "Yes", mm("Yesbtn"), ORANGE), ("No", "No", mm("NoBtn"), GREEN)], -100),
-], size=(680, 360))
+], size=(DIALOG_WIDTH, 360))
 exit_panel["components"].append(focus(["Canvas/ExitPanel/Window/No"],
                                       "Canvas/ExitPanel/Window/No"))
 

@@ -219,8 +219,11 @@ def hint():
 # run, lines of what the player did, and a row of glossy buttons along the bottom.
 MODE_LINES = ["Career - Level {}", "Hill Course - Level {}", "Long Run"]
 CAPTION = "#cfd8dc"
-# The level's windows stand right of centre, clear of the rectangle ad at the bottom left.
-PANEL_WIDTH, PANEL_OFFSET = 700, (40, 0)
+# The level's windows stand in the middle, narrow enough to keep clear of the rectangle ad in
+# the bottom left corner.
+PANEL_WIDTH = ui.DIALOG_WIDTH
+# Their buttons: three side by side fit a window.
+PANEL_BUTTON, PANEL_GAP = (170, 80), 20
 
 
 def stat_row(name, caption, y, width=460, color=WHITE, active=True):
@@ -244,8 +247,7 @@ def run_summary(panel, level=False, reward=False):
 
 
 def level_panel(name, heading, children, size, main, cancel, **summary_of):
-    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
-                      offset=PANEL_OFFSET)
+    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0")
     at = f"Canvas/{name}/Window/"
     panel["components"].append(ui.focus([at + b for b in main], at + cancel))
     window = panel["children"][0]
@@ -255,29 +257,29 @@ def level_panel(name, heading, children, size, main, cancel, **summary_of):
 
 def panels():
     pause = level_panel("PausePanel", "Paused", [
-        ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
+        ui.text_box("Level", "", 32, (0, 110), box=(576, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 50),
         stat_row("Coins", "Coins picked up", 6),
-        ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
+        ui.obj("Keys", [ui.rt((576, 40), (0, -46)),
                         ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
                                 bold=False)]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
-                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
-                       gap=30),
+                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
     ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True)
     fail = level_panel("FailPanel", "Mission Failed", [
-        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
+        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(576, 50),
                     color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
-        ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
+        ui.obj("OutOfFuel", [ui.rt((576, 50), (0, 110)),
                              ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
                                      outline=2),
                              {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
                scale=[0, 0]),
-        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
-        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
@@ -296,15 +298,15 @@ def panels():
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
                         ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
-                       -182, size=(190, 80), gap=30),
+                       -182, size=PANEL_BUTTON, gap=PANEL_GAP),
     ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
-        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
+        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
                         ("Later", "Later", gm_binding("rateuslater"), ui.BLUE),
-                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
-                       gap=30),
-    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0")
     rate["components"].append(ui.focus(["Canvas/RatePanel/Window/Rate"],
                                        "Canvas/RatePanel/Window/Later"))
     return [pause, fail, complete, rate,

@@ -19,6 +19,12 @@ ARROW_LEFT = "sprites/ui/buttons/arrow_left.png"
 ARROW_RIGHT = "sprites/ui/buttons/arrow_right.png"
 # Spacing: between buttons of a row, and from a window's edge to what it holds.
 GAP, PAD = 40, 32
+# Room the ads take: the 320x50 banner along the bottom centre and the 300x250 rectangle in the
+# bottom left corner, each with a little air. What sits at the bottom centre stands at least
+# BANNER_CLEAR above the edge; a window shown beside the rectangle is at most DIALOG_WIDTH wide,
+# so that centred it keeps clear of it on a 16:9 screen and on anything wider.
+BANNER_CLEAR = 66
+DIALOG_WIDTH = 640
 # Text over a picture (sky, snow, clouds) carries an ink outline, so it reads on any of them.
 INK = "#23233a"
 OUTLINE = 3
@@ -139,8 +145,8 @@ def headed_window(heading, children, size=(720, 460), name="Window", offset=(0, 
                             anchor=(0.5, 1), pivot=(0.5, 1))] + children, size=size, name=name,
                   offset=offset)
 
-def dialog(name, heading, children, size=(720, 460), dim_color="#000000b0", active=False,
-           offset=(0, 0)):
+def dialog(name, heading, children, size=(DIALOG_WIDTH, 460), dim_color="#000000b0",
+           active=False, offset=(0, 0)):
     """A headed window over a dimmed screen: every message and question of the game, and the
     level's pause, result and failure panels."""
     return obj(name, [stretch(), image(dim_color)],
