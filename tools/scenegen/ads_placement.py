@@ -71,8 +71,11 @@ def _close_button(ad_path):
          "size": [40, 40], "offset": [-6, -6]},
         {"type": "Image", "color": "#263238d0"},
         {"type": "adsoff", "ads": ad_path},
+        {"type": "ButtonClick"},
         {"type": "Button", "onClick": [{"object": close, "component": "adsoff",
-                                        "operation": "adsfalse"}]},
+                                        "operation": "adsfalse"},
+                                       {"object": close, "component": "ButtonClick",
+                                        "operation": "Play"}]},
     ], "children": [{"name": "Label", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
          "size": [0, 0], "offset": [0, 0]},

@@ -32,7 +32,7 @@ main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/
                                focus(["Canvas/MainPanel/Play"], "Canvas/MainPanel/Exit")], [
     obj("Title", [rt((640, 262), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)),
                   image("#ffffff", "sprites/ui/title.png", raycast=False)]),
-    coin_box("Coins", (-20, -20)),
+    coin_box("Coins", (-20, -20), live=True),
     text_button("Play", "Play", (0, -70), mm("Play"), size=(320, 110), sprite=GREEN, font=44),
     text_button("Settings", "Settings", (-390, 50), mm("OpenSettings"), anchor=(0.5, 0),
                 pivot=(0.5, 0)),
@@ -43,16 +43,18 @@ main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/
                 pivot=(0.5, 0)),
     text_button("Exit", "Exit", (20, -20), mm("EXIT"), size=(160, 64), anchor=(0, 1),
                 pivot=(0, 1), font=26),
-    obj("Crosspromo", [rt((150, 150), (-40, 40), anchor=(1, 0.5), pivot=(1, 0.5)),
+    with_click(obj("Crosspromo", [rt((150, 150), (-40, 40), anchor=(1, 0.5), pivot=(1, 0.5)),
                        image("#ffffff", "sprites/ui/promo/promo0.png"),
                        {"type": "Crosspromo", "crossimage": [
                            "sprites/ui/promo/promo%d.png" % i for i in range(4)], "active": True},
                        button(bind("Canvas/MainPanel/Crosspromo", "Crosspromo", "GoStore"))]),
-    obj("Promolink", [rt((150, 150), (40, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
+               "Canvas/MainPanel/Crosspromo"),
+    with_click(obj("Promolink", [rt((150, 150), (40, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
                       image("#ffffff", "sprites/ui/promo/promo0.png"),
                       {"type": "promolink", "sprites": ["sprites/ui/promo/promo0.png",
                                                         "sprites/ui/promo/promo2.png"]},
                       button(bind("Canvas/MainPanel/Promolink", "promolink", "link"))]),
+               "Canvas/MainPanel/Promolink"),
 ])
 
 # --- garage ----------------------------------------------------------------------------------
@@ -80,6 +82,7 @@ not_enough = dialog("NotEnoughCash", "Not enough coins!", [
     *button_row([("Ok", "OK", vs("CloseNotEnoughCashPanel"), GREEN),
                  ("Store", "Free Coins", vs("OpenStore"), ORANGE)], -110),
 ], size=(640, 380))
+with_click(not_enough["children"][0]["children"][2], VS + "/NotEnoughCash/Window/Ok")
 not_enough["components"].append(focus([VS + "/NotEnoughCash/Window/Ok"],
                                       VS + "/NotEnoughCash/Window/Ok"))
 
@@ -99,7 +102,7 @@ garage_panel = obj("vehicleSelection", [
 ], [
     title("Garage", offset=(0, -20)),
     icon_button("Back", BACK, (20, -20), vs("Back"), anchor=(0, 1), pivot=(0, 1)),
-    coin_box("Coins", (-20, -20)),
+    coin_box("Coins", (-20, -20), live=True),
     obj("Nameplate", [rt((600, 100), (0, -112), anchor=(0.5, 1), pivot=(0.5, 1))], [
         obj("Name", [rt((600, 56), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1)),
                      text(NAMES[0], HEADING, outline=OUTLINE)]),
@@ -113,10 +116,11 @@ garage_panel = obj("vehicleSelection", [
     backing("Bars", (440, 170), (20, 20), [
         bar("Race", "Speed", 114), bar("Brake", "Brakes", 63), bar("Handling", "Handling", 12),
     ], anchor=(0, 0), pivot=(0, 0)),
-    icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
-                anchor=(1, 0), pivot=(1, 0), children=[
-                    obj("Label", [rt((160, 40), (0, 4), anchor=(0.5, 1), pivot=(0.5, 0)),
-                                  text("+500", 28, GOLD, outline=OUTLINE)])]),
+    with_click(icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
+                           anchor=(1, 0), pivot=(1, 0), children=[
+                               obj("Label", [rt((160, 40), (0, 4), anchor=(0.5, 1), pivot=(0.5, 0)),
+                                             text("+500", 28, GOLD, outline=OUTLINE)])]),
+               VS + "/Video"),
     icon_button("Store", "sprites/ui/buttons/buy.png", (-20, 30), vs("OpenStore"),
                 anchor=(1, 0), pivot=(1, 0)),
     text_button("Continue", "Continue", (0, BANNER_CLEAR), vs("Continue"), size=BIG_BUTTON,
@@ -209,21 +213,22 @@ settings_panel = obj("Settings", [
             icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
                         size=(100, 100), active=False),
         ]),
-        icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
-                    anchor=(1, 1), pivot=(1, 1)),
+        with_click(icon_button("Close", CLOSE, (-16, -16), st("Back"),
+                               size=(SMALL_ICON, SMALL_ICON), anchor=(1, 1), pivot=(1, 1)),
+                   W + "/Close"),
     ], size=(DIALOG_WIDTH, 520)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------
 def pack(name, caption, x, op, progress):
-    return obj(name, [rt((300, 230), (x, -10)), image("#ffffff", ORANGE), button(shop(op))], [
+    return with_click(obj(name, [rt((300, 230), (x, -10)), image("#ffffff", ORANGE), button(shop(op))], [
         obj("Coin", [rt((72, 72), (0, -18), anchor=(0.5, 1), pivot=(0.5, 1)),
                      image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
         obj("Label", [rt((280, 80), (0, 66), anchor=(0.5, 0), pivot=(0.5, 0)),
                       text(caption, BUTTON_TYPE, outline=2)]),
         obj("Progress", [rt((280, 44), (0, 20), anchor=(0.5, 0), pivot=(0.5, 0)),
                          text(progress, BUTTON_TYPE, outline=2)]),
-    ])
+    ]), SHOP + "/Window/" + name)
 
 store_panel = obj("Store", [
     stretch(), image("#000000c0"),
@@ -234,13 +239,14 @@ store_panel = obj("Store", [
     window([
         text_box("Title", "Free Coins", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        coin_box("Coins", (0, 30), anchor=(0.5, 0), pivot=(0.5, 0)),
+        coin_box("Coins", (0, 30), anchor=(0.5, 0), pivot=(0.5, 0), live=True),
         *[pack(name, caption, x, op, progress) for (name, caption, op, progress), x in zip(
             [("Pack1", "300 coins\nfor 1 video", "BuyCoinPack1", "0 / 1"),
              ("Pack2", "500 coins\nfor 3 videos", "BuyCoinPack2", "0 / 3")],
             row_offsets(2, 300, 60))],
-        icon_button("Back", CLOSE, (-16, -16), shop("Back"), size=(SMALL_ICON, SMALL_ICON),
-                    anchor=(1, 1), pivot=(1, 1)),
+        with_click(icon_button("Back", CLOSE, (-16, -16), shop("Back"),
+                               size=(SMALL_ICON, SMALL_ICON), anchor=(1, 1), pivot=(1, 1)),
+                   SHOP + "/Window/Back"),
     ], size=(820, 520)),
 ], active=False)
 
@@ -364,8 +370,9 @@ gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGa
         headed_window("No internet connection", [
             text_box("Hint", "Please check your connection and try again.", BODY - 2, (0, 20),
                      box=(640, 60)),
-            text_button("Retry", "Retry", (0, -90),
-                        bind("InternetGate", "CheckInternet", "Retry"), sprite=GREEN),
+            with_click(text_button("Retry", "Retry", (0, -90),
+                                   bind("InternetGate", "CheckInternet", "Retry"), sprite=GREEN),
+                       "InternetGate/Offline/Window/Retry"),
         ], size=(700, 380)),
     ], active=False),
 ])

@@ -300,6 +300,8 @@ def panels():
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
                        -182, size=PANEL_BUTTON, gap=PANEL_GAP),
     ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
+    double = complete["children"][0]["children"][-1]
+    ui.with_click(double, "Canvas/CompletePanel/Window/DoubleReward")
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),

@@ -80,6 +80,14 @@ def bind(obj, comp, op, arg=None):
 def button(*bindings):
     return {"type": "Button", "onClick": list(bindings)}
 
+def with_click(o, path):
+    """The button `o` at `path`, made to play the button click too: for buttons whose own
+    operation plays none."""
+    o["components"].append({"type": "ButtonClick"})
+    pressed = next(c for c in o["components"] if c["type"] == "Button")
+    pressed["onClick"].append(bind(path, "ButtonClick", "Play"))
+    return o
+
 def obj(name, components=None, children=None, active=True, **extra):
     o = {"name": name}
     if not active:
@@ -157,12 +165,14 @@ def backing(name, size, offset, children, anchor=(0.5, 0.5), pivot=None, active=
     return obj(name, [rt(size, offset, anchor=anchor, pivot=pivot),
                       image("#ffffffd0", BACKING, raycast=False)], children, active=active)
 
-def coin_box(name, offset, anchor=(1, 1), pivot=(1, 1), value="0"):
+def coin_box(name, offset, anchor=(1, 1), pivot=(1, 1), value="0", live=False):
+    """The coin balance; `live`: it follows the balance by itself (CoinBalance)."""
     return backing(name, (230, 64), offset, [
         obj("Icon", [rt((48, 48), (12, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                      image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
         obj("Text", [rt((150, 64), (68, 0), anchor=(0, 0), pivot=(0, 0)),
-                     text(value, 34, "#ffffff", "MiddleLeft")]),
+                     text(value, 34, "#ffffff", "MiddleLeft")] +
+            ([{"type": "CoinBalance"}] if live else [])),
     ], anchor=anchor, pivot=pivot)
 
 def _fmt(v, indent, lead=0, width=100):
