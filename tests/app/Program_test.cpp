@@ -163,8 +163,10 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
         {"at": 32.5, "click": "Ad/Close"},
         {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
         {"at": 36.5, "click": "Ad/Close"}]})");
-    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
-                                  (dir_ / "ads.json").string(), "--input",
+    // A player well into the game, due an interstitial at the finish.
+    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400",
+                                  "--set", "OutcomesSinceAd=5", "--set", "PlaySecondsSinceAd=600",
+                                  "--ads", (dir_ / "ads.json").string(), "--input",
                                   (dir_ / "timeline.json").string(), "--report", ReportPath()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const nlohmann::json report = Report();

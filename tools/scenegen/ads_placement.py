@@ -4,7 +4,7 @@
 Every scene carries the ad manager (the mediator with its handlers, the reward router and the
 ads service's start-up; the first copy lives for the whole run, later ones remove themselves)
 and AdsIds (the second network's start-up and the remote ads switch). Panels get their
-placements: an interstitial when a run ends, the rectangle banner beside the pause, fail and
+placements: an interstitial when a run ends, paced, the rectangle banner beside the pause, fail and
 exit windows, rewarded videos behind the reward store's packs, and a close button on the main
 menu's cross-promotion picture.
 
@@ -100,10 +100,22 @@ def place_in_menu(objects):
     _find(objects, promo).setdefault("children", []).append(_close_button(promo))
 
 
+# An interstitial comes with an outcome once the player has completed a first level, never at
+# the review question, and at most once every three outcomes and two minutes of driving: about
+# one every three or four levels for a player who finishes them, spaced enough that a failing
+# one is not kept from retrying.
+OUTCOMES_PER_AD = 3
+MINUTES_PER_AD = 2
+
+
 def place_in_level(objects):
     _every_scene(objects)
-    for panel in ("Canvas/FailPanel", "Canvas/CompletePanel"):
-        _add(objects, panel, {"type": "Adscaller_Varnik"})
+    objects.append({"name": "InterstitialPacing", "components": [
+        {"type": "InterstitialPacing", "completePanel": "Canvas/CompletePanel",
+         "failPanel": "Canvas/FailPanel", "reviewPanel": "Canvas/RatePanel",
+         "interstitial": "InterstitialPacing/Interstitial", "outcomesPerAd": OUTCOMES_PER_AD,
+         "minutesPerAd": MINUTES_PER_AD}], "children": [
+        {"name": "Interstitial", "active": False, "components": [{"type": "Adscaller_Varnik"}]}]})
     for panel in ("Canvas/PausePanel", "Canvas/FailPanel"):
         _add(objects, panel, {"type": "bannerhide"})
 

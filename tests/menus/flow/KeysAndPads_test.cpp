@@ -128,7 +128,6 @@ TEST_F(KeysAndPadsTest, TheLevelsPanelsTakeTheKeysOnlyOnceARunIsOver) {
     gm.MissionFail();
     RunFor(1.2);
     ASSERT_TRUE(Shown("Canvas/FailPanel"));
-    CloseAd();
     Press(Key::Return);
     EXPECT_TRUE(RunUntilScene(kLevel)) << "Return restarts";
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ProfileStore.h"
@@ -111,8 +112,8 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     const int coins = Stored("Coins");
     EXPECT_GE(coins, 100) << "at least the level's reward";
 
-    // The complete panel comes with an interstitial over it.
-    CloseAd();
+    // A new player's first completed level comes without an interstitial.
+    EXPECT_FALSE(Engine().GetSystem<ads::TestAdOverlay>()->FullScreenUp());
     Tap("Canvas/CompletePanel/Window/Next");
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
     EXPECT_EQ(Stored("LevelNo"), 1);
