@@ -7,6 +7,7 @@
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -21,6 +22,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Toggle>("Toggle");
     registry.Add<HoldButton>("HoldButton");
     registry.Add<FocusPanel>("FocusPanel");
+    registry.Add<RowLayout>("RowLayout");
 }
 
 }  // namespace engine

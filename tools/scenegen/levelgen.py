@@ -300,8 +300,11 @@ def panels():
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
                        -182, size=PANEL_BUTTON, gap=PANEL_GAP),
     ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
-    double = complete["children"][0]["children"][-1]
-    ui.with_click(double, "Canvas/CompletePanel/Window/DoubleReward")
+    window = complete["children"][0]
+    ui.with_click(window["children"][-1], "Canvas/CompletePanel/Window/DoubleReward")
+    # The row stays centred when the doubled reward's button goes.
+    window["components"].append({"type": "RowLayout", "spacing": PANEL_GAP, "items": [
+        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")]})
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
