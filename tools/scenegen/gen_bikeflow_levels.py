@@ -12,9 +12,11 @@ import math
 import random
 
 from bikeflow_common import LEVELS, MENU_SCENE, build_table, level_scene, manifest, r, write
-from levelgen import catmull, height_at, simplify
+from track import height_at, simplify
 from ui import bind, image, obj, rt, stretch, text
 
+STEP = 0.25  # metres between samples of a course's curve
+GROUND_TOLERANCE = 0.02  # how far the simplified ground may stray from the curve
 START_X = 6.0         # where the bicycle stands
 FINISH_RUN_OUT = 30.0  # flat ground past the finish flag
 BIKE_DROP = 0.48      # the bottom bracket above the ground: the wheels settle onto it
@@ -37,6 +39,22 @@ LOOKS = [  # background, terrain top, bottom and edge colours
 
 
 # ----------------------------------------------------------------------------- courses
+def catmull(points, step=STEP):
+    """Samples a Catmull-Rom curve through (x, y) control points about every `step` in x."""
+    out = []
+    pts = [points[0]] + points + [points[-1]]
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        n = max(1, int(round((p2[0] - p1[0]) / step)))
+        for k in range(n):
+            t = k / n
+            out.append(tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
+                                    (-a + 3 * b - 3 * c + d) * t * t * t)
+                             for a, b, c, d in zip(p0, p1, p2, p3)))
+    out.append(points[-1])
+    return out
+
+
 class Course:
     """A course laid from left to right: control points of the ground line, and the places of the
     set pieces on it."""
@@ -129,7 +147,7 @@ def lay_course(n):
 
 
 def ground(c, look):
-    surface = simplify(catmull(c.points))
+    surface = simplify(catmull(c.points), GROUND_TOLERANCE)
     line = [[r(x), r(y)] for x, y in surface]
     _, top, bottom, edge = look
     return surface, obj("Ground", [
@@ -192,7 +210,8 @@ def camera(c, surface, look):
              "minXAndY": [r(START_X + 3.0), r(min(ys) + 2.5)],
              "maxXAndY": [r(c.finish_x + FINISH_RUN_OUT - 12.0), r(max(ys) + 8.0)]},
         ], [obj("Backdrop", [{"type": "SpriteRenderer", "sprite": f"sprites/backgrounds/{look[0]}.png",
-                              "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.65, 1.65])],
+                              "sortingLayer": "Background", "orderInLayer": -100},
+                             {"type": "CoverView"}], scale=[1.65, 1.65])],
             position=[r(start[0] + 3.0), r(start[1])]),
         obj("CameraHolder", [{"type": "FollowCamera", "damping": 5.0, "offset": [3.5, 0.5]}],
             tag="cameholder", position=[r(start[0] + 3.0), r(start[1])]),
@@ -258,7 +277,7 @@ def canvas(n):
         obj("Youtube", [rt((90, 90), (250, -130)), image("#ffffff", BUTTONS + "video.png"), {"type": "Button"}],
             active=False),
     ]
-    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}],
                # The pause switch stays on top, so that it answers over the pause screen.
                [controls, title, clock] + screens + [pause])
 

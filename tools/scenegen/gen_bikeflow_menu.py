@@ -24,7 +24,7 @@ BACKGROUND = "sprites/backgrounds/bg0_meadow.png"
 
 def backdrop():
     """The picture behind every panel, which covers the one below it."""
-    return image("#ffffff", BACKGROUND, raycast=False)
+    return image("#ffffff", BACKGROUND, raycast=False, cover=True)
 
 
 def shade():
@@ -137,7 +137,7 @@ def level_panel(chapter):
 
 
 def scene():
-    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}], [
         obj("Background", [stretch(), backdrop()]), shade(),
         *main_panel(), bike_panel(), chapter_panel(), level_panel(1), level_panel(2), *over_panels(),
     ])

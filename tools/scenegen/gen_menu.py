@@ -28,18 +28,18 @@ def shop(op):
     return bind(SHOP, "IAPPanel", op)
 
 # --- main panel ------------------------------------------------------------------------------
-main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
                                focus(["Canvas/MainPanel/Play"], "Canvas/MainPanel/Exit")], [
     obj("Title", [rt((640, 262), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)),
                   image("#ffffff", "sprites/ui/title.png", raycast=False)]),
     coin_box("Coins", (-20, -20), live=True),
     text_button("Play", "Play", (0, -70), mm("Play"), size=(320, 110), sprite=GREEN, font=44),
-    text_button("Settings", "Settings", (-390, 50), mm("OpenSettings"), anchor=(0.5, 0),
+    text_button("Settings", "Settings", (-390, BANNER_CLEAR), mm("OpenSettings"), anchor=(0.5, 0),
                 pivot=(0.5, 0)),
-    text_button("Store", "Free Coins", (-130, 50), mm("OpenStore"), anchor=(0.5, 0),
+    text_button("Store", "Free Coins", (-130, BANNER_CLEAR), mm("OpenStore"), anchor=(0.5, 0),
                 pivot=(0.5, 0), sprite=ORANGE),
-    text_button("RateUs", "Rate Us", (130, 50), mm("RateUs"), anchor=(0.5, 0), pivot=(0.5, 0)),
-    text_button("MoreGames", "More Games", (390, 50), mm("MoreGame"), anchor=(0.5, 0),
+    text_button("RateUs", "Rate Us", (130, BANNER_CLEAR), mm("RateUs"), anchor=(0.5, 0), pivot=(0.5, 0)),
+    text_button("MoreGames", "More Games", (390, BANNER_CLEAR), mm("MoreGame"), anchor=(0.5, 0),
                 pivot=(0.5, 0)),
     text_button("Exit", "Exit", (20, -20), mm("EXIT"), size=(160, 64), anchor=(0, 1),
                 pivot=(0, 1), font=26),
@@ -132,7 +132,7 @@ garage_panel = obj("vehicleSelection", [
 
 # --- mode panel ------------------------------------------------------------------------------
 MODES = ["Career", "Hill Course", "Long Run"]
-mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
                                focus(["Canvas/ModePanel/Mode0"], "Canvas/ModePanel/Back")], [
     title("Choose a mode"),
     icon_button("Back", BACK, (20, -20), mm("BackFromMode"), anchor=(0, 1), pivot=(0, 1)),
@@ -157,7 +157,7 @@ def level_button(i):
     ])
 
 level_panel = obj("LevelSelection", [
-    stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+    stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
     {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
      "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
     focus([LS + "/Levels/Level1"], LS + "/Back"),
@@ -276,7 +276,7 @@ loading_panel = obj("Loading", [stretch(), image("#101820"), focus()], [
     text_box("Text", "Loading...", 40, (0, -120), box=(600, 80)),
 ], active=False)
 
-canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
+canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}], [
     main_panel, garage_panel, mode_panel, level_panel, settings_panel, store_panel, exit_panel,
     privacy_panel, loading_panel,
 ])
@@ -360,11 +360,12 @@ camera = obj("Main Camera", [
      "cameraRotateSpeed": 5},
 ], [
     obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg0_meadow.png",
-                      "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.75, 1.75]),
+                      "sortingLayer": "Background", "orderInLayer": -100},
+                     {"type": "CoverView"}], scale=[1.75, 1.75]),
 ], position=[0, 0])
 
 gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGate/Offline"}], [
-    obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5,
+    obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand",
                      "sortOrder": 100}, focus(["InternetGate/Offline/Window/Retry"])], [
         dim(color="#000000d0"),
         headed_window("No internet connection", [

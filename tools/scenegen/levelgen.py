@@ -322,7 +322,7 @@ def canvas():
     # Outlined: it stands over sky, snow and clouds, above the vehicle.
     countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
                                                      ui.text("", 150, outline=6)]}
-    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
 
@@ -338,7 +338,8 @@ def camera():
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",
-                 "sortingLayer": "Background", "orderInLayer": -100}]},
+                 "sortingLayer": "Background", "orderInLayer": -100},
+                {"type": "CoverView"}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
 
