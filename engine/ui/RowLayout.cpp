@@ -15,7 +15,7 @@ void RowLayout::LateUpdate() {
     int count = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const RectTransform* item = items[i].Get();
-        shown[i] = item && item->GetObject().ActiveSelf();
+        shown[i] = item && item->GetObject().ActiveInHierarchy();
         if (shown[i]) {
             width += item->size.x;
             ++count;

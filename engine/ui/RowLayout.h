@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the shown ones of `items` side by side, `spacing` canvas units apart, the row centred
 // on its parent's middle: a row of buttons stays centred when one of them is hidden or shown.
-// Only the items' horizontal offsets change; each keeps its own size and height.
+// Only the items' horizontal offsets change; each keeps its own size and height. Items may sit
+// under different parents that share one rectangle (screens that each bring a button).
 //   {"type": "RowLayout", "items": ["Canvas/Panel/Home", "Canvas/Panel/Next"], "spacing": 20}
 #include <vector>
 

@@ -9,6 +9,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Field("isOn", &Toggle::isOn);
     t.Field("checkmark", &Toggle::checkmark);
     t.Field("onValueChanged", &Toggle::onValueChanged);
+    t.Operation("Flip", &Toggle::Submit);
 }
 
 void Toggle::SetIsOn(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch: a click flips `isOn`, shows or hides its checkmark graphic and calls the
-// operations bound to `onValueChanged`, each with its own argument.
+// operations bound to `onValueChanged`, each with its own argument. A button elsewhere works it
+// through the operation "Flip", as a click would.
 #include <vector>
 
 #include "engine/core/OperationBinding.h"

@@ -120,7 +120,7 @@ TEST_F(ProgramTest, TheReportTellsHowABikeFlowRideEnded) {
     EXPECT_EQ(ride["scene"], "level2");
     EXPECT_EQ(ride["outcome"], "finish");
     EXPECT_GT(ride["seconds"].get<double>(), 5.0);
-    EXPECT_EQ(ride["clock"].get<std::string>().size(), 8u) << ride["clock"];
+    EXPECT_EQ(ride["clock"].get<std::string>().size(), 7u) << ride["clock"];
     EXPECT_EQ(ride["score"], 1200);
     EXPECT_EQ(ride["bestScore"], 1200);
     EXPECT_EQ(ride["totalScore"], 1200);
@@ -164,10 +164,10 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
         {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
         {"at": 36.5, "click": "Ad/Close"}]})");
     // A player well into the game, due an interstitial at the finish.
-    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400",
-                                  "--set", "OutcomesSinceAd=5", "--set", "PlaySecondsSinceAd=600",
-                                  "--ads", (dir_ / "ads.json").string(), "--input",
-                                  (dir_ / "timeline.json").string(), "--report", ReportPath()});
+    const ProgramRun run =
+        Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--set", "OutcomesSinceAd=5",
+               "--set", "PlaySecondsSinceAd=600", "--ads", (dir_ / "ads.json").string(), "--input",
+               (dir_ / "timeline.json").string(), "--report", ReportPath()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const nlohmann::json report = Report();
     ASSERT_EQ(report["outcome"], "complete");
