@@ -91,7 +91,7 @@ def summary(name, track, table):
 
 def main():
     global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL
-    manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
+    manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/release/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
     # The generator owns the folder: what it no longer writes goes.
