@@ -108,6 +108,8 @@ Track countdownBeep() {
 
 }  // namespace
 
+// The peaks set how loud each effect plays against the others and the music: a long sustained
+// tone (the start's beep) needs a far lower peak than a short decaying one to sound as loud.
 void generateSoundEffects(AssetWriter& writer) {
     struct Effect {
         const char* file;
@@ -115,10 +117,10 @@ void generateSoundEffects(AssetWriter& writer) {
         float peak;
     };
     for (const Effect& e :
-         {Effect{"engine_loop", engineLoop, 0.7f}, Effect{"click", click, 0.7f},
-          Effect{"coin", coin, 0.75f}, Effect{"fuel", fuel, 0.75f},
-          Effect{"explosion", explosion, 0.9f}, Effect{"countdown_tick", countdownTick, 0.6f},
-          Effect{"countdown_beep", countdownBeep, 0.6f}}) {
+         {Effect{"engine_loop", engineLoop, 0.7f}, Effect{"click", click, 0.6f},
+          Effect{"coin", coin, 0.47f}, Effect{"fuel", fuel, 0.47f},
+          Effect{"explosion", explosion, 0.6f}, Effect{"countdown_tick", countdownTick, 0.45f},
+          Effect{"countdown_beep", countdownBeep, 0.17f}}) {
         Track track = e.make();
         writer.sound(std::string("sounds/") + e.file + ".wav", track.normalized(e.peak),
                      track.loops());

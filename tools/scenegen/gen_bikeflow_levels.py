@@ -325,7 +325,8 @@ def level(n, last_level_index):
     look = LOOKS[(n - 1) % len(LOOKS)]
     surface, ground_object = ground(c, look)
     bike_at = [START_X, r(height_at(surface, START_X) + BIKE_DROP + 0.45)]
-    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.wav", "loop": True, "volume": 0.35}])
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.wav", "loop": True, "volume": 0.35,
+                           "group": "Music"}])
     objects = [game_menu(last_level_index), music, *camera(c, surface, look), ground_object, *props(c, surface),
                {"name": "Bike", "prefab": "prefabs/bikeflow/bike1.json", "position": bike_at,
                 "override": {"BikeController": TUNING}}, canvas(n)]

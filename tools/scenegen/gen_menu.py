@@ -175,9 +175,29 @@ STAR_EMPTY = "sprites/ui/icons/star_empty.png"
 W = ST + "/Window"
 INNER = DIALOG_WIDTH - 2 * PAD
 def direct(name, caption, x, op):
-    return text_button(name, caption, (x, 10), st(op), size=(176, 80), children=[
+    return text_button(name, caption, (x, 58), st(op), size=(176, 76), children=[
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
+
+def caption(s):
+    return text_box("Caption", s, 30, (0, 0), box=(190, 70), anchor=(0, 0.5), pivot=(0, 0.5),
+                    align="MiddleLeft")
+
+def volume_row(name, y, down, up):
+    """A volume: its bar between the arrows that step it by a tenth."""
+    return obj(name, [rt((INNER, 70), (0, y))], [
+        caption(name),
+        icon_button("Down", ARROW_LEFT, (190, 0), st(down), size=(64, 64), anchor=(0, 0.5),
+                    pivot=(0, 0.5)),
+        obj("Bar", [rt((226, 34), (268, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+                    image("#ffffff", "sprites/ui/panels/bar_back.png", raycast=False)], [
+            obj("Fill", [rt(amin=(0, 0), amax=(1, 1), size=(-8, -8)),
+                         image("#ffffff", "sprites/ui/panels/bar_fill.png", raycast=False,
+                               fillMethod="Horizontal", fillAmount=1)]),
+        ]),
+        icon_button("Up", ARROW_RIGHT, (0, 0), st(up), size=(64, 64), anchor=(1, 0.5),
+                    pivot=(1, 0.5)),
+    ])
 
 settings_panel = obj("Settings", [
     stretch(), image("#000000a0"),
@@ -186,37 +206,38 @@ settings_panel = obj("Settings", [
      "highQualityImage": W + "/High/Mark", "spriteSelected": STAR, "spriteNotSelected": STAR_EMPTY,
      "next": W + "/Quality/Right", "back": W + "/Quality/Left",
      "soundon": W + "/Sound/On", "soundoff": W + "/Sound/Off",
-     "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"]},
+     "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"],
+     "musicVolumeBar": W + "/Music/Bar/Fill", "effectsVolumeBar": W + "/Effects/Bar/Fill"},
     focus([W + "/Quality/Right", W + "/Quality/Left"], W + "/Close"),
 ], [
     window([
-        text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
+        text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(440, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        obj("Quality", [rt((INNER, 90), (0, 110))], [
-            text_box("Caption", "Graphics", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("Left", ARROW_LEFT, (210, 0), st("left"), size=(SMALL_ICON, SMALL_ICON),
+        obj("Quality", [rt((INNER, 80), (0, 145))], [
+            caption("Graphics"),
+            icon_button("Left", ARROW_LEFT, (190, 0), st("left"), size=(64, 64),
                         anchor=(0, 0.5), pivot=(0, 0.5), active=False),
-            text_box("Low", "Low", 34, (110, 0), box=(220, 90), active=False),
-            text_box("Medium", "Medium", 34, (110, 0), box=(220, 90)),
-            text_box("High", "High", 34, (110, 0), box=(220, 90), active=False),
-            icon_button("Right", ARROW_RIGHT, (0, 0), st("right"), size=(SMALL_ICON, SMALL_ICON),
+            text_box("Low", "Low", 34, (95, 0), box=(220, 80), active=False),
+            text_box("Medium", "Medium", 34, (95, 0), box=(220, 80)),
+            text_box("High", "High", 34, (95, 0), box=(220, 80), active=False),
+            icon_button("Right", ARROW_RIGHT, (0, 0), st("right"), size=(64, 64),
                         anchor=(1, 0.5), pivot=(1, 0.5)),
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
           for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 176, 16))],
-        obj("Sound", [rt((INNER, 110), (0, -110))], [
-            text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("On", "sprites/ui/buttons/sound_on.png", (110, 0), st("SetSound", 0),
-                        size=(100, 100), active=False),
-            icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
-                        size=(100, 100), active=False),
+        obj("Sound", [rt((INNER, 90), (0, -34))], [
+            caption("Sound"),
+            icon_button("On", "sprites/ui/buttons/sound_on.png", (95, 0), st("SetSound", 0),
+                        size=(84, 84), active=False),
+            icon_button("Off", "sprites/ui/buttons/sound_off.png", (95, 0), st("SetSound", 1),
+                        size=(84, 84), active=False),
         ]),
+        volume_row("Music", -122, "MusicDown", "MusicUp"),
+        volume_row("Effects", -198, "EffectsDown", "EffectsUp"),
         with_click(icon_button("Close", CLOSE, (-16, -16), st("Back"),
                                size=(SMALL_ICON, SMALL_ICON), anchor=(1, 1), pivot=(1, 1)),
                    W + "/Close"),
-    ], size=(DIALOG_WIDTH, 520)),
+    ], size=(DIALOG_WIDTH, 560)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------

@@ -354,18 +354,20 @@ def vehicles():
 
 
 def sound_managers():
-    s = lambda name, clip, loop: {"name": name, "components": [
-        {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False}]}
+    def s(name, clip, loop, group="Effects"):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False,
+             "group": group}]}
     sm = {"name": "SoundManager", "components": [{
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.wav", True), s("bg1", "sounds/music_level.wav", True),
-                     s("sfx", None, False)]}
+        "children": [s("bg0", "sounds/music_menu.wav", True, "Music"),
+                     s("bg1", "sounds/music_level.wav", True, "Music"), s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
         "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.wav")}],
-        "children": [s("character", None, False), s("music", None, False)]}
+        "children": [s("character", None, False), s("music", None, False, "Music")]}
     return [sm, am]
 
 

@@ -12,6 +12,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "sdk/Analytics.h"
 #include "shared/GlobalConstant.h"
@@ -40,6 +41,9 @@ class MenuFlowTest : public gametest::GameFixture {
 
     int Stored(const std::string& key) { return Profile().GetInt(key, -1); }
     float MasterVolume() { return Engine().GetSystem<engine::Audio>()->MasterVolume(); }
+    float GroupVolume(engine::AudioGroup group) {
+        return Engine().GetSystem<engine::Audio>()->GroupVolume(group);
+    }
 
     // Level n of the selection (from 1) can be pressed and shows no lock.
     bool LevelOpen(int n) {
@@ -212,9 +216,17 @@ TEST_F(MenuFlowTest, QualityAndSoundSurviveARestart) {
     Tap(kSettings + "/Sound/On");
     EXPECT_EQ(MasterVolume(), 0.f);
     EXPECT_TRUE(Shown(kSettings + "/Sound/Off"));
+    // The music three tenths down, the effects one step past the top (they stay full).
+    for (int i = 0; i < 3; ++i)
+        Tap(kSettings + "/Music/Down");
+    Tap(kSettings + "/Effects/Up");
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Music), 0.7f);
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Effects), 1.f);
+    EXPECT_FLOAT_EQ(Find<engine::Image>(kSettings + "/Music/Bar/Fill").FillAmount(), 0.7f);
 
     start();
     EXPECT_EQ(MasterVolume(), 0.f) << "the menu starts muted";
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Music), 0.7f) << "and the music lower";
     Tap("Canvas/MainPanel/Settings");
     EXPECT_TRUE(Shown(kSettings + "/Quality/High"));
     EXPECT_FALSE(Shown(kSettings + "/Quality/Medium"));
