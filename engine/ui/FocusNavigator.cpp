@@ -20,6 +20,10 @@ namespace {
 // Above the UI, below ads and the store's dialogs.
 constexpr int kRingOrder = 1;
 
+// What a control further than 45 degrees from the way pays, in pixels: it is chosen only when
+// none lies within.
+constexpr float kOffToTheSide = 1e6f;
+
 constexpr std::array<MenuAction, 4> kDirections = {MenuAction::Up, MenuAction::Down,
                                                    MenuAction::Left, MenuAction::Right};
 
@@ -94,7 +98,11 @@ void FocusNavigator::BeginFrame(Engine& engine) {
     if (!action && !ringShown_)
         return;
     const Offer offer = Collect();
+    const FocusPanel* before = panel_.Get();
     FollowTopPanel(offer);
+    // A key held from before (the gas when a run ends) does not run on through a new panel.
+    if (panel_.Get() != before || !panel_)
+        held_.reset();
     if (!panel_) {
         ringShown_ = false;
         return;
@@ -244,7 +252,8 @@ bool FocusNavigator::Apply(MenuAction action, const Offer& offer) {
     }
 }
 
-// The nearest control that way: one in the same row or column first, then the closest.
+// The nearest control that way: one in the same row or column first, then one within 45
+// degrees of the way, then the closest of the rest.
 Selectable* FocusNavigator::Towards(MenuAction direction, const Offer& offer) const {
     const auto from = std::find_if(offer.controls.begin(), offer.controls.end(),
                                    [this](const Control& c) { return c.selectable == Focused(); });
@@ -262,8 +271,9 @@ Selectable* FocusNavigator::Towards(MenuAction direction, const Offer& offer) co
         if (along < 1.f)
             continue;
         const float across = std::abs(offset.x * unit.y - offset.y * unit.x);
-        const float score =
-            along + (SideBySide(from->rect, c.rect, direction) ? 0.5f : 2.f) * across;
+        float score = along + (SideBySide(from->rect, c.rect, direction) ? 0.5f : 2.f) * across;
+        if (across > along)
+            score += kOffToTheSide;
         if (!best || score < bestScore) {
             best = c.selectable;
             bestScore = score;

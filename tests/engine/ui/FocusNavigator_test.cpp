@@ -130,6 +130,22 @@ TEST_F(FocusNavigatorTest, AHeldMoveGoesOnAfterAMoment) {
     EXPECT_EQ(Focused(), "Open");
 }
 
+// The gas held through the end of a run must not walk the focus over the panel that comes up.
+TEST_F(FocusNavigatorTest, AKeyHeldFromBeforeAPanelDoesNotRunOnThroughIt) {
+    engine::Object& panel = *world_.engine->Find("Canvas/Panel");
+    panel.SetActive(false);
+    world_.input->InjectKey(Key::Left, true);
+    world_.engine->Frame();
+    panel.SetActive(true);
+    for (int frame = 0; frame < 90; ++frame)
+        world_.engine->Frame();
+    world_.input->InjectKey(Key::Left, false);
+    world_.engine->Frame();
+    EXPECT_FALSE(navigator_->RingShown());
+    Press(Key::Return);
+    EXPECT_EQ(Counter(), 2) << "the main action still has the focus";
+}
+
 TEST_F(FocusNavigatorTest, ATouchHidesTheRingAndWithoutAPanelTheKeysStayTheGames) {
     Press(Key::Right);
     EXPECT_TRUE(navigator_->RingShown());
