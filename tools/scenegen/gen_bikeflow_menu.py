@@ -62,12 +62,13 @@ def over_panels():
     return [
         icon_button("Back", BACK, (20, -20), mm("goToMainMenu"), anchor=(0, 1), pivot=(0, 1),
                     active=False),
-        backing("TotalPoints", (380, 64), (-20, -20), [
+        # Under the heading, which it would crowd in a corner on a 16:9 screen.
+        backing("TotalPoints", (380, 64), (0, -112), [
             obj("Icon", [rt((44, 44), (14, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                          image("#ffffff", ICONS + "star.png", raycast=False)]),
             obj("Text", [rt((310, 64), (64, 0), anchor=(0, 0), pivot=(0, 0)),
                          text("Total Points: 0", 30, "#ffe9b0", "MiddleLeft")])],
-                anchor=(1, 1), pivot=(1, 1), active=False),
+                anchor=(0.5, 1), pivot=(0.5, 1), active=False),
     ]
 
 
@@ -89,7 +90,7 @@ def bike_card(n, x):
 
 def bike_panel():
     # All three cards are in view at once, so the panel stays where it is for every choice.
-    cards = obj("Cards", [rt((840, 300), (0, -10))], [bike_card(n, (n - 2) * 290) for n in BIKES])
+    cards = obj("Cards", [rt((840, 300), (0, -30))], [bike_card(n, (n - 2) * 290) for n in BIKES])
     card = lambda n, part: f"Canvas/BikePanel/Cards/Bike{n}/{part}"
     notice = text_box("Notice", "", 30, (0, 70), box=(900, 50), anchor=(0.5, 0), pivot=(0.5, 0),
                       color="#ffd54f", active=False, outline=OUTLINE)
