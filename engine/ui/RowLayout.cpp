@@ -9,24 +9,27 @@ void RowLayout::Describe(TypeBuilder<RowLayout>& t) {
     t.Field("spacing", &RowLayout::spacing, kAnyLength);
 }
 
+// Runs every frame, so it looks first and allocates nothing unless the row changed.
 void RowLayout::LateUpdate() {
-    std::vector<bool> shown(items.size());
+    bool changed = shown_.size() != items.size();
+    shown_.resize(items.size());
     float width = 0.f;
     int count = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const RectTransform* item = items[i].Get();
-        shown[i] = item && item->GetObject().ActiveInHierarchy();
-        if (shown[i]) {
+        const bool shown = item && item->GetObject().ActiveInHierarchy();
+        changed = changed || shown != shown_[i];
+        shown_[i] = shown;
+        if (shown) {
             width += item->size.x;
             ++count;
         }
     }
-    if (shown == shown_)
+    if (!changed)
         return;
-    shown_ = shown;
     float x = -(width + spacing * static_cast<float>(count > 0 ? count - 1 : 0)) / 2;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!shown[i])
+        if (!shown_[i])
             continue;
         RectTransform& item = *items[i];
         // The offset moves the pivot; the item's left edge lands at x.
