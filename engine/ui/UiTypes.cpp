@@ -6,6 +6,7 @@
 #include "engine/ui/FocusPanel.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputHint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<HoldButton>("HoldButton");
     registry.Add<FocusPanel>("FocusPanel");
     registry.Add<RowLayout>("RowLayout");
+    registry.Add<InputHint>("InputHint");
 }
 
 }  // namespace engine
