@@ -96,10 +96,11 @@ TEST_F(MenuTest, BicyclesUnlockAtTheirTotalPoints) {
                       bike <= c.choosable);
             // A locked bicycle says what it takes, for a while.
             EXPECT_EQ(Shown("Canvas/BikePanel/Notice"), bike > c.choosable);
-            if (bike > c.choosable)
+            if (bike > c.choosable) {
                 EXPECT_EQ(TextOf("Canvas/BikePanel/Notice"),
                           bike == 2 ? "Reach 5000 total points to ride this one"
                                     : "Reach 8000 total points to ride this one");
+            }
             RunFor(3.0);
             EXPECT_FALSE(Shown("Canvas/BikePanel/Notice"));
             Click("Canvas/BikePanel/Cards/Bike1");
