@@ -63,9 +63,9 @@ TEST_F(PacingTest, OneComesEveryThreeOutcomesAndTwoMinutesOfDriving) {
 TEST_F(PacingTest, NoneComesAtTheReviewQuestionOrRightAfterItsAnswer) {
     for (const char* answer : {"Later", "No", "Rate"}) {
         SCOPED_TRACE(answer);
-        EXPECT_FALSE(Play(Outcome::Complete, {{"OutcomesSinceAd", 5},
-                                              {"PlaySecondsSinceAd", 900},
-                                              {"RATEUSCONTER", 2}}));
+        EXPECT_FALSE(
+            Play(Outcome::Complete,
+                 {{"OutcomesSinceAd", 5}, {"PlaySecondsSinceAd", 900}, {"RATEUSCONTER", 2}}));
         ASSERT_TRUE(Shown("Canvas/RatePanel"));
         Tap(std::string("Canvas/RatePanel/Window/") + answer);
         RunFor(1.0);
@@ -78,8 +78,7 @@ TEST_F(PacingTest, NoneComesAtTheReviewQuestionOrRightAfterItsAnswer) {
 TEST_F(PacingTest, AnInterstitialThatDoesNotComeIsTriedAtTheNextOutcome) {
     adServer.admob.all.fill = false;
     adServer.second.all.fill = false;
-    EXPECT_FALSE(
-        Play(Outcome::Fail, {{"OutcomesSinceAd", 2}, {"PlaySecondsSinceAd", 600}}));
+    EXPECT_FALSE(Play(Outcome::Fail, {{"OutcomesSinceAd", 2}, {"PlaySecondsSinceAd", 600}}));
     EXPECT_EQ(Stored("OutcomesSinceAd"), 3);
     adServer = {};
     EXPECT_TRUE(Play(Outcome::Fail, {{"OutcomesSinceAd", 3}, {"PlaySecondsSinceAd", 600}}));
