@@ -24,15 +24,17 @@ TEST_F(ButtonClicksTest, EveryReachableButtonClicks) {
     // Pause mutes the game at once: its click could not be heard.
     const std::string silent = "Canvas/Gameplay/Pause";
     int checked = 0;
+    // The ads play no part: each screen is looked at as soon as it is open.
+    constexpr double kSettle = 0.2;
     for (const Screen& s : Screens()) {
-        Show(s);
+        Show(s, kSettle);
         std::vector<std::string> buttons;
         for (engine::Object* object : Reachable())
             if (object->GetComponent<engine::Button>() && object->Path() != silent)
                 buttons.push_back(object->Path());
         for (const std::string& button : buttons) {
             SCOPED_TRACE(std::string(s.name) + ": " + button);
-            Show(s);
+            Show(s, kSettle);
             Effects().Stop();  // the countdown's beeps
             Tap(button);
             EXPECT_GT(Effects().PlayingOneShots(), 0);

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include <algorithm>
+
 #include "ads/TestAdOverlay.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HoldButton.h"
@@ -109,13 +111,14 @@ const std::vector<ScreenFixture::Screen>& ScreenFixture::Screens() {
     return screens;
 }
 
-void ScreenFixture::Show(const Screen& screen) {
+void ScreenFixture::Show(const Screen& screen, double settle) {
     Boot(screen.scene, screen.profile);
     Engine().App().SetReachabilityOverride(true);
     ASSERT_TRUE(RunUntilScene(screen.scene));
-    RunFor(2.5);  // the ads have come in, and the menu's second look at them is over
+    // kAdsIn: the ads have come in, and the menu's second look at them is over.
+    RunFor(settle);
     screen.open(*this);
-    RunFor(1.0);
+    RunFor(std::min(settle, 1.0));
     if (Engine().GetSystem<ads::TestAdOverlay>()->FullScreenUp())
         CloseAd();
 }

@@ -24,9 +24,10 @@ class ScreenFixture : public gametest::GameFixture {
     };
     static const std::vector<Screen>& Screens();
 
-    // Boots the screen's scene online and opens it once its ads are in; a full-screen ad over
-    // it is closed.
-    void Show(const Screen& screen);
+    // Boots the screen's scene online and opens it once it has settled for `settle` seconds
+    // (by default long enough for its ads to come in); a full-screen ad over it is closed.
+    void Show(const Screen& screen, double settle = kAdsIn);
+    static constexpr double kAdsIn = 2.5;
     // The buttons, switches and pedals (and, with `windows`, the windows) a finger can reach
     // now: a dialog's dimmed backdrop hides what it covers.
     std::vector<engine::Object*> Reachable(bool windows = false);
