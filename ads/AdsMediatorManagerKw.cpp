@@ -139,30 +139,23 @@ engine::Routine AdsMediatorManagerKw::initialize_rewardAds() {
 
 // --- banners ----------------------------------------------------------------------------------
 
-AdsMediatorManagerKw::Banners AdsMediatorManagerKw::Standard() {
-    return {bannerHandlers, currentBannerHandler, isSmartBannerShowing, bannerWanted_};
-}
-
-AdsMediatorManagerKw::Banners AdsMediatorManagerKw::Rectangle() {
-    return {RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing, rectBannerWanted_};
-}
-
 // A handler that start-up has not switched on yet has no id to ask with: it is passed over.
-void AdsMediatorManagerKw::ShowFirstLoaded(Banners banners) {
-    HideAll(banners);
-    banners.wanted = true;
+void AdsMediatorManagerKw::ShowFirstLoaded(BannerList& handlers,
+                                           engine::Weak<AdMob_BannerHandler>& current,
+                                           bool& showing) {
+    HideAll(handlers, showing);
     bool looking = true;
-    for (auto& weak : banners.handlers) {
+    for (auto& weak : handlers) {
         AdMob_BannerHandler* handler = weak.Get();
         if (!handler || !handler->HasStarted())
             continue;
         if (looking && handler->isLoaded) {
-            banners.current = handler;
+            current = handler;
             if (handler->bannerView) {
                 handler->CalledFromShow = true;
                 handler->bannerView->Show();
             }
-            banners.showing = true;
+            showing = true;
             looking = false;
         } else if (!handler->isLoaded && (!looking || !handler->notLoadDuetoEcpm)) {
             handler->RequestBanner();
@@ -170,51 +163,46 @@ void AdsMediatorManagerKw::ShowFirstLoaded(Banners banners) {
     }
 }
 
-bool AdsMediatorManagerKw::ShowLoaded(Banners banners) {
-    for (auto& weak : banners.handlers) {
-        AdMob_BannerHandler* handler = weak.Get();
-        if (!handler || !handler->HasStarted() || !handler->isLoaded)
-            continue;
-        banners.current = handler;
-        if (handler->bannerView) {
-            handler->CalledFromShow = true;
-            handler->bannerView->Show();
-        }
-        banners.showing = true;
-        return true;
-    }
+void AdsMediatorManagerKw::HideAll(BannerList& handlers, bool& showing) {
+    for (auto& weak : handlers)
+        if (AdMob_BannerHandler* handler = weak.Get(); handler && handler->bannerView)
+            handler->bannerView->Hide();
+    showing = false;
+}
+
+bool AdsMediatorManagerKw::AnyLoaded(const BannerList& handlers) {
+    for (const auto& weak : handlers)
+        if (const AdMob_BannerHandler* handler = weak.Get();
+            handler && handler->HasStarted() && handler->isLoaded)
+            return true;
     return false;
 }
 
-void AdsMediatorManagerKw::HideAll(Banners banners) {
-    for (auto& weak : banners.handlers)
-        if (AdMob_BannerHandler* handler = weak.Get(); handler && handler->bannerView)
-            handler->bannerView->Hide();
-    banners.showing = false;
-    banners.wanted = false;
-}
-
-// A banner asked for before any was ready comes up with the first ad that loads.
 void AdsMediatorManagerKw::Update() {
-    for (Banners banners : {Standard(), Rectangle()})
-        if (banners.wanted && !banners.showing)
-            ShowLoaded(banners);
+    if (bannerWanted_ && !isSmartBannerShowing && AnyLoaded(bannerHandlers))
+        ShowFirstLoaded(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
+    if (rectBannerWanted_ && !isRectBannerShowing && AnyLoaded(RectbannerHandlers))
+        ShowFirstLoaded(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
 }
 
 void AdsMediatorManagerKw::showBanner() {
-    ShowFirstLoaded(Standard());
+    bannerWanted_ = true;
+    ShowFirstLoaded(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
 }
 
 void AdsMediatorManagerKw::hideBanner() {
-    HideAll(Standard());
+    bannerWanted_ = false;
+    HideAll(bannerHandlers, isSmartBannerShowing);
 }
 
 void AdsMediatorManagerKw::ShowRectBanner() {
-    ShowFirstLoaded(Rectangle());
+    rectBannerWanted_ = true;
+    ShowFirstLoaded(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
 }
 
 void AdsMediatorManagerKw::HideRectBanner() {
-    HideAll(Rectangle());
+    rectBannerWanted_ = false;
+    HideAll(RectbannerHandlers, isRectBannerShowing);
 }
 
 // --- full-screen ads --------------------------------------------------------------------------

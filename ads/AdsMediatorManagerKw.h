@@ -3,9 +3,9 @@
 // four lists of handlers in order of preference (standard banner, rectangle banner,
 // interstitial, rewarded video). At start-up it hands each handler its ad unit id and geometry
 // and switches them on one after another; every show then walks a list, shows the first ready
-// ad and asks those that are not ready to load again. A banner asked for while none is ready
-// (before start-up has switched its handlers on, or while a slow network still loads) is
-// shown as soon as one is, until it is hidden. Its object lives for the whole run.
+// ad and asks those that are not ready to load again. A banner asked for while none was ready
+// (the menu can open before the handlers have started) shows once one has loaded, unless it
+// was hidden meanwhile. Its object lives for the whole run.
 #include <string>
 #include <vector>
 
@@ -58,21 +58,12 @@ class AdsMediatorManagerKw : public engine::Component {
 
   private:
     using BannerList = std::vector<engine::Weak<AdMob_BannerHandler>>;
-    // A list of banner handlers with what the game last asked of it.
-    struct Banners {
-        BannerList& handlers;
-        engine::Weak<AdMob_BannerHandler>& current;
-        bool& showing;
-        bool& wanted;
-    };
 
     void TakeConfiguredIds();
-    static void ShowFirstLoaded(Banners banners);
-    static void HideAll(Banners banners);
-    // Shows the first loaded handler; true when there was one. Asks nothing to load.
-    static bool ShowLoaded(Banners banners);
-    Banners Standard();
-    Banners Rectangle();
+    static void ShowFirstLoaded(BannerList& handlers, engine::Weak<AdMob_BannerHandler>& current,
+                                bool& showing);
+    static void HideAll(BannerList& handlers, bool& showing);
+    static bool AnyLoaded(const BannerList& handlers);
 
     bool bannerWanted_ = false;
     bool rectBannerWanted_ = false;

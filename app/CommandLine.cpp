@@ -177,6 +177,19 @@ void DeclareOptions(CLI::App& app, Options& o) {
             "frame to the --report");
     AddFlag(app, "--uncapped", o.uncapped,
             "run frames as fast as they go, without the 60 fps limit");
+    AddValue(app, "--renderer", "gpu|software",
+             "draw with the GPU (SDL's accelerated renderer) or with the game's own software "
+             "raster; by default the GPU where GL runs on one and the software raster where GL "
+             "is software or missing",
+             [&o](const std::string& value) {
+                 if (value == "gpu")
+                     o.painter = engine::PainterChoice::Gpu;
+                 else if (value == "software")
+                     o.painter = engine::PainterChoice::Software;
+                 else
+                     return "needs gpu or software, got '" + value + "'";
+                 return std::string();
+             });
     AddValue(app, "--audio-out", "FILE",
              "record the headless run's sound (music, engine, coins, crash, clicks) into FILE, "
              "a .wav",
@@ -187,11 +200,11 @@ void DeclareOptions(CLI::App& app, Options& o) {
                  return std::string();
              });
     AddFlag(app, "--verbose", o.verbose,
-            "print the log on standard output too (it always goes to the log file; errors "
-            "also to standard error)");
+            "print the log on standard output too (errors always go to standard error)");
     app.footer(
-        "The log file: $XDG_STATE_HOME/torquetrail/torquetrail.log, by default\n"
-        "~/.local/state/torquetrail/torquetrail.log. Ctrl+C ends a run cleanly.\n"
+        "The log file of a window run: $XDG_STATE_HOME/torquetrail/torquetrail.log, by\n"
+        "default ~/.local/state/torquetrail/torquetrail.log, added to by each run; a\n"
+        "headless run keeps its log on the terminal. Ctrl+C ends a run cleanly.\n"
         "\n"
         "Example: scripts/play --scene mainmenu   starts the bike flow at its menu");
 

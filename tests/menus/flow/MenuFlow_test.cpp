@@ -1,6 +1,7 @@
 // The real splash, menu and level scenes played headless through taps on their buttons, as a
 // player's finger would, with the autopilot at the wheel of the level.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -68,10 +69,10 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     BootOnline(kSplash);
     RunFrames(1);
     EXPECT_TRUE(Analytics().IsInitialized());
-    RunFor(1.8);
-    EXPECT_EQ(Engine().ActiveSceneIndex(), kSplash) << "the splash stays for its 2 s";
-    RunFor(0.2);
-    ASSERT_TRUE(RunUntilScene(kMenu));
+    RunFor(0.05);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kSplash) << "the splash stays up a tenth of a second";
+    RunFor(0.1);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kMenu) << "and no longer: the menu loads at once";
 
     // First start: consent over the main panel, sound on.
     EXPECT_TRUE(Shown("Canvas/MainPanel"));
@@ -189,8 +190,8 @@ TEST_F(MenuFlowTest, OfflinePanelCoversTheMenuUntilARetryFindsTheNetwork) {
 }
 
 TEST_F(MenuFlowTest, QualityAndSoundSurviveARestart) {
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / "menu_flow_restart.db";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                       ("menu_flow_restart_" + std::to_string(getpid()) + ".db");
     auto removeStore = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(file.string() + suffix);
