@@ -142,14 +142,15 @@ const std::uint32_t* Canvas::row(int y) const {
 
 std::vector<std::uint8_t> Canvas::rgbaBytes() const {
     cairo_surface_flush(surface_.get());
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(width_) * height_ * 4);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width_) * height_ * 4);
+    std::uint8_t* out = bytes.data();
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* pixels = row(y);
-        for (int x = 0; x < width_; ++x) {
-            bytes.insert(bytes.end(),
-                         {unpremultiplied(pixels[x], 16), unpremultiplied(pixels[x], 8),
-                          unpremultiplied(pixels[x], 0), alphaOf(pixels[x])});
+        for (int x = 0; x < width_; ++x, out += 4) {
+            out[0] = unpremultiplied(pixels[x], 16);
+            out[1] = unpremultiplied(pixels[x], 8);
+            out[2] = unpremultiplied(pixels[x], 0);
+            out[3] = alphaOf(pixels[x]);
         }
     }
     return bytes;
@@ -188,7 +189,8 @@ void Canvas::fillPixels(const std::function<Color(int x, int y)>& colorAt) {
     unsigned char* data = cairo_image_surface_get_data(surface_.get());
     const int stride = cairo_image_surface_get_stride(surface_.get());
     for (int y = 0; y < height_; ++y) {
-        auto* pixels = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        auto* pixels =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) {
             Color c = colorAt(x, y);
             pixels[x] = static_cast<std::uint32_t>(premultipliedByte(1.0f, c.a)) << 24 |
