@@ -13,8 +13,8 @@ constexpr std::uint8_t alphaOf(std::uint32_t pixel) {
     return static_cast<std::uint8_t>(pixel >> 24);
 }
 
-std::uint8_t premultipliedByte(float channel, float alpha) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel * alpha, 0.0f, 1.0f) * 255.0f));
+std::uint32_t toByte(float value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 std::uint8_t unpremultiplied(std::uint32_t pixel, int shift) {
@@ -134,9 +134,9 @@ void Canvas::fillInside(const Path& within, const Path& shape, const Paint& pain
     restore();
 }
 
-const std::uint32_t* Canvas::row(int y) const {
-    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-    return reinterpret_cast<const std::uint32_t*>(
+std::uint32_t* Canvas::row(int y) const {
+    unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    return reinterpret_cast<std::uint32_t*>(
         data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get()));
 }
 
@@ -186,17 +186,12 @@ Canvas Canvas::cropped(const Bounds& area) const {
 
 void Canvas::fillPixels(const std::function<Color(int x, int y)>& colorAt) {
     cairo_surface_flush(surface_.get());
-    unsigned char* data = cairo_image_surface_get_data(surface_.get());
-    const int stride = cairo_image_surface_get_stride(surface_.get());
     for (int y = 0; y < height_; ++y) {
-        auto* pixels =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint32_t* pixels = row(y);
         for (int x = 0; x < width_; ++x) {
             Color c = colorAt(x, y);
-            pixels[x] = static_cast<std::uint32_t>(premultipliedByte(1.0f, c.a)) << 24 |
-                        static_cast<std::uint32_t>(premultipliedByte(c.r, c.a)) << 16 |
-                        static_cast<std::uint32_t>(premultipliedByte(c.g, c.a)) << 8 |
-                        premultipliedByte(c.b, c.a);
+            pixels[x] = toByte(c.a) << 24 | toByte(c.r * c.a) << 16 | toByte(c.g * c.a) << 8 |
+                        toByte(c.b * c.a);
         }
     }
     cairo_surface_mark_dirty(surface_.get());

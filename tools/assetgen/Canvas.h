@@ -75,7 +75,7 @@ class Canvas {
     void paintWith(const Paint& paint, Blend blend, const std::function<void()>& draw);
     void check() const;
     // Cairo's pixels, one native-endian ARGB word each with the colour premultiplied by alpha.
-    const std::uint32_t* row(int y) const;
+    std::uint32_t* row(int y) const;
 
     int width_;
     int height_;
