@@ -251,14 +251,18 @@ def level_panel(name, heading, children, size, **summary_of):
     return panel
 
 
+KEYS_HINT = "Keys: right gas, left brake, up and down lean"
+TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
+
+
 def panels():
     pause = level_panel("PausePanel", "Paused", [
         ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 50),
         stat_row("Coins", "Coins picked up", 6),
         ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
-                        ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
-                                bold=False)]),
+                        ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
+                        {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
@@ -348,11 +352,11 @@ def sound_managers():
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.wav", True), s("bg1", "sounds/music_level.wav", True),
+        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
                      s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
-        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.wav")}],
+        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
         "children": [s("character", None, False), s("music", None, False)]}
     return [sm, am]
 
