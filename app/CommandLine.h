@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderOutput.h"
+
 namespace app {
 
 // A frame to capture: at this many game seconds, into this file of the working directory.
@@ -36,6 +38,8 @@ struct Options {
     bool uncapped = false;    // no frame limiter and no vsync
     bool verbose = false;     // the log on standard output too
     std::string audioOut;     // a WAV file recording the headless run's mix
+    // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
+    engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };
 
 struct ParseResult {

@@ -127,6 +127,7 @@ Object* Engine::Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position
     }
     root->SetPositionAndRotation(position, rotation);
     OnHierarchyChanged(*root);
+    builder.PrepareShownAssets();
     return root;
 }
 
@@ -452,6 +453,7 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     activeSceneName_ = entry.name;
     const std::vector<Object*> roots = builder.Roots();
     Attach(builder.TakeObjects(), roots, entry.index);
+    builder.PrepareShownAssets();
     // What only the old scene used goes with it; what both use was held by the new one first.
     assets_.ReleaseUnused();
     for (auto& s : systems_)
@@ -518,7 +520,7 @@ void Engine::Frame() {
             } catch (const DataError& e) {
                 Log::ErrorLine("Cannot load scene ", pending.entry->name, ": ", e.what());
             }
-        } else if (ReadFinished(*pending.load)) {
+        } else if (!pending.load->SwitchHeld() && ReadFinished(*pending.load)) {
             pendingScene_.reset();
             try {
                 const Json data = pending.load->data_.get();
