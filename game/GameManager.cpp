@@ -145,6 +145,9 @@ void GameManager::StartLevel() {
             level->SetActive(true);
     }
     SetShown(course.Get(), currentLevel >= kLevelsPerMode);
+    // The fail panel serves every level; its first hint belongs to the hint level alone.
+    SetShown(EntryAt(text, 0), currentLevel == kHintLevel);
+    SetShown(EntryAt(text, 1), false);
     if (auto* vehicle = EntryAt(vehicles, currentVehicle))
         vehicle->SetActive(true);
 
@@ -284,6 +287,7 @@ engine::Routine GameManager::LightsAnim() {
     tick(true);
     co_await engine::Wait(0.5);
     CountdownStep("Go");
+    countdownOver_ = true;
     // A run that ended during the countdown keeps its controls hidden behind the end panel.
     if (!isGameOver)
         SetShown(gameplayPanel.Get(), true);
@@ -400,7 +404,8 @@ void GameManager::DoubleRewardDone() {
 }
 
 void GameManager::MissionFail() {
-    if (isGameOver)
+    // A run that reached the finish is won, even while its outcome waits to be shown.
+    if (isGameOver || win)
         return;
     isGameOver = true;
     RecordOutcome("fail", fuel ? "fuel" : "wreck");
@@ -441,7 +446,8 @@ void GameManager::Pause() {
 void GameManager::Resume() {
     GetEngine().SetTimeScale(1.f);
     SetShown(pausePanel.Get(), false);
-    SetShown(gameplayPanel.Get(), true);
+    // Paused during the countdown, the controls wait for its "Go".
+    SetShown(gameplayPanel.Get(), countdownOver_ && !isGameOver);
     ApplySoundSetting();
     shared::SoundManager::PlayButtonClick();
 }

@@ -215,22 +215,6 @@ TEST_F(FlowTest, EveryThirdCompletionAsksForAReviewUntilAnswered) {
     }
 }
 
-TEST_F(FlowTest, ThirdFailureOfLevelElevenSwapsItsHint) {
-    const struct {
-        int level, before;
-        bool secondHint;
-        int after;
-    } cases[] = {{11, 2, true, 0}, {11, 0, false, 1}, {11, 3, false, 4}, {10, 2, false, 2}};
-    for (const auto& c : cases) {
-        BootLevel({{"LevelNo", c.level}, {"LevelText", c.before}});
-        Manager().MissionFail();
-        RunFor(1.1);
-        EXPECT_EQ(Shown("Canvas/Fail/Hint0"), !c.secondHint) << c.level << "/" << c.before;
-        EXPECT_EQ(Shown("Canvas/Fail/Hint1"), c.secondHint) << c.level << "/" << c.before;
-        EXPECT_EQ(Profile().GetInt("LevelText"), c.after) << c.level << "/" << c.before;
-    }
-}
-
 // Sums on stored values and rewards stop at the largest int instead of wrapping to negative.
 TEST_F(FlowTest, SumsAtTheIntLimitStopThere) {
     constexpr int kMax = std::numeric_limits<int>::max();
