@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/ProfileStore.h"
 
 namespace services {
 
@@ -24,6 +25,10 @@ std::optional<std::string> StoreLink(const engine::Engine& engine, int index) {
 void OpenStoreLink(engine::Engine& engine, int index) {
     if (auto address = StoreLink(engine, index))
         engine.App().OpenURL(*address);
+}
+
+int PromolinkGame(engine::Engine& engine) {
+    return engine.Profile().GetInt("ImageNo", 0) != 0 ? 2 : 0;
 }
 
 }  // namespace services

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "shared/VolumeSettings.h"
 
 namespace shared {
 
@@ -24,6 +25,7 @@ void SoundManager::Awake() {
     }
     instance = this;
     GetEngine().DontDestroyOnLoad(GetObject());
+    ApplyVolumes(GetEngine());
 }
 
 // The track starts here rather than at creation: sources that come after this component, or
