@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SaturatingAdd.h"
+#include "engine/core/Time.h"
 #include "sdk/ads/AdServices.h"
 
 namespace ads {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "menus/ConfiguredAddress.h"
 #include "menus/PlayerSettings.h"

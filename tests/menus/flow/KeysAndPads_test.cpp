@@ -6,7 +6,9 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/Time.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
 #include "game/GameManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/TestAdOverlay.h"
+#include "engine/core/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Selectable.h"
