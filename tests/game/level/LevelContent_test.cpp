@@ -27,7 +27,7 @@ class LevelContentTest : public gametest::GameFixture {
     }
 };
 
-// The course's first part runs to x = 272.28 and the second on to 531.78; parts are built within
+// The course's first part runs to x = 262.5 and the second on to 524.78; parts are built within
 // 45 m of the vehicle and leave beyond 60 m.
 TEST_F(LevelContentTest, APartDrivenFarPastLeavesTheWorldAndComesBackAsItWasLeft) {
     BootCourse();
@@ -42,14 +42,14 @@ TEST_F(LevelContentTest, APartDrivenFarPastLeavesTheWorldAndComesBackAsItWasLeft
     Engine().Destroy(*coin.GetComponent<engine::BoxCollider2D>());
     RunFrames(1);
 
-    PlaceVehicleAt(320.f);  // 48 m past the first part: it stays
+    PlaceVehicleAt(310.f);  // 47.5 m past the first part: it stays
     EXPECT_TRUE(first.ActiveSelf());
     EXPECT_TRUE(Get("Course/Part1").FindChild("Content"));
-    PlaceVehicleAt(340.f);  // 68 m past it
+    PlaceVehicleAt(330.f);  // 67.5 m past it
     EXPECT_FALSE(first.ActiveSelf());
     EXPECT_FALSE(ground.IsSimulated());
 
-    PlaceVehicleAt(310.f);  // back within 45 m
+    PlaceVehicleAt(300.f);  // back within 45 m
     EXPECT_TRUE(first.ActiveSelf());
     EXPECT_TRUE(ground.IsSimulated());
     EXPECT_EQ(coin.GetComponent<engine::BoxCollider2D>(), nullptr) << "the coin came back";
