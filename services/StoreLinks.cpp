@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProjectSettings.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/ProjectSettings.h"
 
 namespace services {
 
