@@ -391,7 +391,8 @@ class StepEnd : public engine::System {
     }
 };
 
-// The physics step of every step of an autopilot run to its outcome (at most six minutes).
+// The physics step of every step of an autopilot run to its outcome (at most ten minutes: the
+// whole course takes about nine).
 std::vector<double> StepsOfRun(const app::LevelChoice& choice, int& proxies) {
     std::vector<double> steps;
     auto engine = app::StartHeadlessLevel(choice, {}, std::make_unique<TimedAutopilot>());
@@ -401,12 +402,14 @@ std::vector<double> StepsOfRun(const app::LevelChoice& choice, int& proxies) {
     end->samples = &steps;
     engine->AddSystem(std::move(end));
     const game::RunRecord& run = game::RunRecord::Of(*engine);
-    for (int frame = 0; frame < 6 * 3600 && run.outcome == "none"; ++frame)
+    for (int frame = 0; frame < 10 * 3600 && run.outcome == "none"; ++frame)
         engine->Frame();
     proxies = engine->GetSystem<engine::Physics2D>()->World().GetProxyCount();
     return steps;
 }
 
+// The step over the whole course against level 0's, and against the course's own first quarter:
+// the second shows whether the step grows with the distance driven.
 void BM_StepGrowth(benchmark::State& state) {
     constexpr app::LevelChoice kShortest{0, 0, 0};
     constexpr app::LevelChoice kCourse{2, 0, 0};
@@ -430,6 +433,7 @@ void BM_StepGrowth(benchmark::State& state) {
     state.counters["course_us"] = courseStep;
     state.counters["growth"] = courseStep / shortStep;
     state.counters["end_to_start"] = bench::Median(courseEnd) / bench::Median(courseStart);
+    state.counters["whole_to_start"] = courseStep / bench::Median(courseStart);
     state.counters["level0_proxies"] = shortestProxies;
     state.counters["course_end_proxies"] = courseProxies;
 }
@@ -444,8 +448,10 @@ constexpr const char* kGrowth = "BM_StepGrowth/iterations:3";
 int main(int argc, char** argv) {
     // The game's own log lines would mix with the figure lines on standard output.
     engine::LogCapture quiet;
-    return bench::RunFigures(argc, argv,
-                             {{"physics.step_ratio", kBenchmark, "ratio", "x", "<=1.05"},
-                              {"physics.step_us", kBenchmark, "step_us", "us", "<=15"},
-                              {"physics.step_growth", kGrowth, "growth", "x", "<=1.2"}});
+    return bench::RunFigures(
+        argc, argv,
+        {{"physics.step_ratio", kBenchmark, "ratio", "x", "<=1.05"},
+         {"physics.step_us", kBenchmark, "step_us", "us", "<=15"},
+         {"physics.step_growth", kGrowth, "growth", "x", "<=1.2"},
+         {"physics.course_step_growth", kGrowth, "whole_to_start", "x", "<=1.2"}});
 }
