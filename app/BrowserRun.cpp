@@ -10,6 +10,7 @@
 #include "app/ScreenLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -111,6 +112,14 @@ EMSCRIPTEN_KEEPALIVE void tt_hold(int hold) {
 // The active scene's name; empty before the first frame.
 EMSCRIPTEN_KEEPALIVE const char* tt_scene() {
     return app::current ? app::current->engine->ActiveSceneName().c_str() : "";
+}
+
+// Who draws the frames: "gpu" (WebGL) or "software" (our raster into a 2D canvas); empty
+// before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* tt_painter() {
+    const engine::Renderer* renderer =
+        app::current ? app::current->engine->GetSystem<engine::Renderer>() : nullptr;
+    return renderer ? renderer->PainterName() : "";
 }
 
 // Game time since the start, in seconds.
