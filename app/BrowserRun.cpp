@@ -69,7 +69,9 @@ void RunInBrowser(std::unique_ptr<engine::Engine> engine, std::optional<std::int
                   std::function<int(engine::Engine&)> finish) {
     current = new Run{std::move(engine), maxFrames, std::move(finish)};
     current->engine->App().SetFramesPacedByDisplay(true);
-    // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame.
+    // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame. The
+    // callers' frames are unwound with their destructors run (WebAssembly's exceptions), so
+    // whatever the frames use belongs to the run.
     emscripten_set_main_loop(RunFrame, 0, /*simulate_infinite_loop=*/1);
     __builtin_unreachable();
 }
