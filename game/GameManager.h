@@ -123,6 +123,7 @@ class GameManager : public engine::Component {
     void CloseRatePrompt();
 
     double levelStartTime_ = 0.0;
+    bool countdownOver_ = false;
 
     engine::Routine LightsAnim();
     engine::Routine MissionCompleteRoutine();

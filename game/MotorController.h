@@ -1,7 +1,8 @@
 #pragma once
 // The motor of one vehicle: four held controls and a jump, turned into physics every step —
 // torque on the rear wheel while on the ground, a drag brake, leaning torque on the body —
-// while it burns fuel from the gauge and sets the engine's pitch.
+// while it burns fuel from the gauge and sets the engine's pitch. Past the finish line the
+// controls no longer act: the brake holds until the vehicle has rolled to a stop.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -21,6 +22,8 @@ class MotorController : public engine::Component {
     // Fuel burnt per physics step while driving the wheel, and while idle, braking or airborne.
     static constexpr float kDriveBurn = 0.00015f;
     static constexpr float kIdleBurn = 0.00025f;
+    // What scene data may set as a vehicle's thirst.
+    static constexpr engine::FieldRange kFuelUses{0, 10};
 
     // Degrees per second; the wheel is driven only while it turns slower than this.
     int maxBackTireTorque = -1500;
@@ -39,6 +42,8 @@ class MotorController : public engine::Component {
     bool accelerate = false;
     engine::Weak<engine::Image> fillingbar;
     engine::Weak<engine::AudioSource> EngineSoundS;
+    // The vehicle's thirst: both burns above are multiplied by it.
+    float fuelUse = 1.f;
 
     static void Describe(engine::TypeBuilder<MotorController>& t);
 
@@ -52,6 +57,10 @@ class MotorController : public engine::Component {
     void StopForward() { leanForward = false; }
     void Jump();
     void setCrashed(bool par) { crashed = par; }
+    // The finish line is crossed: from the next step on the controls do nothing, no fuel burns
+    // and the brake holds wherever the wheels are.
+    void Finish() { finished_ = true; }
+    bool Finished() const { return finished_; }
 
   protected:
     void Start() override;
@@ -61,6 +70,9 @@ class MotorController : public engine::Component {
     engine::Rigidbody2D* WheelBody() const;
     void Burn(float amount);
     void SetEnginePitch(float step);
+    void RollToAStop(float step);
+
+    bool finished_ = false;
 };
 
 }  // namespace game

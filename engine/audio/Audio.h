@@ -4,11 +4,13 @@
 // the voices that one-shot clips play on. Headless, or on a machine without sound, the same
 // calls run on a silent loopback device, which tests mix; there the frames move playback on
 // without mixing what nobody hears.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -17,7 +19,7 @@ class AudioClip;
 class AudioDevice;
 class AudioSource;
 class Voice;
-class WavRecorder;
+class WavWriter;
 
 class Audio final : public System {
   public:
@@ -29,6 +31,10 @@ class Audio final : public System {
     // The listener gain: 1 is full volume, 0 mutes everything at once; below 0 counts as 0.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
+    // The volume of every source of `group`, 0 to 1 (outside: the nearer end); 1 at start.
+    // Takes effect at the end of the frame.
+    void SetGroupVolume(AudioGroup group, float volume);
+    float GroupVolume(AudioGroup group) const;
 
     // Holds every sound where it is, and lets it go on (the window losing and regaining focus).
     void Pause();
@@ -48,8 +54,9 @@ class Audio final : public System {
     // `file` as a WAV recording of everything the game plays. Throws std::runtime_error naming
     // the file when there is no loopback device to mix or the file cannot be written.
     void RecordTo(const std::filesystem::path& file);
-    // Closes the recording, complete up to the last frame.
-    void StopRecording();
+    // Puts the recording in place, complete up to the last frame; false, with the reason logged,
+    // when it could not be written (a full disk). True when there is none.
+    bool StopRecording();
 
     // Brings sources in line with their fields, then moves loopback playback on by the frame
     // (mixing it into the recording when there is one).
@@ -80,11 +87,12 @@ class Audio final : public System {
 
     std::shared_ptr<AudioDevice> device_;
     float masterVolume_ = 1.f;
+    std::array<float, static_cast<std::size_t>(AudioGroup::Count)> groupVolumes_{1.f, 1.f};
     bool paused_ = false;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
     std::uint64_t oneShotsStarted_ = 0;
-    std::unique_ptr<WavRecorder> recorder_;
+    std::unique_ptr<WavWriter> recorder_;
     double framesOwed_ = 0.0;  // the part of a mix frame that frame times have not filled yet
 };
 

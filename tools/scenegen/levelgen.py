@@ -204,10 +204,12 @@ def gameplay():
 
 
 def hint():
-    """The hint of the first levels: a hand over the gas button, gone after a few seconds and
-    for good once the player has opened more than the first three levels."""
+    """The hint of the first levels: a hand over the gas button, gone once the player drives or
+    after a few seconds, and for good once the player has opened more than the first three
+    levels."""
     return {"name": "Hint", "components": [rect((1, 0), (0.5, 0), (320, 120), (-105, 185)),
-                                            {"type": "handdisable", "time": 6}],
+                                            {"type": "handdisable", "time": 6},
+                                            {"type": "HideOnceDriving"}],
             "children": [
                 {"name": "Hand", "components": [rect((0.5, 0), (0.5, 0), (96, 96), (0, 0)),
                                                 image(WHITE, "sprites/ui/icons/hand.png", raycastTarget=False)]},
@@ -219,8 +221,11 @@ def hint():
 # run, lines of what the player did, and a row of glossy buttons along the bottom.
 MODE_LINES = ["Career - Level {}", "Hill Course - Level {}", "Long Run"]
 CAPTION = "#cfd8dc"
-# The level's windows stand right of centre, clear of the rectangle ad at the bottom left.
-PANEL_WIDTH, PANEL_OFFSET = 700, (40, 0)
+# The level's windows stand in the middle, narrow enough to keep clear of the rectangle ad in
+# the bottom left corner.
+PANEL_WIDTH = ui.DIALOG_WIDTH
+# Their buttons: three side by side fit a window.
+PANEL_BUTTON, PANEL_GAP = (170, 80), 20
 
 
 def stat_row(name, caption, y, width=460, color=WHITE, active=True):
@@ -243,9 +248,10 @@ def run_summary(panel, level=False, reward=False):
     return c
 
 
-def level_panel(name, heading, children, size, **summary_of):
-    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
-                      offset=PANEL_OFFSET)
+def level_panel(name, heading, children, size, main, cancel, **summary_of):
+    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0")
+    at = f"Canvas/{name}/Window/"
+    panel["components"].append(ui.focus([at + b for b in main], at + cancel))
     window = panel["children"][0]
     window["components"].append(run_summary(name, **summary_of))
     return panel
@@ -257,35 +263,35 @@ TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
 
 def panels():
     pause = level_panel("PausePanel", "Paused", [
-        ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
+        ui.text_box("Level", "", 32, (0, 110), box=(576, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 50),
         stat_row("Coins", "Coins picked up", 6),
-        ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
+        ui.obj("Keys", [ui.rt((576, 40), (0, -46)),
                         ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
                         {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
-                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
-                       gap=30),
-    ], (PANEL_WIDTH, 480), level=True)
+                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True)
     fail = level_panel("FailPanel", "Mission Failed", [
-        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
+        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(576, 50),
                     color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
-        ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
+        ui.obj("OutOfFuel", [ui.rt((576, 50), (0, 110)),
                              ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
                                      outline=2),
                              {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
                scale=[0, 0]),
-        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
-        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
-    ], (PANEL_WIDTH, 480))
+    ], (PANEL_WIDTH, 480), ["Restart"], "Home")
     complete = level_panel("CompletePanel", "Mission Complete", [
         ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
@@ -298,40 +304,53 @@ def panels():
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
                         ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
-                       -182, size=(190, 80), gap=30),
-    ], (PANEL_WIDTH, 520), reward=True)
+                       -182, size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
+    window = complete["children"][0]
+    ui.with_click(window["children"][-1], "Canvas/CompletePanel/Window/DoubleReward")
+    # The row stays centred when the doubled reward's button goes.
+    window["components"].append({"type": "RowLayout", "spacing": PANEL_GAP, "items": [
+        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")]})
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
-        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
+        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
                         ("Later", "Later", gm_binding("rateuslater"), ui.BLUE),
-                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
-                       gap=30),
-    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0")
+    rate["components"].append(ui.focus(["Canvas/RatePanel/Window/Rate"],
+                                       "Canvas/RatePanel/Window/Later"))
     return [pause, fail, complete, rate,
             {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
 
 
 def canvas():
     # Outlined: it stands over sky, snow and clouds, above the vehicle.
-    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
-                                                     ui.text("", 150, outline=6)]}
-    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    countdown = {"name": "Countdown", "components": [
+        rect(size=(480, 240), offset=(0, 170)), ui.text("", 150, outline=6),
+        {"type": "Animator", "controller": "prefabs/ui/countdown_animation.json"}]}
+    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
 
 def camera():
-    bg_scale = 1.75  # the 12.8 x 7.2 m picture over a 21.3 x 12 m view
+    # The 16 x 7.2 m sky over the widest and tallest view: a phone's, drawn back at a loop.
+    bg_scale = 2.3
     confetti = [{"name": f"Confetti{i}", "components": [{
         "type": "ParticleSystem", "maxParticles": 40, "area": [22, 13], "fallSpeed": 2.2 + 0.3 * i,
         "speedVariation": 0.4, "sway": 0.6, "size": 0.22, "sprite": f"sprites/props/confetti{i}.png",
         "sortingLayer": "Foreground", "orderInLayer": 10 + i}]} for i in range(5)]
     return {"name": "Main Camera", "position": list(CAM0), "components": [
         {"type": "Camera", "orthographicSize": 6, "distance": 10, "backgroundColor": "#87b7e8"},
-        {"type": "CameraController", "followSpeed": 80, "startOnTarget": True}],
+        # Aimed ahead of the vehicle, the further the faster it goes, and a little above it: the
+        # road ahead in view, the vehicle clear of the controls in the bottom corners.
+        {"type": "CameraController", "followSpeed": 200, "startOnTarget": True,
+         "offset": [2.5, 0.8], "lookAhead": 0.2, "maxLookAhead": 4.5}],
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
-                {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",
-                 "sortingLayer": "Background", "orderInLayer": -100}]},
+                {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow_sky.png",
+                 "sortingLayer": "Background", "orderInLayer": -100},
+                {"type": "CoverView"}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
 
@@ -346,18 +365,20 @@ def vehicles():
 
 
 def sound_managers():
-    s = lambda name, clip, loop: {"name": name, "components": [
-        {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False}]}
+    def s(name, clip, loop, group="Effects"):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False,
+             "group": group}]}
     sm = {"name": "SoundManager", "components": [{
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
-                     s("sfx", None, False)]}
+        "children": [s("bg0", "sounds/music_menu.ogg", True, "Music"),
+                     s("bg1", "sounds/music_level.ogg", True, "Music"), s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
         "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
-        "children": [s("character", None, False), s("music", None, False)]}
+        "children": [s("character", None, False), s("music", None, False, "Music")]}
     return [sm, am]
 
 
@@ -391,7 +412,7 @@ def game_manager():
         "course": "Course",
         "levelsreward": rewards(),
         "vehicleObj": "Vehicles/Vehicle0",
-        "spr": [f"sprites/backgrounds/{p}.png" for p in PICTURES],
+        "spr": [f"sprites/backgrounds/{p}_sky.png" for p in PICTURES],
         "sp": "Main Camera/Background",
         "totallevelsreward": "Canvas/CompletePanel/Window/Reward",
         "numOfiteration": 20, "rate": 0.05,
