@@ -328,7 +328,8 @@ class Track:
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
             {"type": "BoxCollider2D", "size": [r(gap + 0.6), 0.36], "offset": [r((gap + 0.6) / 2 - 0.3), -0.18],
              "friction": 1.0},
-            {"type": "Animator", "controller": "prefabs/setpieces/drawbridge_animation.json"},
+            {"type": "Animator", "controller": "prefabs/setpieces/drawbridge_animation.json",
+             "animatePhysics": True},
             shape(deck, wood, 2, darker(wood), 0.06)], tag="ground", active=False)
         down = obj("Down", (0, 0), [shape(deck, wood, 2, darker(wood), 0.06)], rotation=-80)
         hinge = obj("Hinge", (0, 0), [shape(box_points(0.5, 0.5), self.look["steel"], 3,
