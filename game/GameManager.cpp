@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <array>
+#include <cmath>
 
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
@@ -41,6 +42,10 @@ constexpr int kDoubleRewardButton = 2;
 // What scene data may ask of the coin count-up, which has to end for the reward to be paid.
 constexpr engine::FieldRange kCountUpSteps{0, 1000};
 constexpr engine::FieldRange kCountUpStepSeconds{0, 1};
+constexpr engine::FieldRange kTargetSeconds{0, 3600};
+
+// 3, 2, 1 and Go: the run clock starts as the countdown says "Go".
+constexpr double kCountdownSeconds = 4.5;
 
 // Background picture of each level of mode 0, by flat level index.
 constexpr std::array<int, GameManager::kLevelsPerMode> kBackgroundOfLevel = {0, 6, 4, 2, 7, 3, 1, 5,
@@ -79,6 +84,9 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("Rateing", &GameManager::Rateing);
     t.Field("countText", &GameManager::countText);
     t.Field("ss", &GameManager::ss);
+    t.Field("goldTimes", &GameManager::goldTimes, kTargetSeconds);
+    t.Field("silverTimes", &GameManager::silverTimes, kTargetSeconds);
+    t.Field("bronzeTimes", &GameManager::bronzeTimes, kTargetSeconds);
 
     t.Operation("MissionComplete", &GameManager::MissionComplete);
     t.Operation("MissionFail", &GameManager::MissionFail);
@@ -145,6 +153,9 @@ void GameManager::StartLevel() {
     SetShown(course.Get(), currentLevel >= kLevelsPerMode);
     if (auto* vehicle = EntryAt(vehicles, currentVehicle))
         vehicle->SetActive(true);
+    clock_ = RunClock(static_cast<int>(std::lround(kCountdownSeconds / GetTime().fixedDeltaTime)));
+    if (MotorController* motor = Motor())
+        motor->engaged = false;
 
     levelStartTime_ = engine.GetTime().time;
     auto& record = RunRecord::Current();
@@ -218,6 +229,26 @@ void GameManager::Update() {
     }
 }
 
+// The run is timed in physics steps, and the vehicle held at the line until the clock starts.
+void GameManager::FixedUpdate() {
+    clock_.Step(win || isGameOver);
+    if (MotorController* motor = Motor(); motor && clock_.Started() && !motor->engaged)
+        motor->engaged = true;
+}
+
+MotorController* GameManager::Motor() const {
+    return EntryAt(bike, currentVehicle);
+}
+
+MedalTimes GameManager::Medals(int flatLevel) const {
+    auto ms = [flatLevel](const std::vector<float>& times) {
+        const auto i = static_cast<std::size_t>(flatLevel);
+        return flatLevel >= 0 && i < times.size() ? static_cast<int>(std::lround(times[i] * 1000.0))
+                                                  : 0;
+    };
+    return {ms(goldTimes), ms(silverTimes), ms(bronzeTimes)};
+}
+
 void GameManager::TakeScreenshot() {
     auto* renderer = GetEngine().GetSystem<engine::Renderer>();
     std::string why;
@@ -237,6 +268,8 @@ void GameManager::RecordOutcome(const char* outcome, const char* cause) {
     record.outcome = outcome;
     record.cause = cause;
     record.outcomeTime = GetTime().time - levelStartTime_;
+    record.runSteps = clock_.Steps();
+    record.runSeconds = clock_.Seconds(GetTime().fixedDeltaTime);
     record.coinsPickedUp = GetEngine().Profile().GetInt("Coins") - record.coinsAtStart;
 }
 
@@ -280,7 +313,8 @@ engine::Routine GameManager::LightsAnim() {
     tick(false);
     co_await engine::Wait(1.0);
     tick(true);
-    co_await engine::Wait(0.5);
+    while (!clock_.Started())
+        co_await engine::NextFrame();
     CountdownStep("Go");
     // A run that ended during the countdown keeps its controls hidden behind the end panel.
     if (!isGameOver)
@@ -297,6 +331,7 @@ void GameManager::MissionComplete() {
         return;
     isGameOver = true;
     RecordOutcome("complete", "finish");
+    SaveFinish();
     SetShown(gameplayPanel.Get(), false);
     auto& profile = GetEngine().Profile();
     const std::string key = LevelsUnlockedKey(currentMode);
@@ -304,6 +339,17 @@ void GameManager::MissionComplete() {
     if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
         profile.SetInt(key, unlocked + 1);
     StartRoutine(MissionCompleteRoutine());
+}
+
+void GameManager::SaveFinish() {
+    auto& record = RunRecord::Current();
+    const int ms = RunClock::Milliseconds(record.runSteps, GetTime().fixedDeltaTime);
+    const TimeSaved saved = SaveFinishTime(GetEngine().Profile(), currentLevel, currentVehicle, ms);
+    record.newBest = saved.NewBest();
+    record.beatenMs = saved.beaten.value_or(0);
+    record.bestMs =
+        BestTime(GetEngine().Profile(), BestTimeKey(currentLevel, currentVehicle)).value_or(0);
+    record.medal = MedalName(MedalFor(ms, Medals(currentLevel)));
 }
 
 engine::Routine GameManager::MissionCompleteRoutine() {

@@ -12,9 +12,10 @@
 namespace game {
 
 std::string RunSummary::FormatTime(double seconds) {
-    const long tenths = std::lround(std::max(seconds, 0.0) * 10.0);
+    const long hundredths = std::lround(std::max(seconds, 0.0) * 100.0);
     char out[32];
-    std::snprintf(out, sizeof out, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    std::snprintf(out, sizeof out, "%ld:%02ld.%02ld", hundredths / 6000, hundredths / 100 % 60,
+                  hundredths % 100);
     return out;
 }
 
@@ -28,8 +29,9 @@ void RunSummary::Show() {
     const RunRecord& run = RunRecord::Current();
     if (run.flatLevel < 0)
         return;
-    const bool ended = run.outcome != "none";
-    const double driven = ended ? run.outcomeTime : GetTime().time - run.startTime;
+    const GameManager* manager = GameManager::instance.Get();
+    const double driven =
+        manager ? manager->Clock().Seconds(GetTime().fixedDeltaTime) : run.runSeconds;
     if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
         level->text = LevelLine(levelLines[run.mode],
                                 run.flatLevel - GameManager::kLevelsPerMode * run.mode + 1);

@@ -1,8 +1,8 @@
 #pragma once
-// What the player did in this run, on the level's panels: which level is played, the time driven,
-// the coins picked up on the course and, on the result panel, the level's reward and the doubled
-// reward once it is earned. The figures follow the run while the panel is up; any text left
-// empty in the scene is skipped.
+// What the player did in this run, on the level's panels: which level is played, the time on the
+// run clock, the coins picked up on the course and, on the result panel, the level's reward and
+// the doubled reward once it is earned. The figures follow the run while the panel is up; any
+// text left empty in the scene is skipped.
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ class RunSummary : public engine::Component {
         t.Field("levelLines", &RunSummary::levelLines);
     }
 
-    // "1:05.2": minutes, then seconds to a tenth.
+    // "1:05.24": minutes, then seconds to a hundredth (the run clock counts steps of 0.02 s).
     static std::string FormatTime(double seconds);
     // `line` with its "{}" replaced by `number`.
     static std::string LevelLine(std::string line, int number);

@@ -51,6 +51,11 @@ Engine::~Engine() {
     systems_.clear();
 }
 
+std::unique_ptr<ProfileStore> Engine::ReplaceProfile(std::unique_ptr<ProfileStore> store) {
+    std::swap(profile_, store);
+    return store;
+}
+
 void Engine::AddSystem(std::unique_ptr<System> system) {
     systems_.push_back(std::move(system));
 }
@@ -486,6 +491,8 @@ void Engine::Frame() {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         FlushStarts();
+        for (auto& s : systems_)
+            s->BeforeFixedStep(*this);
         Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_)
             s->FixedStep(*this);

@@ -53,6 +53,9 @@ class Engine {
     Application& App() { return app_; }
     Random& Rng() { return random_; }
     ProfileStore& Profile() { return *profile_; }
+    // Puts `store` in the profile's place and hands back the one it replaces: a replay plays on
+    // a copy, so that nothing it does reaches the player's progress.
+    std::unique_ptr<ProfileStore> ReplaceProfile(std::unique_ptr<ProfileStore> store);
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
     Scheduler& GetScheduler() { return scheduler_; }

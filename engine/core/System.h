@@ -13,6 +13,9 @@ class System {
     virtual ~System() = default;
     // Input and outside-service events, before any update.
     virtual void BeginFrame(Engine&) {}
+    // At the start of each physics step, before its per-step updates: what feeds the step (a
+    // replay's controls) goes in here, or is read off as it reaches the step.
+    virtual void BeforeFixedStep(Engine&) {}
     // After the per-step updates of each physics step.
     virtual void FixedStep(Engine&) {}
     // After late updates: draw the world, then the UI.
