@@ -53,6 +53,13 @@ std::string UsageText() {
            "  --uncapped         run frames as fast as they go, without the 60 fps limit\n"
            "  --audio-out FILE   record the headless run's sound (music, engine, coins, crash,\n"
            "                     clicks) into FILE, a .wav\n"
+           "  --replay FILE      watch a replay (a .ttreplay file) from its level's start;\n"
+           "                     nothing of it reaches the profile\n"
+           "  --ghost FILE       race the run of a replay file as the ghost, in its level\n"
+           "  --verify-replay FILE\n"
+           "                     play a replay headless as fast as it goes and print the\n"
+           "                     outcome, time and coins it reproduces; exit 0 only when they\n"
+           "                     are what the file claims (1 when not, 2 when it is refused)\n"
            "  --verbose          print the log on standard output too (it always goes to\n"
            "                     the log file; errors also to standard error)\n"
            "\n"
@@ -152,6 +159,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             setting.key = v.substr(0, equals);
             o.settings.push_back(std::move(setting));
+        } else if (arg == "--replay") {
+            if (!value(o.replayFile))
+                break;
+        } else if (arg == "--ghost") {
+            if (!value(o.ghostFile))
+                break;
+        } else if (arg == "--verify-replay") {
+            if (!value(o.verifyFile))
+                break;
         } else if (arg == "--frame-stats") {
             o.frameStats = true;
         } else if (arg == "--uncapped") {
@@ -171,6 +187,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (result.error.empty() && !o.replayFile.empty() &&
+        (o.scene || o.autopilot || !o.inputTimeline.empty()))
+        result.error =
+            "--replay plays its own level with its own controls: leave out --scene, "
+            "--autopilot and --input";
     if (result.error.empty() && o.frameStats && o.report.empty())
         result.error = "--frame-stats needs --report FILE to write them to";
     // A window run plays through the speakers; only the silent mix of a headless run is recorded.

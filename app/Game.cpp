@@ -13,6 +13,11 @@
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
+#include "app/ReplayClock.h"
+#include "app/ReplayEnding.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayVerification.h"
 #include "app/RunReport.h"
 #include "app/ScreenLocator.h"
 #include "app/ScreenshotSchedule.h"
@@ -26,6 +31,8 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/core/UserDataDir.h"
 #include "engine/input/Input.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayStore.h"
 #include "sdk/Analytics.h"
 
 namespace app {
@@ -67,6 +74,19 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
     }
 }
 
+// The recording of every run (kept beside the profile, unless it lives in memory) and the
+// player of replays. Both feed or read the physics steps, so they come before the physics.
+void AddReplays(engine::Engine& engine, const Options& options,
+                const std::filesystem::path& profile, ReplayClock* clock) {
+    std::optional<replay::ReplayStore> store;
+    if (profile != engine::ProfileStore::kInMemory)
+        store.emplace(replay::ReplayStore::FolderFor(profile));
+    engine.AddSystem(std::make_unique<ReplayRecorder>(DataDir(), std::move(store)));
+    engine.AddSystem(std::make_unique<ReplayPlayer>(DataDir(), clock));
+    if (!options.replayFile.empty() && options.headless && !options.frames)
+        engine.AddSystem(std::make_unique<ReplayEnding>());
+}
+
 // 0, or for a run that a signal ended, what a shell reports for one (130 for Ctrl+C).
 int ExitCode() {
     const std::optional<int> signal = StopSignals::Received();
@@ -85,6 +105,22 @@ int RunGame(const std::vector<std::string>& args) {
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    // Verification touches nothing: no log file, no profile, no window.
+    if (!options.verifyFile.empty())
+        return ReportVerdict(options.verifyFile, VerifyReplay(options.verifyFile), std::cout,
+                             std::cerr);
+    // The replays given are read before anything else is opened: a bad one stops the run here.
+    std::optional<replay::Replay> watched;
+    std::optional<replay::Replay> ghost;
+    try {
+        if (!options.replayFile.empty())
+            watched = replay::ReadReplayFile(options.replayFile);
+        if (!options.ghostFile.empty())
+            ghost = replay::ReadReplayFile(options.ghostFile);
+    } catch (const replay::ReplayError& e) {
+        std::cerr << "torquetrail: " << e.what() << "\n";
+        return kExitUsage;
     }
     const std::filesystem::path logFile = engine::UserStateDir() / "torquetrail.log";
     if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
@@ -140,6 +176,13 @@ int RunGame(const std::vector<std::string>& args) {
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
     engineOptions.profilePath = profile;
+    // A window's clock is the machine's, which a replay being watched slows, speeds and races.
+    ReplayClock* replayClock = nullptr;
+    if (!options.headless) {
+        auto clock = std::make_unique<ReplayClock>(std::make_unique<engine::SteadyClock>());
+        replayClock = clock.get();
+        engineOptions.clock = std::move(clock);
+    }
     // Owned here on the desktop; in a browser the page's frame callback takes it over.
     auto owned = std::make_unique<engine::Engine>(std::move(project), std::move(engineOptions));
     engine::Engine& engine = *owned;
@@ -165,6 +208,7 @@ int RunGame(const std::vector<std::string>& args) {
         services.render.drawOnlyForScreenshots = options.headless;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
+        AddReplays(engine, options, profile, replayClock);
         AddServices(engine, std::move(input), services);
         if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
             audio->RecordTo(options.audioOut);
@@ -184,9 +228,21 @@ int RunGame(const std::vector<std::string>& args) {
         engine.Frames().KeepEveryFrame();
     for (const ProfileSetting& setting : options.settings)
         engine.Profile().SetInt(setting.key, setting.value);
-    if (engine.LoadSceneNow(startScene))
+    ReplayPlayer& player = *engine.GetSystem<ReplayPlayer>();
+    if (watched) {
+        if (const std::string refusal = player.Refusal(engine, *watched); !refusal.empty()) {
+            std::cerr << "torquetrail: " << options.replayFile << ": " << refusal << "\n";
+            return kExitUsage;
+        }
+        player.Play(engine, std::move(*watched), true);
+    } else if (engine.LoadSceneNow(startScene)) {
         return kExitUsage;
+    }
     const auto finish = [report = options.report](engine::Engine& ran) {
+        ran.GetSystem<ReplayRecorder>()->Finish();
+        // A replay still being watched gives the player's own profile back first.
+        if (auto* watching = ran.GetSystem<ReplayPlayer>(); watching->Active())
+            watching->Leave(ran, "");
         if (!report.empty() && !WriteRunReport(ran, report))
             return 1;
         return ExitCode();

@@ -26,6 +26,7 @@
 #include "game/RunRecord.h"
 #include "menus/MainMenu.h"
 #include "menus/SoundManager.h"
+#include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
 
 namespace game {
@@ -166,6 +167,8 @@ void GameManager::StartLevel() {
     record.startTime = levelStartTime_;
     record.reward = levelreward;
     record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
+    coinsAtStart_ = record.coinsAtStart;
+    coinsOnTheClock_ = 0;
 
     SendProgression(sdk::ProgressionStatus::Start,
                     "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
@@ -191,7 +194,11 @@ void GameManager::ReadLevel() {
 void GameManager::OnEnable() {
     if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get()) {
         mediator->HideRectBanner();
-        mediator->showBanner();
+        // A replay shows no ads.
+        if (replay::ReplayMode::playing)
+            mediator->hideBanner();
+        else
+            mediator->showBanner();
     }
     ads::AdsIds::isAdsOn(GetEngine());
 }
@@ -207,8 +214,9 @@ void GameManager::Update() {
     if (const auto* input = engine.GetSystem<engine::Input>()) {
         if (input->GetKeyDown(engine::Key::P))
             TakeScreenshot();
-        // The phone's back button pauses a level that is being driven.
-        const bool running = !isGameOver && !win && engine.GetTime().timeScale > 0.f;
+        // The phone's back button pauses a level that is being driven (a replay has its own).
+        const bool running =
+            !isGameOver && !win && engine.GetTime().timeScale > 0.f && !replay::ReplayMode::playing;
         if (input->GetKeyDown(engine::Key::Escape) && running)
             Pause();
     }
@@ -231,7 +239,10 @@ void GameManager::Update() {
 
 // The run is timed in physics steps, and the vehicle held at the line until the clock starts.
 void GameManager::FixedUpdate() {
-    clock_.Step(win || isGameOver);
+    const bool decided = win || isGameOver;
+    clock_.Step(decided);
+    if (!decided)
+        coinsOnTheClock_ = GetEngine().Profile().GetInt("Coins") - coinsAtStart_;
     if (MotorController* motor = Motor(); motor && clock_.Started() && !motor->engaged)
         motor->engaged = true;
 }
@@ -284,6 +295,8 @@ void GameManager::ApplySoundSetting() {
 }
 
 void GameManager::SendProgression(sdk::ProgressionStatus status, const std::string& progression) {
+    if (replay::ReplayMode::playing)
+        return;
     if (auto* analytics = GetEngine().GetSystem<sdk::Analytics>())
         analytics->AddProgressionEvent(status, progression);
 }
@@ -316,8 +329,9 @@ engine::Routine GameManager::LightsAnim() {
     while (!clock_.Started())
         co_await engine::NextFrame();
     CountdownStep("Go");
-    // A run that ended during the countdown keeps its controls hidden behind the end panel.
-    if (!isGameOver)
+    // A run that ended during the countdown keeps its controls hidden behind the end panel; a
+    // replay is driven by what was recorded.
+    if (!isGameOver && !replay::ReplayMode::playing)
         SetShown(gameplayPanel.Get(), true);
     co_await engine::Wait(1.5);
     if (countText)
@@ -338,7 +352,9 @@ void GameManager::MissionComplete() {
     const int unlocked = profile.GetInt(key);
     if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
         profile.SetInt(key, unlocked + 1);
-    StartRoutine(MissionCompleteRoutine());
+    // A replay ends on its replay bar: no reward, no panel, no review prompt.
+    if (!replay::ReplayMode::playing)
+        StartRoutine(MissionCompleteRoutine());
 }
 
 void GameManager::SaveFinish() {
@@ -449,7 +465,8 @@ void GameManager::MissionFail() {
     isGameOver = true;
     RecordOutcome("fail", fuel ? "fuel" : "wreck");
     SetShown(gameplayPanel.Get(), false);
-    StartRoutine(MissionFailRoutine());
+    if (!replay::ReplayMode::playing)
+        StartRoutine(MissionFailRoutine());
 }
 
 engine::Routine GameManager::MissionFailRoutine() {

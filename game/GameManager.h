@@ -84,6 +84,8 @@ class GameManager : public engine::Component {
     static void Describe(engine::TypeBuilder<GameManager>& t);
 
     const RunClock& Clock() const { return clock_; }
+    // The coins picked up on the course until the run was decided.
+    int CoinsOnTheClock() const { return coinsOnTheClock_; }
     // The level's target times in milliseconds; all 0 when the scene data has none.
     MedalTimes Medals(int flatLevel) const;
 
@@ -140,6 +142,8 @@ class GameManager : public engine::Component {
 
     double levelStartTime_ = 0.0;
     RunClock clock_;
+    int coinsAtStart_ = 0;
+    int coinsOnTheClock_ = 0;
 
     engine::Routine LightsAnim();
     engine::Routine MissionCompleteRoutine();

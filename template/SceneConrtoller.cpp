@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "replay/ReplayMode.h"
 #include "template/RideRecord.h"
 #include "template/Scene.h"
 #include "template/ScoreKeeperScript.h"
@@ -181,6 +182,11 @@ void SceneConrtoller::nextLevel() {
 
 void SceneConrtoller::showGameOver(bool fallen) {
     gameOver = true;
+    // A replay ends on its replay bar, its score kept nowhere.
+    if (replay::ReplayMode::playing) {
+        Record(fallen);
+        return;
+    }
     Show(pauseResume, false);
     Show(menuBackground, true);
     Show(replay, true);

@@ -66,6 +66,8 @@ class SceneConrtoller : public engine::Component {
     bool GameOver() const { return gameOver; }
     bool TimerRunning() const { return beginTimer; }
     int EndScore() const { return endScore; }
+    // What the clock shows, in seconds.
+    double ClockSeconds() const { return clockSeconds; }
 
   protected:
     void Start() override;

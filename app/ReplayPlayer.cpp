@@ -1,0 +1,190 @@
+#include "app/ReplayPlayer.h"
+
+#include <algorithm>
+
+#include "app/LevelInPlay.h"
+#include "app/ReplayClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ProfileStore.h"
+#include "engine/render/Renderer.h"
+#include "replay/GameVersion.h"
+#include "replay/LevelFingerprint.h"
+#include "replay/ReplayMode.h"
+
+namespace app {
+namespace {
+
+constexpr int kLevelScene = 2;
+constexpr double kMinSpeed = 0.25;
+constexpr double kMaxSpeed = 4.0;
+// A seek races through frames this long: as many steps as the engine takes in one frame.
+constexpr int kStepsPerRacingFrame = 5;
+
+std::string SceneOf(const replay::LevelId& level) {
+    return level.flow == replay::Flow::Bike ? "level" + std::to_string(level.level) : "Level";
+}
+
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(std::filesystem::path dataDir, ReplayClock* clock)
+    : dataDir_(std::move(dataDir)), clock_(clock) {}
+
+ReplayPlayer::~ReplayPlayer() = default;
+
+std::string ReplayPlayer::Refusal(const engine::Engine& engine, const replay::Replay& run) const {
+    if (run.gameVersion != replay::GameVersion())
+        return "this replay was recorded by version " + run.gameVersion +
+               " of the game; this is version " + replay::GameVersion();
+    if (!engine.Project().FindScene(SceneOf(run.level)))
+        return "this game has no " + replay::LevelName(run.level);
+    try {
+        if (replay::LevelFingerprint(dataDir_, run.level) != run.fingerprint)
+            return "this replay was recorded on another version of " + replay::LevelName(run.level);
+    } catch (const engine::DataError& e) {
+        return "the data of " + replay::LevelName(run.level) + " cannot be read: " + e.what();
+    }
+    return {};
+}
+
+int ReplayPlayer::SceneIndex(const engine::Engine& engine) const {
+    const engine::SceneEntry* entry = engine.Project().FindScene(SceneOf(run_->level));
+    return entry ? entry->index : kLevelScene;
+}
+
+bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, bool now) {
+    if (!playerProfile_) {
+        // A copy of the player's profile, so that the level starts as the player knows it.
+        auto copy = engine::ProfileStore::Open(engine::ProfileStore::kInMemory);
+        for (const auto& [key, value] : engine.Profile().Values())
+            copy->SetInt(key, value);
+        playerProfile_ = engine.ReplaceProfile(std::move(copy));
+    }
+    engine::ProfileStore& profile = engine.Profile();
+    if (run.level.flow == replay::Flow::Career) {
+        profile.SetInt("Mode", run.level.mode);
+        profile.SetInt("LevelNo", run.level.level);
+        profile.SetInt("CurrentVehicle", run.level.vehicle);
+    } else {
+        profile.SetInt("selectedBike", run.level.vehicle);
+    }
+    run_ = std::move(run);
+    inScene_ = false;
+    target_.reset();
+    replay::ReplayMode::playing = true;
+    if (!now)
+        return engine.LoadScene(SceneIndex(engine));
+    if (!engine.LoadSceneNow(SceneIndex(engine)))
+        return true;
+    Leave(engine, "");
+    return false;
+}
+
+void ReplayPlayer::Leave(engine::Engine& engine, const std::string& scene) {
+    RestoreProfile(engine);
+    replay::ReplayMode::playing = false;
+    run_.reset();
+    inScene_ = false;
+    target_.reset();
+    paused_ = false;
+    speed_ = 1.0;
+    if (clock_) {
+        clock_->StopRacing();
+        clock_->SetRate(1.0);
+    }
+    if (auto* renderer = engine.GetSystem<engine::Renderer>())
+        renderer->HoldFrames(false);
+    if (!scene.empty())
+        engine.LoadScene(scene);
+}
+
+void ReplayPlayer::RestoreProfile(engine::Engine& engine) {
+    if (playerProfile_)
+        engine.ReplaceProfile(std::move(playerProfile_));
+}
+
+void ReplayPlayer::Seek(engine::Engine& engine, int step) {
+    if (!run_)
+        return;
+    step = std::clamp(step, 0, Length());
+    if (step == step_ && !target_)
+        return;
+    // Backward: the level from its start, at the end of this frame.
+    if (step < step_)
+        engine.LoadScene(SceneIndex(engine));
+    target_ = step;
+    if (clock_) {
+        clock_->Race(kStepsPerRacingFrame * engine.GetTime().fixedDeltaTime);
+        if (auto* renderer = engine.GetSystem<engine::Renderer>())
+            renderer->HoldFrames(true);
+        if (auto* audio = engine.GetSystem<engine::Audio>())
+            audio->Pause();
+    }
+}
+
+void ReplayPlayer::SetSpeed(double speed) {
+    speed_ = std::clamp(speed, kMinSpeed, kMaxSpeed);
+    ApplyRate();
+}
+
+void ReplayPlayer::SetPaused(bool paused) {
+    paused_ = paused;
+    ApplyRate();
+}
+
+void ReplayPlayer::ApplyRate() {
+    if (clock_ && !target_)
+        clock_->SetRate(paused_ ? 0.0 : speed_);
+}
+
+void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
+    if (!run_)
+        return;
+    if (engine.ActiveSceneIndex() != SceneIndex(engine)) {
+        // The replay's scene was left for another.
+        if (inScene_)
+            Leave(engine, "");
+        return;
+    }
+    inScene_ = true;
+    step_ = 0;
+    decided_.reset();
+    engine.Rng().Seed(run_->seed);
+}
+
+void ReplayPlayer::BeforeFixedStep(engine::Engine& engine) {
+    if (!inScene_)
+        return;
+    // Read where the recording read it, so the two agree to the step.
+    if (!decided_) {
+        const RunStanding standing = StandingInPlay(engine);
+        if (standing.outcome != replay::Outcome::None)
+            decided_ = standing;
+    }
+    WriteControls(engine, run_->ControlsAt(static_cast<std::size_t>(step_)));
+    ++step_;
+}
+
+void ReplayPlayer::EndFrame(engine::Engine& engine) {
+    if (!target_ || !inScene_)
+        return;
+    const int left = *target_ - step_;
+    if (left > 0) {
+        // The last racing frame takes just the steps still to go.
+        if (clock_ && left < kStepsPerRacingFrame)
+            clock_->Race(left * engine.GetTime().fixedDeltaTime);
+        return;
+    }
+    target_.reset();
+    if (!clock_)
+        return;
+    clock_->StopRacing();
+    ApplyRate();
+    if (auto* renderer = engine.GetSystem<engine::Renderer>())
+        renderer->HoldFrames(false);
+    if (auto* audio = engine.GetSystem<engine::Audio>())
+        audio->Resume();
+}
+
+}  // namespace app
