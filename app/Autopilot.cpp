@@ -108,7 +108,7 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     view.speed = body.Velocity().x;
     view.onGround = motor.groundChecker && motor.groundChecker->isOnGround;
     view.pace = PaceAt(body.GetObject().Position().x);
-    Apply(*input, Decide(view));
+    Apply(*input, Decide(view, style_));
 }
 
 void Autopilot::Apply(game::MotorInput& input, const Controls& wanted) {

@@ -56,6 +56,11 @@ class Autopilot final : public engine::System {
     };
     // Tuned on the mode-0 courses with all four vehicles.
     static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
+    // Faster on the open road and braking later: how a good player takes the same courses,
+    // measured for the levels' gold times.
+    static constexpr Style kBoldStyle = {0.4f, 17.f, 21.f, 25.f, -30.f, 45.f, 8.f};
+
+    explicit Autopilot(const Style& style = kVehicleStyle) : style_(style) {}
 
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
@@ -96,6 +101,7 @@ class Autopilot final : public engine::System {
     void Apply(game::MotorInput& input, const Controls& wanted);
     Pace PaceAt(float x) const;
 
+    Style style_;
     engine::Weak<game::MotorInput> input_;
     Controls held_;
     std::vector<Stretch> road_;

@@ -10,6 +10,7 @@
 #include "app/BrowserRun.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
+#include "app/GhostRace.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
@@ -77,12 +78,17 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
 // The recording of every run (kept beside the profile, unless it lives in memory) and the
 // player of replays. Both feed or read the physics steps, so they come before the physics.
 void AddReplays(engine::Engine& engine, const Options& options,
-                const std::filesystem::path& profile, ReplayClock* clock) {
+                const std::filesystem::path& profile, ReplayClock* clock,
+                std::optional<replay::Replay> ghost) {
     std::optional<replay::ReplayStore> store;
     if (profile != engine::ProfileStore::kInMemory)
         store.emplace(replay::ReplayStore::FolderFor(profile));
-    engine.AddSystem(std::make_unique<ReplayRecorder>(DataDir(), std::move(store)));
-    engine.AddSystem(std::make_unique<ReplayPlayer>(DataDir(), clock));
+    auto recorder = std::make_unique<ReplayRecorder>(DataDir(), std::move(store));
+    auto player = std::make_unique<ReplayPlayer>(DataDir(), clock);
+    auto race = std::make_unique<GhostRace>(DataDir(), *recorder, *player, std::move(ghost));
+    engine.AddSystem(std::move(recorder));
+    engine.AddSystem(std::move(player));
+    engine.AddSystem(std::move(race));
     if (!options.replayFile.empty() && options.headless && !options.frames)
         engine.AddSystem(std::make_unique<ReplayEnding>());
 }
@@ -156,6 +162,15 @@ int RunGame(const std::vector<std::string>& args) {
         engine::Log::Error(e.what());
         return kExitUsage;
     }
+    // A replay this game cannot play stops the run before the profile opens.
+    for (const auto& [given, file] :
+         {std::pair{&watched, &options.replayFile}, std::pair{&ghost, &options.ghostFile}})
+        if (*given)
+            if (const std::string refusal = ReplayPlayer::Refusal(project, DataDir(), **given);
+                !refusal.empty()) {
+                std::cerr << "torquetrail: " << *file << ": " << refusal << "\n";
+                return kExitUsage;
+            }
     const int startScene = FindStartScene(project, options.scene.value_or("0"));
     if (startScene < 0) {
         std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
@@ -208,7 +223,7 @@ int RunGame(const std::vector<std::string>& args) {
         services.render.drawOnlyForScreenshots = options.headless;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
-        AddReplays(engine, options, profile, replayClock);
+        AddReplays(engine, options, profile, replayClock, ghost);
         AddServices(engine, std::move(input), services);
         if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
             audio->RecordTo(options.audioOut);
@@ -230,11 +245,7 @@ int RunGame(const std::vector<std::string>& args) {
         engine.Profile().SetInt(setting.key, setting.value);
     ReplayPlayer& player = *engine.GetSystem<ReplayPlayer>();
     if (watched) {
-        if (const std::string refusal = player.Refusal(engine, *watched); !refusal.empty()) {
-            std::cerr << "torquetrail: " << options.replayFile << ": " << refusal << "\n";
-            return kExitUsage;
-        }
-        player.Play(engine, std::move(*watched), true);
+        player.Play(engine, std::move(*watched), ReplayPlayer::Start::Now);
     } else if (engine.LoadSceneNow(startScene)) {
         return kExitUsage;
     }

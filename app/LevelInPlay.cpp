@@ -19,6 +19,7 @@ namespace {
 namespace bits = replay::controls;
 
 constexpr std::string_view kBikeLevelPrefix = "level";
+constexpr std::string_view kLevelScene = "Level";
 
 game::MotorController* Motor(const game::GameManager& manager) {
     const int v = manager.currentVehicle;
@@ -60,6 +61,30 @@ std::optional<replay::LevelId> LevelInPlay(engine::Engine& engine) {
     if (n == 0 || !bikeflow::FindTagged<bikeflow::SceneConrtoller>(engine, "gamemnu"))
         return std::nullopt;
     const engine::ProfileStore& profile = engine.Profile();
+    const int bicycle = profile.HasKey("selectedBike") ? profile.GetInt("selectedBike") : 1;
+    return replay::LevelId{replay::Flow::Bike, 0, n, bicycle};
+}
+
+std::optional<replay::LevelId> LevelLoading(engine::Engine& engine, int buildIndex) {
+    const engine::SceneEntry* entry = engine.Project().FindScene(buildIndex);
+    if (!entry)
+        return std::nullopt;
+    const engine::ProfileStore& profile = engine.Profile();
+    if (entry->name == kLevelScene) {
+        // As the level controller reads them; what it would not play it plays as level 1.
+        constexpr int kLevels = game::GameManager::kLevelsPerMode;
+        int mode = profile.GetInt("Mode");
+        int level = profile.GetInt("LevelNo");
+        if (mode < 0 || mode >= game::GameManager::kModes || level < 0 || level >= kLevels)
+            mode = level = 0;
+        int vehicle = profile.GetInt("CurrentVehicle");
+        if (vehicle < 0 || vehicle > 3)
+            vehicle = 0;
+        return replay::LevelId{replay::Flow::Career, mode, mode == 2 ? 0 : level, vehicle};
+    }
+    const int n = BikeLevel(entry->name);
+    if (n == 0)
+        return std::nullopt;
     const int bicycle = profile.HasKey("selectedBike") ? profile.GetInt("selectedBike") : 1;
     return replay::LevelId{replay::Flow::Bike, 0, n, bicycle};
 }

@@ -17,6 +17,9 @@ namespace app {
 
 // Empty outside a level scene.
 std::optional<replay::LevelId> LevelInPlay(engine::Engine& engine);
+// The level the scene of `buildIndex` will play when it loads now, as the profile chooses it;
+// empty when that scene is not a level scene.
+std::optional<replay::LevelId> LevelLoading(engine::Engine& engine, int buildIndex);
 
 // The controls held on the vehicle now (replay::controls bits); 0 without a vehicle.
 std::uint8_t ReadControls(engine::Engine& engine);

@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/render/Renderer.h"
 #include "replay/GameVersion.h"
@@ -21,6 +23,7 @@ constexpr double kMinSpeed = 0.25;
 constexpr double kMaxSpeed = 4.0;
 // A seek races through frames this long: as many steps as the engine takes in one frame.
 constexpr int kStepsPerRacingFrame = 5;
+constexpr const char* kReplayBar = "prefabs/replay/replay_bar.json";
 
 std::string SceneOf(const replay::LevelId& level) {
     return level.flow == replay::Flow::Bike ? "level" + std::to_string(level.level) : "Level";
@@ -33,14 +36,15 @@ ReplayPlayer::ReplayPlayer(std::filesystem::path dataDir, ReplayClock* clock)
 
 ReplayPlayer::~ReplayPlayer() = default;
 
-std::string ReplayPlayer::Refusal(const engine::Engine& engine, const replay::Replay& run) const {
+std::string ReplayPlayer::Refusal(const engine::ProjectSettings& project,
+                                  const std::filesystem::path& dataDir, const replay::Replay& run) {
     if (run.gameVersion != replay::GameVersion())
         return "this replay was recorded by version " + run.gameVersion +
                " of the game; this is version " + replay::GameVersion();
-    if (!engine.Project().FindScene(SceneOf(run.level)))
+    if (!project.FindScene(SceneOf(run.level)))
         return "this game has no " + replay::LevelName(run.level);
     try {
-        if (replay::LevelFingerprint(dataDir_, run.level) != run.fingerprint)
+        if (replay::LevelFingerprint(dataDir, run.level) != run.fingerprint)
             return "this replay was recorded on another version of " + replay::LevelName(run.level);
     } catch (const engine::DataError& e) {
         return "the data of " + replay::LevelName(run.level) + " cannot be read: " + e.what();
@@ -53,7 +57,7 @@ int ReplayPlayer::SceneIndex(const engine::Engine& engine) const {
     return entry ? entry->index : kLevelScene;
 }
 
-bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, bool now) {
+bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start) {
     if (!playerProfile_) {
         // A copy of the player's profile, so that the level starts as the player knows it.
         auto copy = engine::ProfileStore::Open(engine::ProfileStore::kInMemory);
@@ -73,8 +77,15 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, bool now) {
     inScene_ = false;
     target_.reset();
     replay::ReplayMode::playing = true;
-    if (!now)
-        return engine.LoadScene(SceneIndex(engine));
+    replay::ReplayMode::unseen = start == Start::InLoadingScene;
+    switch (start) {
+        case Start::AtFrameEnd:
+            return engine.LoadScene(SceneIndex(engine));
+        case Start::InLoadingScene:
+            return true;
+        case Start::Now:
+            break;
+    }
     if (!engine.LoadSceneNow(SceneIndex(engine)))
         return true;
     Leave(engine, "");
@@ -84,19 +95,33 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, bool now) {
 void ReplayPlayer::Leave(engine::Engine& engine, const std::string& scene) {
     RestoreProfile(engine);
     replay::ReplayMode::playing = false;
+    replay::ReplayMode::unseen = false;
     run_.reset();
     inScene_ = false;
     target_.reset();
     paused_ = false;
     speed_ = 1.0;
-    if (clock_) {
-        clock_->StopRacing();
-        clock_->SetRate(1.0);
+    if (scene.empty()) {
+        StopRacing(engine);
+        return;
     }
+    releaseOnLoad_ = true;
+    engine.LoadScene(scene);
+}
+
+void ReplayPlayer::StopRacing(engine::Engine& engine) {
+    releaseOnLoad_ = false;
+    if (!clock_)
+        return;
+    const bool racing = clock_->Racing();
+    clock_->StopRacing();
+    clock_->SetRate(run_ && paused_ ? 0.0 : run_ ? speed_ : 1.0);
+    if (!racing)
+        return;
     if (auto* renderer = engine.GetSystem<engine::Renderer>())
         renderer->HoldFrames(false);
-    if (!scene.empty())
-        engine.LoadScene(scene);
+    if (auto* audio = engine.GetSystem<engine::Audio>())
+        audio->Resume();
 }
 
 void ReplayPlayer::RestoreProfile(engine::Engine& engine) {
@@ -114,7 +139,7 @@ void ReplayPlayer::Seek(engine::Engine& engine, int step) {
     if (step < step_)
         engine.LoadScene(SceneIndex(engine));
     target_ = step;
-    if (clock_) {
+    if (clock_ && !clock_->Racing()) {
         clock_->Race(kStepsPerRacingFrame * engine.GetTime().fixedDeltaTime);
         if (auto* renderer = engine.GetSystem<engine::Renderer>())
             renderer->HoldFrames(true);
@@ -134,11 +159,13 @@ void ReplayPlayer::SetPaused(bool paused) {
 }
 
 void ReplayPlayer::ApplyRate() {
-    if (clock_ && !target_)
+    if (clock_ && !clock_->Racing())
         clock_->SetRate(paused_ ? 0.0 : speed_);
 }
 
 void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
+    if (releaseOnLoad_)
+        StopRacing(engine);
     if (!run_)
         return;
     if (engine.ActiveSceneIndex() != SceneIndex(engine)) {
@@ -151,6 +178,13 @@ void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
     step_ = 0;
     decided_.reset();
     engine.Rng().Seed(run_->seed);
+    if (replay::ReplayMode::unseen)
+        return;
+    std::string why;
+    if (auto bar = engine.GetAssets().Load<engine::Prefab>(kReplayBar, &why))
+        engine.Instantiate(bar, {}, 0.f);
+    else
+        engine::Log::ErrorLine("No replay bar: ", why);
 }
 
 void ReplayPlayer::BeforeFixedStep(engine::Engine& engine) {
@@ -167,6 +201,10 @@ void ReplayPlayer::BeforeFixedStep(engine::Engine& engine) {
 }
 
 void ReplayPlayer::EndFrame(engine::Engine& engine) {
+    if (replay::ReplayMode::unseen) {
+        replay::ReplayMode::unseenGameSeconds += engine.GetTime().deltaTime;
+        replay::ReplayMode::unseenRealSeconds += engine.GetTime().unscaledDeltaTime;
+    }
     if (!target_ || !inScene_)
         return;
     const int left = *target_ - step_;
@@ -177,14 +215,7 @@ void ReplayPlayer::EndFrame(engine::Engine& engine) {
         return;
     }
     target_.reset();
-    if (!clock_)
-        return;
-    clock_->StopRacing();
-    ApplyRate();
-    if (auto* renderer = engine.GetSystem<engine::Renderer>())
-        renderer->HoldFrames(false);
-    if (auto* audio = engine.GetSystem<engine::Audio>())
-        audio->Resume();
+    StopRacing(engine);
 }
 
 }  // namespace app

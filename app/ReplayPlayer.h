@@ -19,7 +19,8 @@
 
 namespace engine {
 class ProfileStore;
-}
+struct ProjectSettings;
+}  // namespace engine
 
 namespace app {
 
@@ -32,17 +33,25 @@ class ReplayPlayer final : public engine::System {
     ReplayPlayer(std::filesystem::path dataDir, ReplayClock* clock);
     ~ReplayPlayer() override;
 
-    // Why this game cannot play `run` ("this replay was recorded on another version of level
-    // 7"); empty when it can.
-    std::string Refusal(const engine::Engine& engine, const replay::Replay& run) const;
-    // Starts `run` from its level's start; the scene loads at the end of this frame, or at once
-    // with `now` (before the first frame), when a scene that does not load gives false. Refused
-    // runs are not played: check Refusal first.
-    bool Play(engine::Engine& engine, replay::Replay run, bool now = false);
-    // Ends the replay, back on the player's own profile; `scene` loads next.
+    // Why this game, with `project` and its data in `dataDir`, cannot play `run` ("this replay
+    // was recorded on another version of level 7"); empty when it can.
+    static std::string Refusal(const engine::ProjectSettings& project,
+                               const std::filesystem::path& dataDir, const replay::Replay& run);
+    enum class Start {
+        AtFrameEnd,     // the replay's scene loads at the end of this frame
+        Now,            // at once (before the first frame)
+        InLoadingScene  // the scene being loaded now is the replay's (from SceneLoading)
+    };
+    // Starts `run` from its level's start; false when its scene, loaded Now, does not load.
+    // Refused runs are not played: check Refusal first.
+    bool Play(engine::Engine& engine, replay::Replay run, Start start = Start::AtFrameEnd);
+    // Ends the replay, back on the player's own profile; `scene` loads next (a replay racing
+    // unseen stays unseen until it has).
     void Leave(engine::Engine& engine, const std::string& scene);
 
     bool Active() const { return run_.has_value(); }
+    // The player's own profile, put aside while the replay plays on a copy; null when none is.
+    const engine::ProfileStore* PlayerProfile() const { return playerProfile_.get(); }
     const replay::Replay& Run() const { return *run_; }
     // Physics steps played since the level start.
     int Step() const { return step_; }
@@ -66,6 +75,8 @@ class ReplayPlayer final : public engine::System {
   private:
     int SceneIndex(const engine::Engine& engine) const;
     void ApplyRate();
+    // Back to drawing, sound and the machine's time.
+    void StopRacing(engine::Engine& engine);
     void RestoreProfile(engine::Engine& engine);
 
     std::filesystem::path dataDir_;
@@ -76,6 +87,7 @@ class ReplayPlayer final : public engine::System {
     int step_ = 0;
     std::optional<int> target_;
     std::optional<RunStanding> decided_;
+    bool releaseOnLoad_ = false;
     double speed_ = 1.0;
     bool paused_ = false;
 };

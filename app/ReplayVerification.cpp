@@ -77,11 +77,12 @@ Verdict VerifyReplay(const std::filesystem::path& file) {
     render.drawOnlyForScreenshots = true;
     engine.AddSystem(std::make_unique<engine::Renderer>(engine, render));
     engine.AddSystem(std::make_unique<engine::Audio>(engine));
-    if (const std::string refusal = player.Refusal(engine, run); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayer::Refusal(engine.Project(), DataDir(), run);
+        !refusal.empty()) {
         verdict.refusal = file.string() + ": " + refusal;
         return verdict;
     }
-    if (!player.Play(engine, run, true)) {
+    if (!player.Play(engine, run, ReplayPlayer::Start::Now)) {
         verdict.refusal = file.string() + ": " + replay::LevelName(run.level) + " does not load";
         return verdict;
     }

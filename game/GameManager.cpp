@@ -360,12 +360,12 @@ void GameManager::MissionComplete() {
 void GameManager::SaveFinish() {
     auto& record = RunRecord::Current();
     const int ms = RunClock::Milliseconds(record.runSteps, GetTime().fixedDeltaTime);
-    const TimeSaved saved = SaveFinishTime(GetEngine().Profile(), currentLevel, currentVehicle, ms);
+    const int level = RecordLevel(currentLevel);
+    const TimeSaved saved = SaveFinishTime(GetEngine().Profile(), level, currentVehicle, ms);
     record.newBest = saved.NewBest();
     record.beatenMs = saved.beaten.value_or(0);
-    record.bestMs =
-        BestTime(GetEngine().Profile(), BestTimeKey(currentLevel, currentVehicle)).value_or(0);
-    record.medal = MedalName(MedalFor(ms, Medals(currentLevel)));
+    record.bestMs = BestTime(GetEngine().Profile(), BestTimeKey(level, currentVehicle)).value_or(0);
+    record.medal = MedalName(MedalFor(ms, Medals(level)));
 }
 
 engine::Routine GameManager::MissionCompleteRoutine() {

@@ -4,6 +4,11 @@
 
 namespace game {
 
+int RecordLevel(int flatLevel) {
+    constexpr int kLongRun = 30;
+    return flatLevel > kLongRun ? kLongRun : flatLevel;
+}
+
 std::string BestTimeKey(int flatLevel, int vehicle) {
     return "Level" + std::to_string(flatLevel) + "Vehicle" + std::to_string(vehicle) + "BestMs";
 }

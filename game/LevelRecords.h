@@ -12,6 +12,9 @@ class ProfileStore;
 
 namespace game {
 
+// Every level of mode 2 is the one Long Run: its records are kept under the first (flat 30).
+int RecordLevel(int flatLevel);
+
 std::string BestTimeKey(int flatLevel, int vehicle);
 std::string LevelBestTimeKey(int flatLevel);
 

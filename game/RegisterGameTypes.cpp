@@ -19,6 +19,7 @@
 #include "game/MoveWheelTest.h"
 #include "game/MovingArchScript.h"
 #include "game/PlayerBody.h"
+#include "game/RaceHud.h"
 #include "game/RunSummary.h"
 #include "game/SnowFallScript.h"
 #include "game/TNTScript.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<handdisable>("handdisable");
     registry.Add<textfasl>("textfasl");
     registry.Add<RunSummary>("RunSummary");
+    registry.Add<RaceHud>("RaceHud");
     registry.Add<LevelLayout>("LevelLayout");
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");

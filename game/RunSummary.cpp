@@ -25,6 +25,13 @@ std::string RunSummary::LevelLine(std::string line, int number) {
     return line;
 }
 
+std::string RunSummary::TargetsLine(const MedalTimes& times) {
+    if (times.gold <= 0)
+        return {};
+    return "Gold " + FormatTime(times.gold / 1000.0) + "   Silver " +
+           FormatTime(times.silver / 1000.0) + "   Bronze " + FormatTime(times.bronze / 1000.0);
+}
+
 void RunSummary::Show() {
     const RunRecord& run = RunRecord::Current();
     if (run.flatLevel < 0)
@@ -45,6 +52,23 @@ void RunSummary::Show() {
         doubledText->text = "+" + std::to_string(run.reward);
     if (doubled)
         doubled->SetActive(run.rewardDoubled);
+    if (targets && manager)
+        targets->text = TargetsLine(manager->Medals(RecordLevel(manager->currentLevel)));
+    if (medal) {
+        const std::size_t index = run.medal == "Gold" ? 0 : run.medal == "Silver" ? 1 : 2;
+        const bool earned = !run.medal.empty() && index < medals.size();
+        medal->GetObject().SetActive(earned);
+        if (earned)
+            medal->sprite = medals[index];
+    }
+    if (newBest)
+        newBest->SetActive(run.newBest);
+    if (beaten)
+        beaten->text = "beats " + FormatTime(run.beatenMs / 1000.0);
+    if (best) {
+        best->GetObject().SetActive(!run.newBest && run.bestMs > 0);
+        best->text = "Your best " + FormatTime(run.bestMs / 1000.0);
+    }
 }
 
 }  // namespace game

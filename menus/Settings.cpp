@@ -9,6 +9,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/ProgressKeys.h"
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
 #include "menus/SoundManager.h"
@@ -35,6 +36,8 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Field("back", &Settings::back);
     t.Field("soundon", &Settings::soundon);
     t.Field("soundoff", &Settings::soundoff);
+    t.Field("ghoston", &Settings::ghoston);
+    t.Field("ghostoff", &Settings::ghostoff);
     t.Field("qyality", &Settings::qyality);
 
     t.Operation("right", &Settings::right);
@@ -43,6 +46,7 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Operation("SetMediumQuality", &Settings::SetMediumQuality);
     t.Operation("SetHighQuality", &Settings::SetHighQuality);
     t.Operation("SetSound", &Settings::SetSound);
+    t.Operation("SetGhost", &Settings::SetGhost);
     t.Operation("Back", &Settings::Back);
 }
 
@@ -112,6 +116,12 @@ void Settings::SetSound(int value) {
     SetListenerVolume(engine, static_cast<float>(value));
 }
 
+void Settings::SetGhost(int value) {
+    SoundManager::PlayButtonClick();
+    GetEngine().Profile().SetInt(game::kGhostKey, value);
+    ShowStoredChoices();
+}
+
 void Settings::Back() {
     HideRectBanner();
     GetObject().SetActive(false);
@@ -142,6 +152,9 @@ void Settings::ShowStoredChoices() {
     const bool soundOn = profile.GetInt("Sound") != 0;
     SetShown(soundon, soundOn);
     SetShown(soundoff, !soundOn);
+    const bool ghostOn = profile.GetInt(game::kGhostKey, 1) != 0;
+    SetShown(ghoston, ghostOn);
+    SetShown(ghostoff, !ghostOn);
 
     const int stored = StoredQuality(GetEngine());
     const int last = static_cast<int>(qyality.size()) - 1;

@@ -1,7 +1,7 @@
 #pragma once
-// The settings panel: graphics quality (a selector with two arrows, and three direct buttons)
-// and sound on or off. Both choices persist in the profile store, and the panel shows them as
-// stored when it opens and after every tap.
+// The settings panel: graphics quality (a selector with two arrows, and three direct buttons),
+// sound on or off, and the ghost on or off. The choices persist in the profile store, and the
+// panel shows them as stored when it opens and after every tap.
 #include <memory>
 #include <vector>
 
@@ -26,6 +26,8 @@ class Settings : public engine::Component {
     engine::Weak<engine::Object> back;
     engine::Weak<engine::Object> soundon;
     engine::Weak<engine::Object> soundoff;
+    engine::Weak<engine::Object> ghoston;
+    engine::Weak<engine::Object> ghostoff;
     // One label per quality level, by index; the selector shows exactly one.
     std::vector<engine::Weak<engine::Object>> qyality;
     int i = 0;
@@ -38,6 +40,8 @@ class Settings : public engine::Component {
     void SetMediumQuality();
     void SetHighQuality();
     void SetSound(int value);
+    // 1 races the ghost of a level's best run, 0 does not.
+    void SetGhost(int value);
     void Back();
 
   protected:

@@ -90,7 +90,7 @@ int SceneConrtoller::ScoreFor(int wholeSeconds, int maximumScore) {
 void SceneConrtoller::Start() {
     RideRecord::Current() = {};
     RideRecord::Current().scene = GetEngine().ActiveSceneName();
-    Show(youtube, false);
+    Show(youtube, false);  // until the ride is over, when it offers the ride's replay
 }
 
 double SceneConrtoller::Now() const {
@@ -195,6 +195,7 @@ void SceneConrtoller::showGameOver(bool fallen) {
     Show(finalScore, true);
     Show(finalTime, true);
     Show(bestScore, true);
+    Show(youtube, true);
     if (theTime && guiTimeText)
         theTime->text = guiTimeText->text;
     ScoreKeeperScript* keeper = scoreKeeper.Get();
@@ -202,8 +203,10 @@ void SceneConrtoller::showGameOver(bool fallen) {
         if (GetEngine().ActiveSceneIndex() != maximumLevels)
             Show(next, true);
         SetText(score, std::to_string(endScore));
-        if (keeper)
+        if (keeper) {
             keeper->saveScore(endScore);
+            keeper->saveTime(static_cast<int>(std::lround(clockSeconds * 1000.0)));
+        }
     }
     if (keeper)
         SetText(theBestScore, std::to_string(keeper->getScore()));

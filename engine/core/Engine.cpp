@@ -436,6 +436,8 @@ std::optional<DataError> Engine::LoadSceneNow(int buildIndex) {
 }
 
 std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const Json& data) {
+    for (auto& s : systems_)
+        s->SceneLoading(*this, entry.index);
     SceneBuilder builder(*this, entry.file);
     try {
         builder.BuildScene(data);

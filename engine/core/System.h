@@ -22,6 +22,9 @@ class System {
     virtual void Render(Engine&) {}
     // After destroys and any scene switch.
     virtual void EndFrame(Engine&) {}
+    // The scene of build index `buildIndex` is about to be built in place of the current one;
+    // none of its objects exist yet.
+    virtual void SceneLoading(Engine&, int /*buildIndex*/) {}
     // A new scene became active (its objects are awake).
     virtual void SceneLoaded(Engine&) {}
 };

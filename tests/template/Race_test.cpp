@@ -2,6 +2,7 @@
 // what it keeps in the profile.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "RideFixture.h"
@@ -89,7 +90,9 @@ TEST_F(RaceTest, AFinishKeepsOnlyABetterScoreAndTheScreenShowsTheBest) {
         EXPECT_EQ(Profile().GetInt("totalScore"), c.expectedTotal) << "best " << c.storedBest;
         EXPECT_TRUE(Shown("Canvas/Next"));
         EXPECT_FALSE(Shown("Canvas/Pause")) << "no pausing on the game-over screen";
-        EXPECT_FALSE(Shown("Canvas/Youtube"));
+        EXPECT_TRUE(Shown("Canvas/Youtube")) << "the ride's replay is offered";
+        EXPECT_EQ(Profile().GetInt("timelevel3"),
+                  static_cast<int>(std::lround(Race().ClockSeconds() * 1000.0)));
     }
 }
 

@@ -12,7 +12,7 @@ import math
 import random
 
 from bikeflow_common import LEVELS, MENU_SCENE, build_table, level_scene, manifest, r, write
-from levelgen import catmull, height_at, simplify
+from bikeflow_terrain import catmull, height_at, simplify
 from ui import bind, image, obj, rt, stretch, text
 
 START_X = 6.0         # where the bicycle stands
@@ -229,8 +229,12 @@ def line(name, caption, value, y):
 def canvas(n):
     title = obj("LevelName", [rt((260, 64), (20, -16), anchor=(0, 1), pivot=(0, 1)), image("#00000080")], [
         obj("Text", [stretch(), text(f"Level {n}", 34)])])
-    clock = obj("Clock", [rt((240, 64), (0, -16), anchor=(0.5, 1), pivot=(0.5, 1)), image("#00000080")], [
-        obj("Text", [stretch(), text("00:00:00", 40)])])
+    clock = obj("Clock", [rt((240, 64), (0, -16), anchor=(0.5, 1), pivot=(0.5, 1)), image("#00000080"),
+                          {"type": "GhostGap", "text": "Canvas/Clock/Gap"}], [
+        obj("Text", [stretch(), text("00:00:00", 40)]),
+        # The gap to the ghost, under the clock, while one is raced.
+        obj("Gap", [rt((240, 40), (0, -26), anchor=(0.5, 0), pivot=(0.5, 0.5)),
+                    text("0.00", 30, "#ffffff")], active=False)])
     pause = obj("Pause", [rt((90, 90), (-20, -16), anchor=(1, 1), pivot=(1, 1)), image("#ffffff", BUTTONS + "pause.png"),
                           {"type": "Toggle", "isOn": False, "checkmark": "Canvas/Pause/Resume",
                            "onValueChanged": [gm("pauseResumeGame")]}], [
@@ -251,12 +255,15 @@ def canvas(n):
         line("FinalScore", "Score", "-", 95),
         line("FinalTime", "Time", "", 40),
         line("BestScore", "Best", "", -15),
-        round_button("MainMenu", "home.png", "goToMainMenu", (-140, -130), caption="Menu"),
-        round_button("Replay", "restart.png", "repeat", (0, -130), caption="Again"),
-        round_button("Next", "next.png", "nextLevel", (140, -130), caption="Next"),
-        # The video button of the game-over screen offers nothing, so it is never shown.
-        obj("Youtube", [rt((90, 90), (250, -130)), image("#ffffff", BUTTONS + "video.png"), {"type": "Button"}],
-            active=False),
+        round_button("MainMenu", "home.png", "goToMainMenu", (-210, -130), caption="Menu"),
+        round_button("Replay", "restart.png", "repeat", (-70, -130), caption="Again"),
+        # The game-over screen's video button plays the ride again.
+        obj("Youtube", [rt((110, 110), (70, -130)), image("#ffffff", BUTTONS + "replay.png"),
+                        {"type": "Button", "onClick": [{"object": "Canvas/Youtube", "component": "ReplayButton",
+                                                        "operation": "Watch"}, gm("playClickSound")]},
+                        {"type": "ReplayButton"}],
+            [obj("Caption", [rt((160, 40), (0, -70), anchor=(0.5, 0.5)), text("Watch", 24)])], active=False),
+        round_button("Next", "next.png", "nextLevel", (210, -130), caption="Next"),
     ]
     return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
                # The pause switch stays on top, so that it answers over the pause screen.

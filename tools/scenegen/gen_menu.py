@@ -10,6 +10,10 @@ REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 level = json.load(open(REPO + "/data/scenes/level.json"))
 sound_objects = [o for o in level["objects"] if o["name"] in ("SoundManager", "AudioManager")]
 assert len(sound_objects) == 2
+# The levels' target times, as the level scene has them.
+level_controller = next(c for o in level["objects"] if o["name"] == "GameManager"
+                        for c in o["components"] if c["type"] == "GameManager")
+MEDAL_TIMES = {k: level_controller[k] for k in ("goldTimes", "silverTimes", "bronzeTimes")}
 
 MM = "MainMenu"
 def mm(op, arg=None):
@@ -134,22 +138,30 @@ mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/
 
 # --- level selection -------------------------------------------------------------------------
 LEVELS = 15
+MEDALS = ["sprites/ui/icons/medal_%s.png" % m for m in ("gold", "silver", "bronze")]
 def level_button(i):
     col, row = i % 5, i // 5
+    # Children by index: 0 the number, 1 the lock, 2 the best time, 3 the medal (or the star of
+    # a level finished without one).
     return obj("Level%d" % (i + 1), [
         rt((150, 130), ((col - 2) * 190, 150 - row * 170)),
         image("#ffffff", BLUE),
         button(bind(LS, "LevelSelection", "SelectLevel", i)),
     ], [
-        label(str(i + 1), 48, outline=2),
+        obj("Label", [rt(amin=(0, 0), amax=(1, 1), offset=(0, 12)), text(str(i + 1), 48, outline=2)]),
         obj("Lock", [rt((56, 56), (-6, -6), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", "sprites/ui/icons/lock.png", raycast=False)]),
+        obj("Best", [rt((140, 30), (0, 16), anchor=(0.5, 0), pivot=(0.5, 0)),
+                     text("", 22, "#ffffff", outline=2)], active=False),
+        obj("Medal", [rt((50, 50), (8, -8), anchor=(0, 1), pivot=(0.5, 0.5)),
+                      image("#ffffff", MEDALS[0], raycast=False)], active=False),
     ])
 
 level_panel = obj("LevelSelection", [
     stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
-    {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
-     "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
+    dict({"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
+          "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)],
+          "medals": MEDALS, "finished": "sprites/ui/icons/star.png"}, **MEDAL_TIMES),
 ], [
     title("Choose a level"),
     icon_button("Back", BACK, (20, -20), bind(LS, "LevelSelection", "Back"), anchor=(0, 1),
@@ -162,7 +174,7 @@ STAR = "sprites/ui/icons/star.png"
 STAR_EMPTY = "sprites/ui/icons/star_empty.png"
 W = ST + "/Window"
 def direct(name, caption, x, op):
-    return text_button(name, caption, (x, 10), st(op), size=(200, 80), children=[
+    return text_button(name, caption, (x, 45), st(op), size=(200, 80), children=[
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
 
@@ -173,12 +185,13 @@ settings_panel = obj("Settings", [
      "highQualityImage": W + "/High/Mark", "spriteSelected": STAR, "spriteNotSelected": STAR_EMPTY,
      "next": W + "/Quality/Right", "back": W + "/Quality/Left",
      "soundon": W + "/Sound/On", "soundoff": W + "/Sound/Off",
+     "ghoston": W + "/Ghost/On", "ghostoff": W + "/Ghost/Off",
      "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"]},
 ], [
     window([
         text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        obj("Quality", [rt((620, 90), (0, 110))], [
+        obj("Quality", [rt((620, 90), (0, 150))], [
             text_box("Caption", "Graphics", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
             icon_button("Left", ARROW_LEFT, (210, 0), st("left"), size=(SMALL_ICON, SMALL_ICON),
@@ -191,7 +204,7 @@ settings_panel = obj("Settings", [
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
           for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 200, 20))],
-        obj("Sound", [rt((620, 110), (0, -110))], [
+        obj("Sound", [rt((620, 110), (0, -80))], [
             text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
                      pivot=(0, 0.5), align="MiddleLeft"),
             icon_button("On", "sprites/ui/buttons/sound_on.png", (110, 0), st("SetSound", 0),
@@ -199,9 +212,18 @@ settings_panel = obj("Settings", [
             icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
                         size=(100, 100), active=False),
         ]),
+        # The ghost of a level's best run, raced beside the player.
+        obj("Ghost", [rt((620, 110), (0, -195))], [
+            text_box("Caption", "Ghost", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
+                     pivot=(0, 0.5), align="MiddleLeft"),
+            icon_button("On", "sprites/ui/buttons/ghost.png", (110, 0), st("SetGhost", 0),
+                        size=(100, 100), active=False),
+            icon_button("Off", "sprites/ui/buttons/ghost_off.png", (110, 0), st("SetGhost", 1),
+                        size=(100, 100), active=False),
+        ]),
         icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
                     anchor=(1, 1), pivot=(1, 1)),
-    ], size=(760, 520)),
+    ], size=(760, 600)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------

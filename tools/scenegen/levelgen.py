@@ -32,6 +32,14 @@ def tables():
     return levels, load_table(os.path.join(folder, "course.py"))
 
 
+def medal_times():
+    """Gold, silver and bronze seconds of every flat level, from levels/medals.json (written by
+    build/test/tools/leveltools/medaltimes from measured runs). Mode 2 is one Long Run whatever
+    its level: flat 30's times serve them all."""
+    table = json.load(open(os.path.join(HERE, "levels", "medals.json")))["levels"]
+    return [table[str(min(i, 2 * LEVELS_PER_MODE))] for i in range(3 * LEVELS_PER_MODE)]
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -77,6 +85,7 @@ def compact(data, indent=0):
 
 MANIFEST = {}
 LEVEL_TABLES, COURSE_TABLE = [], {}
+MEDAL_TIMES = []
 SHELLS, COURSE_SHELL = [], {}  # the levels' objects in the level scene
 
 
@@ -90,10 +99,11 @@ def summary(name, track, table):
 
 
 def main():
-    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL
+    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL, MEDAL_TIMES
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
+    MEDAL_TIMES = medal_times()
     # The generator owns the folder: what it no longer writes goes.
     shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
     for i, table in enumerate(LEVEL_TABLES):
@@ -173,17 +183,31 @@ def hud():
                             image("#ffa726", ui_dir + "panels/bar_fill.png", fillMethod="Horizontal",
                                   fillAmount=1.0, raycastTarget=False)])])],
         anchor=(0, 1), pivot=(0, 1))
+    at = "Canvas/HUD/Progress/"
     progress = {"name": "Progress",
                 "components": [rect((0.5, 1), (0.5, 1), (520, 18), (0, -30)), image("#00000080"),
                                {"type": "UIManager", "targetPos": TARGETS,
-                                "bikePosUI": "Canvas/HUD/Progress/Marker"}],
+                                "bikePosUI": at + "Marker"},
+                               {"type": "RaceHud", "clock": at + "Clock", "gap": at + "Gap",
+                                "ghostMarker": at + "Ghost"}],
                 "children": [
                     {"name": "Start", "components": [rect((0, 0.5), (0.5, 0.5), (6, 30), (10, 0)), image(WHITE)]},
                     {"name": "Flag", "components": [rect((1, 0.5), (0.5, 0.5), (24, 40), (-10, 6)),
                                                     image("#e53935", "sprites/props/finish_flag.png")]},
+                    # The ghost's marker runs under the player's.
+                    {"name": "Ghost", "active": False,
+                     "components": [rect((0.5, 0.5), (0.5, 0.5), (30, 30), (-250, 0)),
+                                    image("#ffffffb0", ui_dir + "icons/ghost.png", raycastTarget=False)]},
                     {"name": "Marker", "components": [rect((0.5, 0.5), (0.5, 0.5), (26, 26), (-250, 0)),
                                                       image("#4fc3f7", ui_dir + "icons/star.png",
-                                                            raycastTarget=False)]}]}
+                                                            raycastTarget=False)]},
+                    # The run clock right of the bar, the gap to the ghost under it.
+                    {"name": "Clock", "components": [rect((1, 0.5), (0, 0.5), (170, 44), (22, 2)),
+                                                     ui.text("0:00.00", 32, WHITE, "MiddleLeft",
+                                                             outline=ui.OUTLINE)]},
+                    {"name": "Gap", "active": False,
+                     "components": [rect((1, 0.5), (0, 0.5), (170, 36), (22, -34)),
+                                    ui.text("0.00", 28, WHITE, "MiddleLeft", outline=ui.OUTLINE)]}]}
     return {"name": "HUD", "components": [stretch()], "children": [coins, fuel, progress]}
 
 
@@ -231,16 +255,36 @@ def stat_row(name, caption, y, width=460, color=WHITE, active=True):
     ], active=active)
 
 
-def run_summary(panel, level=False, reward=False):
+MEDALS = [f"sprites/ui/icons/medal_{m}.png" for m in ("gold", "silver", "bronze")]
+
+
+def run_summary(panel, level=False, reward=False, targets=False):
     """The component that fills a panel's summary lines from the run."""
     at = f"Canvas/{panel}/Window/"
     c = {"type": "RunSummary", "time": at + "Time/Value", "coins": at + "Coins/Value"}
     if level:
         c.update({"level": at + "Level", "levelLines": MODE_LINES})
+    if targets:
+        c["targets"] = at + "Targets"
     if reward:
         c.update({"reward": at + "LevelReward/Value", "doubled": at + "Doubled",
-                  "doubledText": at + "Doubled/Value"})
+                  "doubledText": at + "Doubled/Value", "medal": at + "Medal", "medals": MEDALS,
+                  "best": at + "Best", "newBest": at + "NewBest", "beaten": at + "NewBest/Beaten"})
     return c
+
+
+def targets_line(y):
+    """The level's gold, silver and bronze times on one line."""
+    return ui.text_box("Targets", "", ui.SMALL - 2, (0, y), box=(640, 34), color=CAPTION)
+
+
+def replay_button(panel, x, y, size, active=True):
+    """Watch the run just ended again."""
+    here = f"Canvas/{panel}/Window/Replay"
+    b = ui.text_button("Replay", "Replay", (x, y), ui.bind(here, "ReplayButton", "Watch"),
+                       size=size, sprite=ui.BLUE, active=active)
+    b["components"].append({"type": "ReplayButton"})
+    return b
 
 
 def level_panel(name, heading, children, size, **summary_of):
@@ -251,19 +295,36 @@ def level_panel(name, heading, children, size, **summary_of):
     return panel
 
 
+def complete_buttons(y):
+    """Home, Replay, Next and the doubled reward along the bottom of the complete panel."""
+    size, gap = (150, 80), 16
+    xs = ui.row_offsets(4, size[0], gap)
+    font = ui.BUTTON_TYPE - 2
+    return [
+        ui.text_button("Home", "Home", (xs[0], y), gm_binding("Home"), size=size, font=font,
+                       active=False),
+        replay_button("CompletePanel", xs[1], y, size, active=False),
+        ui.text_button("Next", "Next", (xs[2], y), gm_binding("Next"), size=size,
+                       sprite=ui.GREEN, font=font, active=False),
+        ui.text_button("DoubleReward", "x2 Video", (xs[3], y), gm_binding("DoubleReward"),
+                       size=size, sprite=ui.ORANGE, font=font, active=False),
+    ]
+
+
 def panels():
     pause = level_panel("PausePanel", "Paused", [
         ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
-        stat_row("Time", "Time", 50),
-        stat_row("Coins", "Coins picked up", 6),
-        ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
+        stat_row("Time", "Time", 60),
+        stat_row("Coins", "Coins picked up", 20),
+        targets_line(-18),
+        ui.obj("Keys", [ui.rt((620, 40), (0, -56)),
                         ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
                                 bold=False)]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
                        gap=30),
-    ], (PANEL_WIDTH, 480), level=True)
+    ], (PANEL_WIDTH, 480), level=True, targets=True)
     fail = level_panel("FailPanel", "Mission Failed", [
         ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
                     color="#ff8a65", outline=2),
@@ -279,23 +340,33 @@ def panels():
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
-        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
-                        ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
+        ui.text_button("Home", "Home", (-215, -150), gm_binding("Home"), size=(190, 80)),
+        replay_button("FailPanel", 0, -150, (190, 80)),
+        ui.text_button("Restart", "Restart", (215, -150), gm_binding("Restart"), size=(190, 80),
+                       sprite=ui.ORANGE),
     ], (PANEL_WIDTH, 480))
     complete = level_panel("CompletePanel", "Mission Complete", [
-        ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
+        ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 160), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
-        ui.obj("Reward", [ui.rt((300, 84), (-60, 118), pivot=(0, 0.5)),
+        ui.obj("Reward", [ui.rt((300, 84), (-60, 160), pivot=(0, 0.5)),
                           ui.text("0", 64, ui.GOLD, "MiddleLeft", outline=ui.OUTLINE)]),
-        stat_row("Time", "Time", 52),
-        stat_row("Coins", "Coins picked up", 12),
-        stat_row("LevelReward", "Level reward", -28),
-        stat_row("Doubled", "Doubled by the video", -68, color=ui.GOLD, active=False),
-        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
-                        ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
-                        ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
-                       -182, size=(190, 80), gap=30),
-    ], (PANEL_WIDTH, 520), reward=True)
+        stat_row("Time", "Time", 96),
+        # The medal the time earned, beside it.
+        ui.obj("Medal", [ui.rt((64, 64), (282, 100)),
+                         ui.image("#ffffff", MEDALS[0], raycast=False)], active=False),
+        targets_line(60),
+        ui.text_box("Best", "", ui.SMALL, (0, 26), box=(460, 34), color=CAPTION, active=False),
+        ui.obj("NewBest", [ui.rt((460, 34), (0, 26))], [
+            ui.obj("Label", [ui.stretch(), ui.text("New best!", ui.BODY, ui.GOLD, "MiddleLeft",
+                                                   outline=2)]),
+            ui.obj("Beaten", [ui.stretch(), ui.text("", ui.SMALL, CAPTION, "MiddleRight",
+                                                    bold=False)])], active=False),
+        stat_row("Coins", "Coins picked up", -12),
+        stat_row("LevelReward", "Level reward", -52),
+        stat_row("Doubled", "Doubled by the video", -92, color=ui.GOLD, active=False),
+        # Shown when the reward has been counted up, as leaving earlier would lose it.
+        *complete_buttons(-214),
+    ], (PANEL_WIDTH, 600), reward=True, targets=True)
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
@@ -392,13 +463,17 @@ def game_manager():
         "totallevelsreward": "Canvas/CompletePanel/Window/Reward",
         "numOfiteration": 20, "rate": 0.05,
         "coinsSource": "GameManager",
-        "button": [f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")],
+        "button": [f"Canvas/CompletePanel/Window/{b}"
+                   for b in ("Home", "Next", "DoubleReward", "Replay")],
         "coinsText": "Canvas/HUD/Coins/Text",
         "confict": "Main Camera/Celebration",
         "text": ["Canvas/FailPanel/Window/Hint0", "Canvas/FailPanel/Window/Hint1"],
         "Rateing": "Canvas/Rateing",
         "countText": "Canvas/Countdown",
         "ss": "torquetrail",
+        "goldTimes": [m[0] for m in MEDAL_TIMES],
+        "silverTimes": [m[1] for m in MEDAL_TIMES],
+        "bronzeTimes": [m[2] for m in MEDAL_TIMES],
     }
     return {"name": "GameManager", "components": [
         gm, {"type": "AudioSource", "clip": clip_if("sounds/coin.wav"), "loop": True, "playOnAwake": False}]}
