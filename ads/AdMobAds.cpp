@@ -1,13 +1,13 @@
 #include "ads/AdMobAds.h"
 
 #include "ads/ConfiguredAdIds.h"
+#include "ads/Data.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "game/GameManager.h"
-#include "menus/VehicleSelection.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/MobileAds.h"
+#include "shared/GlobalConstant.h"
 
 namespace ads {
 namespace {
@@ -204,17 +204,13 @@ void AdMobAds::ShowRewardedVideo() {
 
 void AdMobAds::HandleRewardBasedVideoRewarded(engine::Engine& engine,
                                               const sdk::ads::Reward& reward) {
+    // Only the running scene's screen, and only while it waits for a video; paying clears
+    // its mark.
     const int scene = engine.Profile().GetInt("Sceneno");
-    engine::Object* garage = engine.Find("vehicleSelection");
-    auto* selection = garage ? garage->GetComponent<menus::VehicleSelection>() : nullptr;
-    auto* level = game::GameManager::instance.Get();
-    if (scene == kMenuScene && selection && selection->watchvideoad) {
-        selection->RewardUser();
-        selection->watchvideoad = false;
-    } else if (scene == kLevelScene && level && level->doublerewarded) {
-        level->DoubleRewardDone();
-        level->doublerewarded = false;
-    }
+    if (scene == kMenuScene)
+        Data::PayWhilePending(engine, shared::GlobalConstant::kGarageCoinsRoute);
+    else if (scene == kLevelScene)
+        Data::PayWhilePending(engine, shared::GlobalConstant::kDoubleRewardRoute);
     engine::Log::Line("HandleRewardBasedVideoRewarded event received for ", reward.amount, " ",
                       reward.type);
 }

@@ -7,24 +7,8 @@
 #include "sdk/ads/SecondNetwork.h"
 
 namespace ads {
-namespace {
-
-game::ShowResult FromNetwork(sdk::ads::ShowResult result) {
-    switch (result) {
-        case sdk::ads::ShowResult::Finished:
-            return game::ShowResult::Finished;
-        case sdk::ads::ShowResult::Skipped:
-            return game::ShowResult::Skipped;
-        case sdk::ads::ShowResult::Failed:
-            break;
-    }
-    return game::ShowResult::Failed;
-}
-
-}  // namespace
-
 RewardedVideoStart PlayRewardedVideo(engine::Engine& engine,
-                                     std::function<void(game::ShowResult)> onResult) {
+                                     std::function<void(sdk::ads::ShowResult)> onResult) {
     if (auto* mediator = AdsMediatorManagerKw::instance.Get();
         mediator && mediator->playRewardedVideo())
         return RewardedVideoStart::Mediator;
@@ -34,20 +18,20 @@ RewardedVideoStart PlayRewardedVideo(engine::Engine& engine,
     services->Second().Show(sdk::ads::SecondNetwork::kRewardedPlacement,
                             [onResult = std::move(onResult)](sdk::ads::ShowResult result) {
                                 if (onResult)
-                                    onResult(FromNetwork(result));
+                                    onResult(result);
                             });
     return RewardedVideoStart::SecondNetwork;
 }
 
-bool RewardDue(game::ShowResult result) {
+bool RewardDue(sdk::ads::ShowResult result) {
     switch (result) {
-        case game::ShowResult::Failed:
+        case sdk::ads::ShowResult::Failed:
             engine::Log::Error("The ad failed to be shown.");
             return false;
-        case game::ShowResult::Skipped:
+        case sdk::ads::ShowResult::Skipped:
             engine::Log::Line("The ad was skipped before reaching the end.");
             return false;
-        case game::ShowResult::Finished:
+        case sdk::ads::ShowResult::Finished:
             engine::Log::Line("The ad was successfully shown.");
             return true;
     }

@@ -4,7 +4,7 @@
 // goes to the screen's own handler. When neither has a video nothing is shown.
 #include <functional>
 
-#include "game/ShowResult.h"
+#include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class Engine;
@@ -21,10 +21,10 @@ enum class RewardedVideoStart {
 // `onResult` runs on the main thread once the second network's video has closed; it must not
 // outlive what it calls (hold a weak handle).
 RewardedVideoStart PlayRewardedVideo(engine::Engine& engine,
-                                     std::function<void(game::ShowResult)> onResult);
+                                     std::function<void(sdk::ads::ShowResult)> onResult);
 
 // Writes the log line of a second-network result; true when the video ran to its end and its
 // reward is due.
-bool RewardDue(game::ShowResult result);
+bool RewardDue(sdk::ads::ShowResult result);
 
 }  // namespace ads

@@ -11,6 +11,7 @@
 #include "game/RegisterGameTypes.h"
 #include "menus/RegisterMenuTypes.h"
 #include "services/RegisterServiceTypes.h"
+#include "shared/RegisterSharedTypes.h"
 #include "template/RegisterTemplateTypes.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterComponents(engine::Registry& registry) {
     engine::RegisterRenderTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
+    shared::RegisterSharedTypes(registry);
     game::RegisterGameTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);

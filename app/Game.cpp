@@ -10,6 +10,7 @@
 #include "app/BrowserRun.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
+#include "app/ControllerLayout.h"
 #include "app/GhostRace.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
@@ -30,11 +31,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/core/UserDataDir.h"
 #include "engine/input/Input.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStore.h"
-#include "sdk/Analytics.h"
 
 namespace app {
 namespace {
@@ -128,7 +127,7 @@ int RunGame(const std::vector<std::string>& args) {
         std::cerr << "torquetrail: " << e.what() << "\n";
         return kExitUsage;
     }
-    const std::filesystem::path logFile = engine::UserStateDir() / "torquetrail.log";
+    const std::filesystem::path logFile = LogFile();
     if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
         std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
     if (!options.headless && !engine::DisplayAvailable()) {
@@ -148,7 +147,7 @@ int RunGame(const std::vector<std::string>& args) {
             return kExitUsage;
         }
     } else if (profile.empty()) {
-        profile = engine::ProfileStore::DefaultPath();
+        profile = DefaultProfile();
     }
     if (const std::string fault = CheckOutputFiles(options, profile); !fault.empty()) {
         std::cerr << "torquetrail: " << fault << "\n";
@@ -206,7 +205,7 @@ int RunGame(const std::vector<std::string>& args) {
     ServiceOptions services;
     // A throwaway run's analytics stay in memory with its profile.
     if (!throwaway)
-        services.analyticsFile = sdk::Analytics::DefaultFile();
+        services.analyticsFile = DefaultAnalyticsFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -216,7 +215,7 @@ int RunGame(const std::vector<std::string>& args) {
         }
     }
     // The drivers go first; the input system they feed is made here and added after them.
-    auto input = std::make_unique<engine::Input>(!options.headless);
+    auto input = std::make_unique<engine::Input>(!options.headless, ControllerLayout());
     try {
         services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
         // A headless run draws only the frames it is asked to capture.

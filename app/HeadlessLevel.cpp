@@ -1,6 +1,7 @@
 #include "app/HeadlessLevel.h"
 
 #include "app/Components.h"
+#include "app/ControllerLayout.h"
 #include "app/Paths.h"
 #include "app/Services.h"
 #include "engine/core/ProfileStore.h"
@@ -34,7 +35,7 @@ std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
     }
     if (driver)
         engine->AddSystem(std::move(driver));
-    AddServices(*engine, std::make_unique<engine::Input>(false), services);
+    AddServices(*engine, std::make_unique<engine::Input>(false, ControllerLayout()), services);
     return engine;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Paths.h"
 
+#include "engine/core/UserDataDir.h"
+
 namespace app {
 
 std::filesystem::path DataDir() {
@@ -8,6 +10,22 @@ std::filesystem::path DataDir() {
 
 std::filesystem::path AssetDir() {
     return TT_ASSET_DIR;
+}
+
+namespace {
+constexpr std::string_view kUserFolder = "torquetrail";
+}  // namespace
+
+std::filesystem::path DefaultProfile() {
+    return engine::UserDataDir(kUserFolder) / "profile.db";
+}
+
+std::filesystem::path DefaultAnalyticsFile() {
+    return engine::UserDataDir(kUserFolder) / "analytics.jsonl";
+}
+
+std::filesystem::path LogFile() {
+    return engine::UserStateDir(kUserFolder) / "torquetrail.log";
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ProgressKeys.h"
 #include "game/RunSummary.h"
-#include "menus/MainMenu.h"
+#include "shared/GlobalConstant.h"
 
 namespace app {
 namespace {
@@ -98,7 +98,7 @@ void ReplayBar::Leave() {
     const bool bike = player->Run().level.flow == replay::Flow::Bike;
     // The menu opens on the level selection, where the replay was most likely chosen from.
     if (!bike)
-        menus::MainMenu::nextbtn = true;
+        shared::GlobalConstant::nextbtn = true;
     player->Leave(GetEngine(), bike ? "mainmenu" : "Menu");
 }
 

@@ -5,7 +5,7 @@
 #include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ void ReplayButton::Watch() {
     auto* player = engine.GetSystem<ReplayPlayer>();
     if (!recorder || !player || !recorder->LastRun())
         return;
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
     const replay::Replay& run = *recorder->LastRun();
     if (const std::string refusal = ReplayPlayer::Refusal(engine.Project(), DataDir(), run);
         !refusal.empty()) {

@@ -5,6 +5,7 @@
 
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
+#include "ads/Data.h"
 #include "ads/RewardedVideoCall.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -20,14 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EntryAt.h"
-#include "game/GlobalConstant.h"
 #include "game/MotorController.h"
 #include "game/ProgressKeys.h"
 #include "game/RunRecord.h"
-#include "menus/MainMenu.h"
-#include "menus/SoundManager.h"
 #include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
+#include "shared/GlobalConstant.h"
+#include "shared/SoundManager.h"
 
 namespace game {
 namespace {
@@ -112,6 +112,8 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
 // The level start runs at creation so that every component reading `instance` at its own
 // start finds the chosen vehicle and level in place.
 void GameManager::Awake() {
+    ads::Data::PaysRoute(shared::GlobalConstant::kDoubleRewardRoute, *this,
+                         &GameManager::DoubleRewardDone, &GameManager::doublerewarded);
     StartLevel();
 }
 
@@ -313,7 +315,7 @@ void GameManager::CountdownStep(std::string_view shown) {
 
 engine::Routine GameManager::LightsAnim() {
     auto tick = [](bool beep) {
-        if (auto* sound = menus::SoundManager::instance.Get())
+        if (auto* sound = shared::SoundManager::instance.Get())
             sound->PlayOneShotClip(beep ? sound->beepClip : sound->bipClip);
     };
     CountdownStep("3");
@@ -431,14 +433,14 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
 
 void GameManager::DoubleReward() {
     ShowDoubleRewarde();
-    GlobalConstant::watchvideo = GlobalConstant::kDoubleRewardRoute;
+    shared::GlobalConstant::watchvideo = shared::GlobalConstant::kDoubleRewardRoute;
 }
 
 // With neither a rewarded video of the ad mediator nor the second network's placement to show,
 // the button stays for another try.
 void GameManager::ShowDoubleRewarde() {
     const auto started = ads::PlayRewardedVideo(
-        GetEngine(), [manager = engine::Weak<GameManager>(this)](ShowResult result) {
+        GetEngine(), [manager = engine::Weak<GameManager>(this)](sdk::ads::ShowResult result) {
             if (auto* alive = manager.Get())
                 alive->HandleShowResult1(result);
         });
@@ -446,7 +448,7 @@ void GameManager::ShowDoubleRewarde() {
         doublerewarded = true;
 }
 
-void GameManager::HandleShowResult1(ShowResult result) {
+void GameManager::HandleShowResult1(sdk::ads::ShowResult result) {
     if (ads::RewardDue(result))
         DoubleRewardDone();
 }
@@ -504,11 +506,11 @@ void GameManager::Resume() {
     SetShown(pausePanel.Get(), false);
     SetShown(gameplayPanel.Get(), true);
     ApplySoundSetting();
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
 }
 
 void GameManager::Home() {
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
     GetEngine().LoadScene(kMenuScene);
 }
 
@@ -518,31 +520,31 @@ void GameManager::Next() {
         ++currentLevel;
         GetEngine().Profile().SetInt("LevelNo", n + 1);
     }
-    menus::MainMenu::nextbtn = true;
-    menus::SoundManager::PlayButtonClick();
+    shared::GlobalConstant::nextbtn = true;
+    shared::SoundManager::PlayButtonClick();
     GetEngine().LoadScene(kMenuScene);
 }
 
 void GameManager::Restart() {
     GetEngine().LoadScene(GetEngine().ActiveSceneName());
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
 }
 
 void GameManager::rateus() {
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
     SetShown(Rateing.Get(), true);
     GetEngine().Profile().SetInt("Rate US", 1);
     CloseRatePrompt();
 }
 
 void GameManager::rateusno() {
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
     GetEngine().Profile().SetInt("Rate US", 1);
     CloseRatePrompt();
 }
 
 void GameManager::rateuslater() {
-    menus::SoundManager::PlayButtonClick();
+    shared::SoundManager::PlayButtonClick();
     CloseRatePrompt();
 }
 

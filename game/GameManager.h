@@ -13,7 +13,7 @@
 #include "engine/core/Registry.h"
 #include "game/LevelRecords.h"
 #include "game/RunClock.h"
-#include "game/ShowResult.h"
+#include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class AudioSource;
@@ -94,7 +94,7 @@ class GameManager : public engine::Component {
     void MissionFail();
     void DoubleReward();
     void ShowDoubleRewarde();
-    void HandleShowResult1(ShowResult result);
+    void HandleShowResult1(sdk::ads::ShowResult result);
     void DoubleRewardDone();
     void AddCoins(int moneyAdd);
     void AddCoins2(int moneyAdd);

@@ -6,7 +6,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "game/CameraController.h"
 #include "game/GameManager.h"
-#include "menus/AudioManager.h"
+#include "shared/AudioManager.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void PlayerBody::BrokenBike(engine::Object& _transform) {
         if (!manager->win)
             manager->MissionFail();
     }
-    if (menus::AudioManager* audio = menus::AudioManager::Instance())
+    if (shared::AudioManager* audio = shared::AudioManager::Instance())
         audio->PlayExplosion();
 }
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "ads/Data.h"
 #include "ads/RewardedVideoCall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/ui/Text.h"
-#include "game/GlobalConstant.h"
+#include "shared/GlobalConstant.h"
 
 namespace menus {
 namespace {
@@ -28,6 +29,10 @@ void IAPPanel::Describe(engine::TypeBuilder<IAPPanel>& t) {
     t.Operation("Back", &IAPPanel::Back);
 }
 
+void IAPPanel::Awake() {
+    ads::Data::PaysRoute(shared::GlobalConstant::kRewardStoreRoute, *this, &IAPPanel::RewardUser);
+}
+
 void IAPPanel::OnEnable() {
     ShowCoins(GetEngine().Profile().GetInt("Coins"));
     if (reward1Text)
@@ -39,14 +44,14 @@ void IAPPanel::OnEnable() {
 // mediator's video, through HandleShowResult for the second network's.
 void IAPPanel::ShowRewardedAd() {
     ads::PlayRewardedVideo(GetEngine(),
-                           [store = engine::Weak<IAPPanel>(this)](game::ShowResult result) {
+                           [store = engine::Weak<IAPPanel>(this)](sdk::ads::ShowResult result) {
                                if (auto* alive = store.Get())
                                    alive->HandleShowResult(result);
                            });
-    game::GlobalConstant::watchvideo = game::GlobalConstant::kRewardStoreRoute;
+    shared::GlobalConstant::watchvideo = shared::GlobalConstant::kRewardStoreRoute;
 }
 
-void IAPPanel::HandleShowResult(game::ShowResult result) {
+void IAPPanel::HandleShowResult(sdk::ads::ShowResult result) {
     if (ads::RewardDue(result))
         RewardUser();
 }

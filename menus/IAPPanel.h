@@ -3,7 +3,7 @@
 // for one video; pack 2 pays 500 coins for every third video.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
-#include "game/ShowResult.h"
+#include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class Text;
@@ -31,10 +31,11 @@ class IAPPanel : public engine::Component {
     // Pays one watched video toward the chosen pack.
     void RewardUser();
     // The second ad network's verdict on a video shown for a pack.
-    void HandleShowResult(game::ShowResult result);
+    void HandleShowResult(sdk::ads::ShowResult result);
     void Back();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
 
   private:

@@ -13,9 +13,11 @@
 #include "game/LevelRecords.h"
 #include "game/ProgressKeys.h"
 #include "game/RunSummary.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
 
 namespace {
 constexpr int kLockMarkChild = 1;

@@ -12,9 +12,13 @@
 #include "menus/ConfiguredAddress.h"
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
-#include "menus/SoundManager.h"
+#include "shared/GlobalConstant.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
+
 namespace {
 
 constexpr int kLevelScene = 2;
@@ -94,10 +98,10 @@ void MainMenu::Start() {
     engine.App().SetTargetFrameRate(kMenuTargetFrameRate);
 
     SetShown(privacypolicypanel, profile.GetInt("PrivacyPolicy") != 1);
-    if (nextbtn) {
+    if (shared::GlobalConstant::nextbtn) {
         SetShown(mainPanel, false);
         SetShown(Levelselection, true);
-        nextbtn = false;
+        shared::GlobalConstant::nextbtn = false;
     }
     profile.SetInt("Sceneno", 1);
     engine.SetTimeScale(1.f);

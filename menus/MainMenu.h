@@ -16,9 +16,6 @@ namespace menus {
 
 class MainMenu : public engine::Component {
   public:
-    // Set by the level scene's Next button: the menu opens straight at the level selection.
-    inline static bool nextbtn = false;
-
     engine::Weak<engine::Object> privacypolicypanel;
     engine::Weak<engine::Object> exitpanel;
     engine::Weak<engine::Object> mainPanel;

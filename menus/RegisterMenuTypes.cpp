@@ -1,7 +1,6 @@
 #include "menus/RegisterMenuTypes.h"
 
 #include "engine/core/Registry.h"
-#include "menus/AudioManager.h"
 #include "menus/BackHome.h"
 #include "menus/DemoManager.h"
 #include "menus/GarageShowcase.h"
@@ -13,14 +12,11 @@
 #include "menus/Sceneswitch.h"
 #include "menus/SelectionCamMovemoment.h"
 #include "menus/Settings.h"
-#include "menus/SoundManager.h"
 #include "menus/VehicleSelection.h"
 
 namespace menus {
 
 void RegisterMenuTypes(engine::Registry& registry) {
-    registry.Add<SoundManager>("SoundManager");
-    registry.Add<AudioManager>("AudioManager");
     registry.Add<MainMenu>("MainMenu");
     registry.Add<Settings>("Settings");
     registry.Add<IAPPanel>("IAPPanel");

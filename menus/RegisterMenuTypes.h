@@ -5,8 +5,7 @@ class Registry;
 
 namespace menus {
 
-// Adds every component type of the splash and menu scenes, and the sound objects, to the
-// registry.
+// Adds every component type of the splash and menu scenes to the registry.
 void RegisterMenuTypes(engine::Registry& registry);
 
 }  // namespace menus

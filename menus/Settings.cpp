@@ -12,9 +12,12 @@
 #include "game/ProgressKeys.h"
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
+
 namespace {
 constexpr int kLow = 0;
 constexpr int kMedium = 1;

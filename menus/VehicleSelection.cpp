@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "ads/Data.h"
 #include "ads/RewardedVideoCall.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,10 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EntryAt.h"
-#include "game/GlobalConstant.h"
-#include "menus/SoundManager.h"
+#include "shared/GlobalConstant.h"
+#include "shared/SoundManager.h"
 
 namespace menus {
+
+using shared::SoundManager;
 
 namespace {
 
@@ -80,6 +83,8 @@ std::string VehicleSelection::OwnershipKey(int index) {
 }
 
 void VehicleSelection::Awake() {
+    ads::Data::PaysRoute(shared::GlobalConstant::kGarageCoinsRoute, *this,
+                         &VehicleSelection::RewardUser, &VehicleSelection::watchvideoad);
     // Every per-vehicle list is read at the indices `prices` spans; a short one is a scene
     // data mistake that would otherwise only show as a bar or model that never appears.
     const std::pair<const char*, std::size_t> lists[] = {{"vehicles", vehicles.size()},
@@ -225,14 +230,14 @@ void VehicleSelection::OpenStore() {
 
 void VehicleSelection::BuyCoinPack1() {
     ShowRewardedAd();
-    game::GlobalConstant::watchvideo = game::GlobalConstant::kGarageCoinsRoute;
+    shared::GlobalConstant::watchvideo = shared::GlobalConstant::kGarageCoinsRoute;
 }
 
 // With neither the ad mediator's rewarded video nor the second network's placement to show,
 // the coin video does nothing.
 void VehicleSelection::ShowRewardedAd() {
     const auto started = ads::PlayRewardedVideo(
-        GetEngine(), [garage = engine::Weak<VehicleSelection>(this)](game::ShowResult result) {
+        GetEngine(), [garage = engine::Weak<VehicleSelection>(this)](sdk::ads::ShowResult result) {
             if (auto* alive = garage.Get())
                 alive->HandleShowResult(result);
         });
@@ -248,7 +253,7 @@ void VehicleSelection::RewardUser() {
     watchvideoad = false;
 }
 
-void VehicleSelection::HandleShowResult(game::ShowResult result) {
+void VehicleSelection::HandleShowResult(sdk::ads::ShowResult result) {
     if (ads::RewardDue(result))
         RewardUser();
 }

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
-#include "game/ShowResult.h"
+#include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class Animator;
@@ -68,7 +68,7 @@ class VehicleSelection : public engine::Component {
     void ShowRewardedAd();
     void RewardUser();
     // The second ad network's verdict on a video shown from this panel.
-    void HandleShowResult(game::ShowResult result);
+    void HandleShowResult(sdk::ads::ShowResult result);
 
     // Whether vehicle `index` is owned, as the panel last read it from the profile.
     bool Owned(int index) const;

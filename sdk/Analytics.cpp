@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/UserDataDir.h"
 
 namespace sdk {
 
@@ -21,10 +20,6 @@ std::string_view ToString(ProgressionStatus status) {
 }
 
 Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
-
-std::filesystem::path Analytics::DefaultFile() {
-    return engine::UserDataDir() / "analytics.jsonl";
-}
 
 void Analytics::Initialize(const engine::Engine& engine) {
     if (initialized_)

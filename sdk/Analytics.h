@@ -27,9 +27,6 @@ class Analytics final : public engine::System {
     // `file` empty: keep the events in memory only.
     explicit Analytics(std::filesystem::path file);
 
-    // $XDG_DATA_HOME/torquetrail/analytics.jsonl (default ~/.local/share/...).
-    static std::filesystem::path DefaultFile();
-
     void Initialize(const engine::Engine& engine);
     bool IsInitialized() const { return initialized_; }
     // Fire and forget: a failing file is reported once and the event still kept in memory.

@@ -17,7 +17,7 @@ Engine::Engine(ProjectSettings project, EngineOptions options)
       app_(project_.Setting("packageId").value_or(""), project_.SettingTexts(), options.headless),
       random_(options.seed ? *options.seed : std::random_device{}()),
       headless_(options.headless) {
-    profile_ = ProfileStore::Open(options.profilePath.empty() ? ProfileStore::DefaultPath()
+    profile_ = ProfileStore::Open(options.profilePath.empty() ? ProfileStore::kInMemory
                                                               : options.profilePath);
     clock_ = options.clock ? std::move(options.clock)
              : headless_   ? std::unique_ptr<Clock>(new VirtualClock(project_.headlessFrameSeconds))

@@ -33,7 +33,7 @@ struct EngineOptions {
     std::filesystem::path assetDir;
     bool headless = false;
     std::optional<std::uint64_t> seed;
-    // Empty: the default profile location; ":memory:" keeps the profile in memory.
+    // The profile's file; empty or ":memory:" keeps the profile in memory.
     std::filesystem::path profilePath;
     // Null: a virtual clock when headless, the steady clock otherwise.
     std::unique_ptr<Clock> clock;

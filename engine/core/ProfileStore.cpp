@@ -614,8 +614,4 @@ void ProfileStore::Checkpoint() {
         checkpointer_->FoldAndWait();
 }
 
-fs::path ProfileStore::DefaultPath() {
-    return UserDataDir() / "profile.db";
-}
-
 }  // namespace engine

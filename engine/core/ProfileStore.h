@@ -55,8 +55,6 @@ class ProfileStore {
     // parent directories. Always returns a working store; see above for what happens to files
     // it cannot use.
     static std::unique_ptr<ProfileStore> Open(const std::filesystem::path& path);
-    // $XDG_DATA_HOME/torquetrail/profile.db, by default ~/.local/share/torquetrail/profile.db.
-    static std::filesystem::path DefaultPath();
 
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;

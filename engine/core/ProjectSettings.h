@@ -18,7 +18,7 @@ struct SceneEntry {
 };
 
 struct ProjectSettings {
-    std::string title = "Torque Trail";
+    std::string title;  // the window's, "title" in the file
     std::vector<SceneEntry> scenes;
     std::vector<std::string> tags;
     std::vector<std::string> sortingLayers;

@@ -16,21 +16,21 @@ std::filesystem::path HomeDirectory() {
     return {};
 }
 
-// $`variable`/torquetrail when the variable holds an absolute path, else ~/`fallback`/torquetrail.
-std::filesystem::path XdgDir(const char* variable, const char* fallback) {
+// $`variable`/`folder` when the variable holds an absolute path, else ~/`fallback`/`folder`.
+std::filesystem::path XdgDir(const char* variable, const char* fallback, std::string_view folder) {
     if (const char* set = std::getenv(variable); set && std::filesystem::path(set).is_absolute())
-        return std::filesystem::path(set) / "torquetrail";
-    return HomeDirectory() / fallback / "torquetrail";
+        return std::filesystem::path(set) / folder;
+    return HomeDirectory() / fallback / folder;
 }
 
 }  // namespace
 
-std::filesystem::path UserDataDir() {
-    return XdgDir("XDG_DATA_HOME", ".local/share");
+std::filesystem::path UserDataDir(std::string_view folder) {
+    return XdgDir("XDG_DATA_HOME", ".local/share", folder);
 }
 
-std::filesystem::path UserStateDir() {
-    return XdgDir("XDG_STATE_HOME", ".local/state");
+std::filesystem::path UserStateDir(std::string_view folder) {
+    return XdgDir("XDG_STATE_HOME", ".local/state", folder);
 }
 
 }  // namespace engine

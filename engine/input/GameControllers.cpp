@@ -1,6 +1,7 @@
 #include "engine/input/GameControllers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -13,7 +14,8 @@ bool PastThreshold(bool wasHeld, float amount) {
 
 }  // namespace
 
-GameControllers::GameControllers(bool openDevices) : openDevices_(openDevices) {}
+GameControllers::GameControllers(bool openDevices, PadBindings bindings)
+    : openDevices_(openDevices), bindings_(std::move(bindings)) {}
 
 GameControllers::~GameControllers() {
     for (const Pad& pad : pads_)
@@ -69,33 +71,51 @@ bool GameControllers::Handle(const SDL_Event& event) {
 }
 
 bool GameControllers::Holds(Key key) const {
-    return std::any_of(pads_.begin(), pads_.end(),
-                       [key](const Pad& pad) { return PadHolds(pad, key); });
+    return std::any_of(bindings_.begin(), bindings_.end(), [&](const PadBinding& binding) {
+        return binding.key == key && std::any_of(pads_.begin(), pads_.end(), [&](const Pad& pad) {
+                   return PadHolds(pad, binding.control);
+               });
+    });
 }
 
-bool GameControllers::PadHolds(const Pad& pad, Key key) {
+bool GameControllers::PadHolds(const Pad& pad, PadControl control) {
     const auto& b = pad.buttons;
     const auto& a = pad.analog;
-    switch (key) {
-        case Key::Right:
-            return a[RightTrigger];
-        case Key::Left:
+    switch (control) {
+        case PadControl::LeftTrigger:
             return a[LeftTrigger];
-        case Key::Up:
-            return a[StickUp] || a[StickLeft] || b[SDL_CONTROLLER_BUTTON_DPAD_UP] ||
-                   b[SDL_CONTROLLER_BUTTON_DPAD_LEFT];
-        case Key::Down:
-            return a[StickDown] || a[StickRight] || b[SDL_CONTROLLER_BUTTON_DPAD_DOWN] ||
-                   b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT];
-        case Key::Space:
+        case PadControl::RightTrigger:
+            return a[RightTrigger];
+        case PadControl::StickLeft:
+            return a[StickLeft];
+        case PadControl::StickRight:
+            return a[StickRight];
+        case PadControl::StickUp:
+            return a[StickUp];
+        case PadControl::StickDown:
+            return a[StickDown];
+        case PadControl::DpadLeft:
+            return b[SDL_CONTROLLER_BUTTON_DPAD_LEFT];
+        case PadControl::DpadRight:
+            return b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT];
+        case PadControl::DpadUp:
+            return b[SDL_CONTROLLER_BUTTON_DPAD_UP];
+        case PadControl::DpadDown:
+            return b[SDL_CONTROLLER_BUTTON_DPAD_DOWN];
+        case PadControl::A:
             return b[SDL_CONTROLLER_BUTTON_A];
-        case Key::P:
+        case PadControl::B:
+            return b[SDL_CONTROLLER_BUTTON_B];
+        case PadControl::X:
+            return b[SDL_CONTROLLER_BUTTON_X];
+        case PadControl::Y:
+            return b[SDL_CONTROLLER_BUTTON_Y];
+        case PadControl::Back:
+            return b[SDL_CONTROLLER_BUTTON_BACK];
+        case PadControl::Start:
             return b[SDL_CONTROLLER_BUTTON_START];
-        case Key::Escape:
-            return b[SDL_CONTROLLER_BUTTON_BACK] || b[SDL_CONTROLLER_BUTTON_B];
-        default:
-            return false;
     }
+    return false;
 }
 
 GameControllers::Pad& GameControllers::PadFor(SDL_JoystickID id) {

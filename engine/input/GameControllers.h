@@ -1,14 +1,15 @@
 #pragma once
-// Game controllers as a second source of the game's keys (the mapping is listed in Input.h).
-// Analog triggers and the stick count as held past a threshold, with a little hysteresis so a
-// resting finger does not make a key flicker.
+// Game controllers as a second source of the keys, through the program's bindings. Analog
+// triggers and the stick count as held past a threshold, with a little hysteresis so a resting
+// finger does not make a key flicker.
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_gamecontroller.h>
 
 #include <array>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/input/Key.h"
+#include "engine/input/PadBindings.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class GameControllers {
   public:
     // With `openDevices` false, controllers that appear are not opened (no SDL subsystem);
     // their events, when injected, still count.
-    explicit GameControllers(bool openDevices);
+    GameControllers(bool openDevices, PadBindings bindings);
     ~GameControllers();
     GameControllers(const GameControllers&) = delete;
     GameControllers& operator=(const GameControllers&) = delete;
@@ -41,9 +42,10 @@ class GameControllers {
     Pad& PadFor(SDL_JoystickID id);
     void Open(int deviceIndex);
     void Close(SDL_JoystickID id);
-    static bool PadHolds(const Pad& pad, Key key);
+    static bool PadHolds(const Pad& pad, PadControl control);
 
     bool openDevices_;
+    PadBindings bindings_;
     std::vector<Pad> pads_;
 };
 

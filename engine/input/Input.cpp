@@ -39,8 +39,9 @@ constexpr SDL_TouchID kInjectedTouchDevice = -2;
 
 }  // namespace
 
-Input::Input(bool pollEvents)
-    : pollEvents_(pollEvents), controllers_(std::make_unique<GameControllers>(pollEvents)) {
+Input::Input(bool pollEvents, PadBindings pads)
+    : pollEvents_(pollEvents),
+      controllers_(std::make_unique<GameControllers>(pollEvents, std::move(pads))) {
     if (!pollEvents_)
         return;
     controllerSubsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;

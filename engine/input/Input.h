@@ -1,8 +1,7 @@
 #pragma once
 // Keyboard, touches (the mouse counts as touch 0) and game controllers, read once per frame.
-// Controllers drive the same keys: right trigger = Right (gas), left trigger = Left (brake),
-// stick or d-pad up/left = Up (lean back), down/right = Down (lean forward), A = Space,
-// Start = P, Back/B = Escape. Headless runs and tests inject events through the same path.
+// Controllers drive the same keys through the bindings the program gives. Headless runs and
+// tests inject events through the same path.
 #include <SDL2/SDL_events.h>
 
 #include <array>
@@ -12,25 +11,10 @@
 
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/Key.h"
+#include "engine/input/PadBindings.h"
 
 namespace engine {
-
-enum class Key {
-    Left,
-    Right,
-    Up,
-    Down,
-    Space,
-    P,
-    Escape,
-    F11,
-    Return,
-    LeftAlt,
-    RightAlt,
-    F3,
-    F2,
-    Count
-};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -46,7 +30,8 @@ struct Touch {
 class Input final : public System {
   public:
     // With `pollEvents` false (headless) the SDL event queue is not read; injected events only.
-    explicit Input(bool pollEvents);
+    // Game controllers hold the keys `pads` binds.
+    explicit Input(bool pollEvents, PadBindings pads = {});
     ~Input() override;
 
     bool GetKey(Key key) const;      // held

@@ -39,7 +39,7 @@ struct RendererOptions {
     RenderMode mode = RenderMode::OffscreenSoftware;
     int width = 1280;  // window size in points, or the surface size in pixels
     int height = 720;
-    std::string title = "Torque Trail";
+    std::string title;  // of the window
     // Draw a frame only when a screenshot of it was asked for (long headless runs).
     bool drawOnlyForScreenshots = false;
 

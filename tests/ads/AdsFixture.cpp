@@ -1,31 +1,21 @@
 #include "AdsFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "ads/TestAdOverlay.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
-#include "game/GlobalConstant.h"
-#include "menus/MainMenu.h"
 #include "sdk/ads/AdServices.h"
+#include "shared/GlobalConstant.h"
 
 namespace adstest {
-namespace {
-constexpr int kFinger = 9;
-}
 
 void AdsTest::SetUp() {
-    game::GlobalConstant::watchvideo = 0;
-    menus::MainMenu::nextbtn = false;
+    shared::GlobalConstant::watchvideo = 0;
+    shared::GlobalConstant::nextbtn = false;
 }
 
 void AdsTest::TearDown() {
-    game::GlobalConstant::watchvideo = 0;
-    menus::MainMenu::nextbtn = false;
+    shared::GlobalConstant::watchvideo = 0;
+    shared::GlobalConstant::nextbtn = false;
 }
 
 void AdsTest::BootOnline(int scene, std::map<std::string, int> profile) {
@@ -43,26 +33,6 @@ void AdsTest::WinLevel() {
     ASSERT_TRUE(Shown("Canvas/CompletePanel/Window/DoubleReward"));
 }
 
-void AdsTest::Tap(const std::string& path) {
-    const auto rect = Engine().GetSystem<engine::UiSystem>()->ScreenRect(Get(path));
-    ASSERT_TRUE(rect) << path << " is not on screen";
-    TapAt({rect->x + rect->w / 2, rect->y + rect->h / 2});
-}
-
-void AdsTest::TapAt(engine::Vec2 point) {
-    auto* input = Engine().GetSystem<engine::Input>();
-    input->InjectTouch(kFinger, point, engine::TouchPhase::Began);
-    input->InjectTouch(kFinger, point, engine::TouchPhase::Ended);
-    // Down, up, and the ad or panel the tap opened.
-    RunFrames(4);
-}
-
-void AdsTest::CloseAd() {
-    const auto close = Overlay().Locate(ads::TestAdOverlay::kClosePath);
-    ASSERT_TRUE(close) << "no full-screen ad is up";
-    TapAt(*close);
-}
-
 bool AdsTest::AdUp() {
     return Overlay().FullScreenUp();
 }
@@ -74,21 +44,8 @@ bool AdsTest::BannerUp(sdk::ads::AdFormat format) {
     return false;
 }
 
-bool AdsTest::RunUntilScene(int buildIndex) {
-    for (int frame = 0; frame < 5000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
-        RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    RunFrames(2);
-    return Engine().ActiveSceneIndex() == buildIndex;
-}
-
 int AdsTest::Stored(const std::string& key) {
     return Profile().GetInt(key, -1);
-}
-
-std::string AdsTest::TextOf(const std::string& path) {
-    return Get(path).GetComponent<engine::Text>()->text;
 }
 
 ads::TestAdOverlay& AdsTest::Overlay() {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "engine/core/Vec2.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace ads {
@@ -34,20 +33,10 @@ class AdsTest : public gametest::GameFixture {
     // its count-up done, and the interstitial over it (if one came).
     void WinLevel();
 
-    // A finger taps the centre of a UI element (down in one frame, up in the next).
-    void Tap(const std::string& path);
-    void TapAt(engine::Vec2 point);
-    // Closes the full-screen ad that is up with its close button.
-    void CloseAd();
     bool AdUp();
     // Whether a banner of `format` is on the screen.
     bool BannerUp(sdk::ads::AdFormat format);
-    // Runs frames until scene `buildIndex` is active and its panels have started.
-    bool RunUntilScene(int buildIndex);
-
-    bool Shown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
     int Stored(const std::string& key);
-    std::string TextOf(const std::string& path);
     ads::TestAdOverlay& Overlay();
     sdk::ads::AdServices& Services();
     // How many events of the record say `event` for `unit`.

@@ -103,7 +103,7 @@ TEST_F(PlacementsTest, BannersFollowThePlayerFromTheSplashToALevelAndBack) {
     BootOnline(kSplash);
     RunFor(1.9);
     EXPECT_TRUE(Overlay().Banners().empty()) << "the splash shows no banner";
-    ASSERT_TRUE(RunUntilScene(kMenu));
+    ASSERT_TRUE(RunUntilScene(kMenu, 0.2)) << "the rest of the splash's 2 s";
     EXPECT_TRUE(BannerUp(AdFormat::Banner));
     EXPECT_FALSE(BannerUp(AdFormat::MediumRectangle));
 

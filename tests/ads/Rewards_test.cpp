@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "ads/Data.h"
 #include "ads/TestAdOverlay.h"
 #include "engine/core/ProfileStore.h"
 #include "game/GameManager.h"
 #include "menus/IAPPanel.h"
 #include "menus/VehicleSelection.h"
+#include "shared/GlobalConstant.h"
 
 namespace adstest {
 namespace {
@@ -145,6 +147,26 @@ TEST_F(RewardsTest, ARewardThatArrivesAfterItsSceneWasLeftIsDropped) {
         EXPECT_EQ(Profile().GetInt("Coins"), 0);
         EXPECT_FALSE(AdUp());
     }
+}
+
+TEST_F(RewardsTest, EachGameInAProcessPaysItsOwnScreen) {
+    // Two games at once, each with its garage: a video watched in one pays only that one.
+    BootOnline(kMenu);
+    RunFor(1.0);
+    auto other = gametest::MakeGameEngine(gametest::GameProject());
+    ASSERT_FALSE(other->LoadSceneNow(kMenu));
+    other->Frame();
+    Tap("Canvas/MainPanel/Play");
+    other->Find("Canvas")->FindChild("vehicleSelection")->SetActive(true);
+    other->Frame();
+
+    shared::GlobalConstant::watchvideo = shared::GlobalConstant::kGarageCoinsRoute;
+    ads::Data::RewardedAdWatched(*other);
+    EXPECT_EQ(other->Profile().GetInt("Coins"), 500);
+    EXPECT_EQ(Profile().GetInt("Coins"), 0) << "the garage of the other game is not this one's";
+    ads::Data::RewardedAdWatched(Engine());
+    EXPECT_EQ(Profile().GetInt("Coins"), 500);
+    EXPECT_EQ(other->Profile().GetInt("Coins"), 500);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <regex>
@@ -45,18 +46,24 @@ class ProgramBehaviour : public testing::Test {
     // The player's folders and the temporary one all inside `dir_`.
     ProgramResult Run(std::vector<std::string> args, std::vector<std::string> env = {},
                       ProgramLaunch launch = {}) {
+        return RunIn(dir_, std::move(args), std::move(env), std::move(launch));
+    }
+    // The same in `dir`, which has a "tmp" folder, so that runs may go side by side.
+    static ProgramResult RunIn(const fs::path& dir, std::vector<std::string> args,
+                               std::vector<std::string> env, ProgramLaunch launch) {
         launch.args = std::move(args);
-        launch.dir = dir_;
+        launch.dir = dir;
         launch.env = std::move(env);
-        launch.env.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
-        launch.env.push_back("XDG_STATE_HOME=" + (dir_ / "state").string());
-        launch.env.push_back("TMPDIR=" + (dir_ / "tmp").string());
+        launch.env.push_back("XDG_DATA_HOME=" + (dir / "data").string());
+        launch.env.push_back("XDG_STATE_HOME=" + (dir / "state").string());
+        launch.env.push_back("TMPDIR=" + (dir / "tmp").string());
         return apptest::RunProgram(launch);
     }
 
-    std::string LogText() const {
+    std::string LogText() const { return LogText(dir_); }
+    static std::string LogText(const fs::path& dir) {
         std::stringstream text;
-        text << std::ifstream(dir_ / "state" / "torquetrail" / "torquetrail.log").rdbuf();
+        text << std::ifstream(dir / "state" / "torquetrail" / "torquetrail.log").rdbuf();
         return text.str();
     }
     bool LeftTemporaryFiles() const { return !fs::is_empty(dir_ / "tmp"); }
@@ -154,21 +161,33 @@ TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
 }
 
 TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed) {
+    // Both runs at once, each in a folder of its own.
+    std::vector<std::pair<int, std::future<ProgramResult>>> runs;
     for (const int signal : {SIGINT, SIGTERM}) {
-        fs::remove(dir_ / "report.json");
+        const fs::path dir = dir_ / std::to_string(signal);
+        fs::create_directories(dir / "tmp");
         ProgramLaunch launch;
         launch.signalAfterSeconds = 2.0;
         launch.signal = signal;
         launch.timeoutSeconds = 60.0;
         // Without --frames this run would go on for ever.
-        const ProgramResult run =
-            Run({"--headless", "--scene", "Level", "--report", ReportPath()}, {}, launch);
-        ASSERT_FALSE(run.hung) << signal;
+        runs.emplace_back(
+            signal, std::async(std::launch::async, RunIn, dir,
+                               std::vector<std::string>{"--headless", "--scene", "Level",
+                                                        "--report", (dir / "report.json").string()},
+                               std::vector<std::string>{}, launch));
+    }
+    for (auto& [signal, running] : runs) {
+        SCOPED_TRACE(signal);
+        const fs::path dir = dir_ / std::to_string(signal);
+        const ProgramResult run = running.get();
+        ASSERT_FALSE(run.hung);
         EXPECT_EQ(run.exitCode, 128 + signal) << run.errors;
-        ASSERT_TRUE(fs::exists(dir_ / "report.json")) << signal;
-        EXPECT_EQ(Report()["scene"], "Level");
-        EXPECT_FALSE(LeftTemporaryFiles()) << signal;
-        EXPECT_NE(LogText().find("Stopped by signal " + std::to_string(signal)), std::string::npos);
+        ASSERT_TRUE(fs::exists(dir / "report.json"));
+        EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "report.json"))["scene"], "Level");
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "temporary files left behind";
+        EXPECT_NE(LogText(dir).find("Stopped by signal " + std::to_string(signal)),
+                  std::string::npos);
     }
 }
 

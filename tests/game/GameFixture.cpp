@@ -3,10 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ads/TestAdOverlay.h"
 #include "app/Components.h"
+#include "app/ControllerLayout.h"
 #include "app/Services.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/Analytics.h"
 
 namespace gametest {
@@ -43,7 +47,7 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
     services.render.height = 180;
     services.render.drawOnlyForScreenshots = true;
     services.ads = std::move(ads);
-    app::AddServices(*e, std::make_unique<engine::Input>(false), services);
+    app::AddServices(*e, std::make_unique<engine::Input>(false, app::ControllerLayout()), services);
     return e;
 }
 
@@ -81,6 +85,57 @@ engine::Object& GameFixture::Get(const std::string& path) {
     if (!found)
         throw std::runtime_error("no active object at " + path);
     return *found;
+}
+
+bool GameFixture::Shown(const std::string& path) const {
+    const auto slash = path.find('/');
+    const engine::Object* found = engine_->Find(path.substr(0, slash));
+    if (found && slash != std::string::npos)
+        found = found->FindChild(path.substr(slash + 1));
+    return found && found->ActiveInHierarchy();
+}
+
+std::string GameFixture::TextOf(const std::string& path) {
+    return Find<engine::Text>(path).text;
+}
+
+testing::AssertionResult GameFixture::RunUntilScene(int buildIndex, double withinSeconds) {
+    const double until = engine_->GetTime().realtimeSinceStartup + withinSeconds;
+    do {
+        if (engine_->ActiveSceneIndex() == buildIndex)
+            break;
+        RunFrames(1);
+    } while (engine_->GetTime().realtimeSinceStartup < until);
+    if (engine_->ActiveSceneIndex() != buildIndex)
+        return testing::AssertionFailure()
+               << "scene " << buildIndex << " did not come within " << withinSeconds << " s; scene "
+               << engine_->ActiveSceneIndex() << " is active";
+    RunFrames(2);
+    return testing::AssertionSuccess();
+}
+
+void GameFixture::Tap(const std::string& path) {
+    const auto rect = engine_->GetSystem<engine::UiSystem>()->ScreenRect(Get(path));
+    ASSERT_TRUE(rect) << path << " is not on screen";
+    TapAt({rect->x + rect->w / 2, rect->y + rect->h / 2});
+}
+
+void GameFixture::TapAt(engine::Vec2 point) {
+    // A finger of its own: the mouse is touch 0.
+    constexpr int kFinger = 9;
+    auto* input = engine_->GetSystem<engine::Input>();
+    input->InjectTouch(kFinger, point, engine::TouchPhase::Began);
+    input->InjectTouch(kFinger, point, engine::TouchPhase::Ended);
+    // Down, up (the click, which may load a scene at the end of its frame), the start of what
+    // it showed, and that laid out.
+    RunFrames(4);
+}
+
+void GameFixture::CloseAd() {
+    const auto close =
+        engine_->GetSystem<ads::TestAdOverlay>()->Locate(ads::TestAdOverlay::kClosePath);
+    ASSERT_TRUE(close) << "no full-screen ad is up";
+    TapAt(*close);
 }
 
 }  // namespace gametest

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Vec2.h"
 #include "sdk/ads/AdServerConfig.h"
 
 namespace sdk {
@@ -54,6 +55,23 @@ class GameFixture : public ::testing::Test {
             throw std::runtime_error(path + " has no such component");
         return *found;
     }
+
+    // The screen as a player sees it. Whether the object at `path` is on screen: there, and
+    // active in the hierarchy.
+    bool Shown(const std::string& path) const;
+    // The words of the Text at `path`; throws, naming the path, when there is none.
+    std::string TextOf(const std::string& path);
+    // Runs frames until scene `buildIndex` is active, then two more: its start, and the layout
+    // of the panels its start shows. The game asks for the switch within `withinSeconds` of
+    // real time (a splash's or loading screen's wait; none when it has asked already): on the
+    // virtual clock a load switches at the end of the frame that asked for it.
+    testing::AssertionResult RunUntilScene(int buildIndex, double withinSeconds = 0);
+    // A finger taps the centre of the UI element at `path`, down in one frame and up in the
+    // next; the tap goes to whatever the player would hit there.
+    void Tap(const std::string& path);
+    void TapAt(engine::Vec2 point);
+    // Closes the full-screen ad that is up with its close button.
+    void CloseAd();
 
     std::unique_ptr<engine::Engine> engine_;
 };

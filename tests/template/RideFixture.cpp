@@ -49,14 +49,6 @@ bikeflow::SceneConrtoller& RideFixture::Race() {
     return *race;
 }
 
-bool RideFixture::Shown(const std::string& path) const {
-    const auto slash = path.find('/');
-    const engine::Object* found = engine_->Find(path.substr(0, slash));
-    if (found && slash != std::string::npos)
-        found = found->FindChild(path.substr(slash + 1));
-    return found && found->ActiveInHierarchy();
-}
-
 void RideFixture::Click(const std::string& path) {
     engine::Button& button = Find<engine::Button>(path);
     if (!button.GetObject().ActiveInHierarchy())

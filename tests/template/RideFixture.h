@@ -32,8 +32,6 @@ class RideFixture : public gametest::GameFixture {
     // The bicycle in play and the race controller, found by their tags.
     bikeflow::BikeController& Bike();
     bikeflow::SceneConrtoller& Race();
-    // Whether the object at `path` is on screen; false when there is none.
-    bool Shown(const std::string& path) const;
     // Clicks the button at `path` as a finger would.
     void Click(const std::string& path);
 

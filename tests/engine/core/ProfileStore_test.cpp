@@ -462,38 +462,6 @@ TEST_F(ProfileStoreTest, AFailedWriteIsSaidOnceAndSavedOnceTheDiskHasRoom) {
     EXPECT_TRUE(log_.Contains("saving again"));
 }
 
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(ProfileStoreDefaultPath, FollowsXdgDataHomeWhenItIsAbsolute) {
-    const ScopedEnvironment home("HOME", "/home/player");
-    const struct {
-        const char* dataHome;
-        fs::path expected;
-    } cases[] = {
-        {"/data/player", "/data/player/torquetrail/profile.db"},
-        {nullptr, "/home/player/.local/share/torquetrail/profile.db"},
-        {"", "/home/player/.local/share/torquetrail/profile.db"},
-        {"relative/data", "/home/player/.local/share/torquetrail/profile.db"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
-        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(ProfileStore::DefaultPath(), c.expected);
-    }
-}
-
 // Appends what `fd` delivers until `done` holds, the pipe closes, or `until` passes.
 void Receive(
     int fd, std::string& received, std::chrono::steady_clock::time_point until,

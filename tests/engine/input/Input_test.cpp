@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 
@@ -22,7 +23,10 @@ class InputTest : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>(
             engine::ProjectSettings::FromJson({{"scenes", engine::Json::array()}}, "input test"),
             std::move(options));
-        engine_->AddSystem(std::make_unique<engine::Input>(false));
+        engine_->AddSystem(std::make_unique<engine::Input>(
+            false, engine::PadBindings{{engine::PadControl::RightTrigger, Key::Right},
+                                       {engine::PadControl::B, Key::Escape},
+                                       {engine::PadControl::X, Key::Escape}}));
         input_ = engine_->GetSystem<engine::Input>();
     }
 
@@ -131,51 +135,41 @@ TEST_F(InputTest, ListenersSeeRawEventsAndQuitAsksTheAppToQuit) {
     EXPECT_TRUE(engine_->App().QuitRequested());
 }
 
-TEST_F(InputTest, ControllerDrivesTheSameKeys) {
+TEST_F(InputTest, ControllersHoldOnlyTheKeysTheyAreBound) {
+    // The fixture binds the right trigger to Right, and B and X both to Escape.
     const Sint16 full = 32767;
     const struct {
         const char* what;
         SDL_Event press;
         SDL_Event release;
-        Key key;
+        std::optional<Key> key;
     } cases[] = {
         {"right trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, full),
          Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0), Key::Right},
-        {"left trigger", Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, full),
-         Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), Key::Left},
-        {"stick up", Axis(SDL_CONTROLLER_AXIS_LEFTY, -full), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
-         Key::Up},
-        {"stick left", Axis(SDL_CONTROLLER_AXIS_LEFTX, -full), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         Key::Up},
-        {"stick down", Axis(SDL_CONTROLLER_AXIS_LEFTY, full), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
-         Key::Down},
-        {"stick right", Axis(SDL_CONTROLLER_AXIS_LEFTX, full), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         Key::Down},
-        {"d-pad left", Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true),
-         Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), Key::Up},
-        {"d-pad right", Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true),
-         Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), Key::Down},
-        {"A", Button(SDL_CONTROLLER_BUTTON_A, true), Button(SDL_CONTROLLER_BUTTON_A, false),
-         Key::Space},
-        {"Start", Button(SDL_CONTROLLER_BUTTON_START, true),
-         Button(SDL_CONTROLLER_BUTTON_START, false), Key::P},
         {"B", Button(SDL_CONTROLLER_BUTTON_B, true), Button(SDL_CONTROLLER_BUTTON_B, false),
          Key::Escape},
-        {"Back", Button(SDL_CONTROLLER_BUTTON_BACK, true),
-         Button(SDL_CONTROLLER_BUTTON_BACK, false), Key::Escape},
+        {"X", Button(SDL_CONTROLLER_BUTTON_X, true), Button(SDL_CONTROLLER_BUTTON_X, false),
+         Key::Escape},
+        {"left trigger, unbound", Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, full),
+         Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), std::nullopt},
+        {"A, unbound", Button(SDL_CONTROLLER_BUTTON_A, true),
+         Button(SDL_CONTROLLER_BUTTON_A, false), std::nullopt},
     };
     for (const auto& c : cases) {
         input_->Inject(c.press);
         Frame();
-        EXPECT_TRUE(input_->GetKeyDown(c.key)) << c.what;
-        for (Key other :
-             {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::P, Key::Escape})
-            if (other != c.key) {
-                EXPECT_FALSE(input_->GetKey(other)) << c.what;
+        if (c.key) {
+            EXPECT_TRUE(input_->GetKeyDown(*c.key)) << c.what;
+        }
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+            if (static_cast<Key>(k) != c.key) {
+                EXPECT_FALSE(input_->GetKey(static_cast<Key>(k))) << c.what << " holds key " << k;
             }
         input_->Inject(c.release);
         Frame();
-        EXPECT_TRUE(input_->GetKeyUp(c.key)) << c.what;
+        if (c.key) {
+            EXPECT_TRUE(input_->GetKeyUp(*c.key)) << c.what;
+        }
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 namespace flowtest {
 
@@ -22,12 +21,8 @@ game::GameManager& FlowTest::Manager() {
     return *manager;
 }
 
-std::string FlowTest::TextOf(const std::string& path) {
-    return Get(path).GetComponent<engine::Text>()->text;
-}
-
 int FlowTest::EffectsPlaying() {
-    const auto* sound = menus::SoundManager::instance.Get();
+    const auto* sound = shared::SoundManager::instance.Get();
     return sound && sound->soundsAudioSource ? sound->soundsAudioSource->PlayingOneShots() : 0;
 }
 

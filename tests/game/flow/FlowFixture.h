@@ -17,8 +17,6 @@ class FlowTest : public gametest::GameFixture {
 
     void BootLevel(const std::map<std::string, int>& profile = {});
     game::GameManager& Manager();
-    bool Shown(const std::string& path) { return Get(path).ActiveSelf(); }
-    std::string TextOf(const std::string& path);
     // One-shots playing on the sound manager's effects source (button clicks).
     int EffectsPlaying();
     float MasterVolume();

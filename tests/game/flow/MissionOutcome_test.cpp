@@ -6,10 +6,10 @@
 #include "FlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "game/GlobalConstant.h"
 #include "game/RunRecord.h"
 #include "game/RunSummary.h"
 #include "sdk/Analytics.h"
+#include "shared/GlobalConstant.h"
 
 namespace flowtest {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
 
     // With no ad network the button asks, nothing plays and nothing is granted.
     gm.DoubleReward();
-    EXPECT_EQ(game::GlobalConstant::watchvideo, 2);
+    EXPECT_EQ(shared::GlobalConstant::watchvideo, 2);
     RunFor(1.0);
     EXPECT_EQ(Profile().GetInt("Coins"), 110);
     EXPECT_TRUE(Shown("Canvas/Complete/Double"));
@@ -133,13 +133,13 @@ TEST_F(FlowTest, SecondNetworkResultsGrantOnlyAFinishedVideo) {
     RunFor(3.5);
     ASSERT_EQ(Profile().GetInt("Coins"), 100);
     engine::LogCapture log;
-    gm.HandleShowResult1(game::ShowResult::Failed);
-    gm.HandleShowResult1(game::ShowResult::Skipped);
+    gm.HandleShowResult1(sdk::ads::ShowResult::Failed);
+    gm.HandleShowResult1(sdk::ads::ShowResult::Skipped);
     RunFor(1.2);
     EXPECT_EQ(Profile().GetInt("Coins"), 100);
     EXPECT_TRUE(log.ContainsError("The ad failed to be shown."));
     EXPECT_TRUE(log.Contains("The ad was skipped before reaching the end."));
-    gm.HandleShowResult1(game::ShowResult::Finished);
+    gm.HandleShowResult1(sdk::ads::ShowResult::Finished);
     RunFor(1.2);
     EXPECT_TRUE(log.Contains("The ad was successfully shown."));
     EXPECT_TRUE(log.Contains("level Double Reward"));

@@ -3,7 +3,7 @@
 #include "FlowFixture.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
-#include "menus/MainMenu.h"
+#include "shared/GlobalConstant.h"
 
 namespace flowtest {
 namespace {
@@ -64,18 +64,18 @@ TEST_F(FlowTest, NextMovesToTheFollowingLevelAndOpensTheLevelSelection) {
         int levelNoAfter, flatAfter;
     } cases[] = {{0, 5, 6, 6}, {1, 5, 6, 21}, {2, 13, 14, 44}, {1, 14, 14, 29}};
     for (const auto& c : cases) {
-        menus::MainMenu::nextbtn = false;
+        shared::GlobalConstant::nextbtn = false;
         BootLevel({{"Mode", c.mode}, {"LevelNo", c.level}});
         auto& gm = Manager();
         gm.Next();
         EXPECT_EQ(gm.currentLevel, c.flatAfter) << c.mode << "/" << c.level;
         EXPECT_EQ(Profile().GetInt("LevelNo"), c.levelNoAfter) << c.mode << "/" << c.level;
-        EXPECT_TRUE(menus::MainMenu::nextbtn);
+        EXPECT_TRUE(shared::GlobalConstant::nextbtn);
         RunFrames(1);
         EXPECT_EQ(Engine().ActiveSceneIndex(), kMenuScene);
         EXPECT_GT(EffectsPlaying(), 0) << "the click outlives the level scene";
     }
-    menus::MainMenu::nextbtn = false;
+    shared::GlobalConstant::nextbtn = false;
 }
 
 TEST_F(FlowTest, HomeButtonsGoToTheMenuFromThePausePanel) {

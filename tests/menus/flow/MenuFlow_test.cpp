@@ -2,24 +2,18 @@
 // player's finger would, with the autopilot at the wheel of the level.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <thread>
 
 #include "GameFixture.h"
-#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
-#include "menus/MainMenu.h"
 #include "sdk/Analytics.h"
+#include "shared/GlobalConstant.h"
 
 namespace menustest {
 namespace {
@@ -34,8 +28,8 @@ const std::string kSettings = "Canvas/Settings/Window";
 
 class MenuFlowTest : public gametest::GameFixture {
   protected:
-    void SetUp() override { menus::MainMenu::nextbtn = false; }
-    void TearDown() override { menus::MainMenu::nextbtn = false; }
+    void SetUp() override { shared::GlobalConstant::nextbtn = false; }
+    void TearDown() override { shared::GlobalConstant::nextbtn = false; }
 
     // The connectivity gate would cover every panel on a machine without a network.
     void BootOnline(int scene, const std::map<std::string, int>& profile = {}) {
@@ -43,36 +37,6 @@ class MenuFlowTest : public gametest::GameFixture {
         Engine().App().SetReachabilityOverride(true);
     }
 
-    // A finger taps the centre of the element, down in one frame and up in the next; the tap
-    // goes to whatever the player would hit there.
-    void Tap(const std::string& path) {
-        auto* ui = Engine().GetSystem<engine::UiSystem>();
-        const std::optional<SDL_FRect> rect = ui->ScreenRect(Get(path));
-        ASSERT_TRUE(rect) << path << " is not on screen";
-        TapAt({rect->x + rect->w / 2, rect->y + rect->h / 2});
-    }
-
-    // Closes the full-screen ad that is up with its close button.
-    void CloseAd() {
-        const auto close =
-            Engine().GetSystem<ads::TestAdOverlay>()->Locate(ads::TestAdOverlay::kClosePath);
-        ASSERT_TRUE(close) << "no full-screen ad is up";
-        TapAt(*close);
-    }
-
-    void TapAt(engine::Vec2 centre) {
-        auto* input = Engine().GetSystem<engine::Input>();
-        input->InjectTouch(kFinger, centre, engine::TouchPhase::Began);
-        input->InjectTouch(kFinger, centre, engine::TouchPhase::Ended);
-        // Down, up (the click, which may load a scene at the end of its frame), the start of
-        // what it showed, and that laid out.
-        RunFrames(4);
-    }
-
-    bool Shown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
-    std::string TextOf(const std::string& path) {
-        return Get(path).GetComponent<engine::Text>()->text;
-    }
     int Stored(const std::string& key) { return Profile().GetInt(key, -1); }
     float MasterVolume() { return Engine().GetSystem<engine::Audio>()->MasterVolume(); }
 
@@ -84,29 +48,15 @@ class MenuFlowTest : public gametest::GameFixture {
         return playable;
     }
 
-    // An asynchronous load reads its scene on another thread, so frames run until it switches.
-    bool RunUntilScene(int buildIndex) {
-        for (int frame = 0; frame < 5000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // The new scene starts in the next frame; the panels its start shows are laid out in
-        // the one after.
-        RunFrames(2);
-        return Engine().ActiveSceneIndex() == buildIndex;
-    }
-
     // Runs until `path` shows, at most `seconds`.
     bool RunUntilShown(const std::string& path, double seconds) {
         for (double t = 0; t < seconds; t += 0.5) {
             RunFor(0.5);
-            if (Engine().Find(path.substr(0, path.find('/'))) && Shown(path))
+            if (Shown(path))
                 return true;
         }
         return false;
     }
-
-    static constexpr int kFinger = 7;
 };
 
 TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {

@@ -1,13 +1,10 @@
 #include "GarageFixture.h"
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
-#include "menus/SoundManager.h"
 #include "menus/VehicleSelection.h"
+#include "shared/SoundManager.h"
 
 namespace garagetest {
 
@@ -27,24 +24,12 @@ void GarageTest::OpenGarage(const std::map<std::string, int>& profile) {
     RunFrames(1);
 }
 
-void GarageTest::RunUntilScene(int buildIndex) {
-    for (int frame = 0; frame < 1000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunFrames(1);
-    }
-    ASSERT_EQ(Engine().ActiveSceneIndex(), buildIndex);
-}
-
 menus::VehicleSelection& GarageTest::Garage() {
     return *Get("Canvas/vehicleSelection").GetComponent<menus::VehicleSelection>();
 }
 
-std::string GarageTest::TextOf(const std::string& path) {
-    return Get(path).GetComponent<engine::Text>()->text;
-}
-
 int GarageTest::Clicks() {
-    return menus::SoundManager::instance->soundsAudioSource->PlayingOneShots();
+    return shared::SoundManager::instance->soundsAudioSource->PlayingOneShots();
 }
 
 }  // namespace garagetest

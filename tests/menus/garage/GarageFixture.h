@@ -24,13 +24,7 @@ class GarageTest : public gametest::GameFixture {
     // The garage scene with the vehicle selection panel shown.
     void OpenGarage(const std::map<std::string, int>& profile = {});
 
-    // Runs frames until scene `buildIndex` is the active one (asynchronous loads read the scene
-    // off the frame thread).
-    void RunUntilScene(int buildIndex);
-
     menus::VehicleSelection& Garage();
-    bool Shown(const std::string& path) { return Get(path).ActiveSelf(); }
-    std::string TextOf(const std::string& path);
     // Button clicks playing on the sound manager's effects source.
     int Clicks();
 };

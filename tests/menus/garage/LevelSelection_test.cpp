@@ -88,7 +88,7 @@ TEST_F(LevelSelectionTest, PressingALevelStoresItAndLoadsTheLevelAfterTheLoading
     EXPECT_TRUE(panel->IsInvoking("wait123"));
     RunFor(0.2);
     EXPECT_TRUE(!panel || !panel->IsInvoking("wait123"));
-    RunUntilScene(kLevelScene);
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
 }
 
 // The paged selector reads "Level_<n>" keys and loads scene n.

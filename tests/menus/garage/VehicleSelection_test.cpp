@@ -7,7 +7,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "game/GlobalConstant.h"
+#include "shared/GlobalConstant.h"
 
 namespace garagetest {
 namespace {
@@ -124,20 +124,20 @@ TEST_F(GarageTest, ThumbnailSelectionLeavesTheModelsAndArrowsAlone) {
 TEST_F(GarageTest, RewardedCoinsCountTowardTheNextPurchase) {
     OpenGarage({{"Coins", 1500}});
     auto& garage = Garage();
-    game::GlobalConstant::watchvideo = 0;
+    shared::GlobalConstant::watchvideo = 0;
     garage.BuyCoinPack1();  // no ad network: nothing plays, nothing is paid
-    EXPECT_EQ(game::GlobalConstant::watchvideo, 1);
+    EXPECT_EQ(shared::GlobalConstant::watchvideo, 1);
     EXPECT_EQ(Profile().GetInt("Coins"), 1500);
 
     engine::LogCapture log;
-    garage.HandleShowResult(game::ShowResult::Skipped);
-    garage.HandleShowResult(game::ShowResult::Failed);
+    garage.HandleShowResult(sdk::ads::ShowResult::Skipped);
+    garage.HandleShowResult(sdk::ads::ShowResult::Failed);
     EXPECT_EQ(Profile().GetInt("Coins"), 1500);
     EXPECT_TRUE(log.Contains("The ad was skipped before reaching the end."));
     EXPECT_TRUE(log.ContainsError("The ad failed to be shown."));
 
     garage.watchvideoad = true;
-    garage.HandleShowResult(game::ShowResult::Finished);
+    garage.HandleShowResult(sdk::ads::ShowResult::Finished);
     EXPECT_TRUE(log.Contains("The ad was successfully shown."));
     EXPECT_FALSE(garage.watchvideoad);
     EXPECT_EQ(Profile().GetInt("Coins"), 2000);

@@ -8,6 +8,7 @@
 
 #include "MenuFixture.h"
 #include "engine/core/ProfileStore.h"
+#include "shared/GlobalConstant.h"
 
 namespace menutest {
 namespace {
@@ -43,11 +44,11 @@ TEST_F(MenuTest, StoredSoundOffStartsMutedAndTheBalanceIsShown) {
 }
 
 TEST_F(MenuTest, NextLevelFlagOpensLevelSelectionForOneVisitOnly) {
-    MainMenu::nextbtn = true;
+    shared::GlobalConstant::nextbtn = true;
     BootMenu();
     EXPECT_TRUE(Shown("Canvas/Levels"));
     EXPECT_FALSE(Shown("Canvas/Main"));
-    EXPECT_FALSE(MainMenu::nextbtn);
+    EXPECT_FALSE(shared::GlobalConstant::nextbtn);
 
     ReloadMenu();
     EXPECT_TRUE(Shown("Canvas/Main"));
@@ -107,7 +108,7 @@ TEST_F(MenuTest, ModesZeroAndOneOpenLevelSelectionWhileModeTwoLoadsTheLevel) {
     EXPECT_TRUE(Shown("Canvas/Loading"));
     EXPECT_FALSE(Shown("Canvas/Modes"));
     EXPECT_FALSE(Shown("Canvas/Levels"));
-    RunUntilScene(kLevelScene);
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
     EXPECT_EQ(Profile().GetInt("LevelNo"), 6);
 }
 

@@ -1,15 +1,13 @@
 #include "MenuFixture.h"
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/ui/Text.h"
 #include "menus/MainMenu.h"
-#include "menus/SoundManager.h"
+#include "shared/GlobalConstant.h"
+#include "shared/SoundManager.h"
 
 namespace menutest {
 namespace {
@@ -24,11 +22,11 @@ std::vector<engine::SceneEntry> TestScenes() {
 }  // namespace
 
 void MenuTest::SetUp() {
-    menus::MainMenu::nextbtn = false;
+    shared::GlobalConstant::nextbtn = false;
 }
 
 void MenuTest::TearDown() {
-    menus::MainMenu::nextbtn = false;
+    shared::GlobalConstant::nextbtn = false;
 }
 
 void MenuTest::BootAt(int buildIndex, const std::map<std::string, int>& profile) {
@@ -47,15 +45,6 @@ void MenuTest::ReloadMenu() {
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenuScene);
 }
 
-void MenuTest::RunUntilScene(int buildIndex) {
-    for (int frame = 0; frame < 1000 && Engine().ActiveSceneIndex() != buildIndex; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunFrames(1);
-    }
-    ASSERT_EQ(Engine().ActiveSceneIndex(), buildIndex);
-    RunFrames(1);
-}
-
 void MenuTest::PressKey(engine::Key key) {
     auto* input = Engine().GetSystem<engine::Input>();
     input->InjectKey(key, true);
@@ -68,12 +57,8 @@ menus::MainMenu& MenuTest::Menu() {
     return *Get("Menu").GetComponent<menus::MainMenu>();
 }
 
-std::string MenuTest::TextOf(const std::string& path) {
-    return Get(path).GetComponent<engine::Text>()->text;
-}
-
 int MenuTest::Clicks() {
-    return menus::SoundManager::instance->soundsAudioSource->PlayingOneShots();
+    return shared::SoundManager::instance->soundsAudioSource->PlayingOneShots();
 }
 
 float MenuTest::MasterVolume() {

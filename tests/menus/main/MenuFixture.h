@@ -29,14 +29,9 @@ class MenuTest : public gametest::GameFixture {
     void BootMenu(std::map<std::string, int> profile = {});
     // Loads the menu scene again and runs until it is the active one.
     void ReloadMenu();
-    // Runs frames until scene `buildIndex` is the active one and has started; an asynchronous
-    // load reads its data on another thread, so the frame it switches in is not fixed.
-    void RunUntilScene(int buildIndex);
     void PressKey(engine::Key key);
 
     menus::MainMenu& Menu();
-    bool Shown(const std::string& path) { return Get(path).ActiveInHierarchy(); }
-    std::string TextOf(const std::string& path);
     // Button clicks playing on the sound manager's effects source.
     int Clicks();
     float MasterVolume();

@@ -19,7 +19,7 @@ TEST_F(MenuTest, SplashStartsAnalyticsAndShowsTheMenuAfterItsDelay) {
     RunFor(1.9);
     EXPECT_EQ(Engine().ActiveSceneIndex(), kSplashScene);
     RunFor(0.2);
-    RunUntilScene(kMenuScene);
+    ASSERT_TRUE(RunUntilScene(kMenuScene));
 }
 
 TEST_F(MenuTest, SplashLeavesTheQualityAloneWhenTheStoredOneIsUnknown) {

@@ -190,7 +190,7 @@ TEST_F(SettingsTest, QualityAndSoundSurviveARestart) {
     BootAt(kSplashScene, {saved.begin(), saved.end()});
     EXPECT_EQ(EngineQuality(), 2);
     RunFor(2.1);
-    RunUntilScene(kMenuScene);
+    ASSERT_TRUE(RunUntilScene(kMenuScene));
     EXPECT_EQ(MasterVolume(), 0.f);
     OpenSettings();
     EXPECT_EQ(ShownLabel(), 2);

@@ -1,4 +1,4 @@
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
-#include "menus/AudioManager.h"
-#include "menus/RegisterMenuTypes.h"
+#include "shared/AudioManager.h"
+#include "shared/RegisterSharedTypes.h"
 
 namespace {
 
-using menus::AudioManager;
-using menus::SoundManager;
+using shared::AudioManager;
+using shared::SoundManager;
 
 // An engine whose one scene holds a sound manager and an audio manager.
 std::unique_ptr<engine::Engine> SoundEngine(std::uint64_t seed) {
@@ -33,7 +33,7 @@ std::unique_ptr<engine::Engine> SoundEngine(std::uint64_t seed) {
     auto e = std::make_unique<engine::Engine>(
         engine::ProjectSettings::FromJson(project, "test project"), std::move(options));
     engine::RegisterAudioTypes(e->GetRegistry());
-    menus::RegisterMenuTypes(e->GetRegistry());
+    shared::RegisterSharedTypes(e->GetRegistry());
     e->AddSystem(std::make_unique<engine::Audio>(*e));
     EXPECT_FALSE(e->LoadSceneNow(0));
     e->Frame();

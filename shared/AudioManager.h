@@ -11,7 +11,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-namespace menus {
+namespace shared {
 
 class AudioManager : public engine::Component {
   public:
@@ -38,4 +38,4 @@ class AudioManager : public engine::Component {
     inline static engine::Weak<AudioManager> instance;
 };
 
-}  // namespace menus
+}  // namespace shared

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace shared {
 
 // Values shared by both scenes for the whole run.
 struct GlobalConstant {
@@ -13,6 +13,10 @@ struct GlobalConstant {
     // vehicle selection's coin offer, 3 a pack of the reward store. It keeps its value until
     // the next request sets it.
     inline static int watchvideo = 0;
+
+    // Set by the level scene's Next button: the menu opens straight at the level selection, and
+    // clears it.
+    inline static bool nextbtn = false;
 };
 
-}  // namespace game
+}  // namespace shared

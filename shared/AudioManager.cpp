@@ -1,10 +1,10 @@
-#include "menus/AudioManager.h"
+#include "shared/AudioManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
-namespace menus {
+namespace shared {
 
 void AudioManager::Describe(engine::TypeBuilder<AudioManager>& t) {
     t.Field("characterSound", &AudioManager::characterSound);
@@ -35,4 +35,4 @@ void AudioManager::RestartMusic() {
     mainMusic->Play();
 }
 
-}  // namespace menus
+}  // namespace shared

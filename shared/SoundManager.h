@@ -11,7 +11,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-namespace menus {
+namespace shared {
 
 class SoundManager : public engine::Component {
   public:
@@ -40,4 +40,4 @@ class SoundManager : public engine::Component {
     void Start() override;
 };
 
-}  // namespace menus
+}  // namespace shared

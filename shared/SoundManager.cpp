@@ -1,10 +1,10 @@
-#include "menus/SoundManager.h"
+#include "shared/SoundManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
-namespace menus {
+namespace shared {
 
 void SoundManager::Describe(engine::TypeBuilder<SoundManager>& t) {
     t.Field("bgAudioSource", &SoundManager::bgAudioSource);
@@ -54,4 +54,4 @@ void SoundManager::PlayButtonClick() {
         manager->PlayOneShotClip(manager->buttonClickClip);
 }
 
-}  // namespace menus
+}  // namespace shared

@@ -1,0 +1,14 @@
+#include "shared/RegisterSharedTypes.h"
+
+#include "engine/core/Registry.h"
+#include "shared/AudioManager.h"
+#include "shared/SoundManager.h"
+
+namespace shared {
+
+void RegisterSharedTypes(engine::Registry& registry) {
+    registry.Add<SoundManager>("SoundManager");
+    registry.Add<AudioManager>("AudioManager");
+}
+
+}  // namespace shared
