@@ -58,21 +58,18 @@ int ReplayPlayer::SceneIndex(const engine::Engine& engine) const {
 }
 
 bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start) {
-    if (!playerProfile_) {
-        // A copy of the player's profile, so that the level starts as the player knows it.
-        auto copy = engine::ProfileStore::Open(engine::ProfileStore::kInMemory);
-        for (const auto& [key, value] : engine.Profile().Values())
-            copy->SetInt(key, value);
-        playerProfile_ = engine.ReplaceProfile(std::move(copy));
-    }
-    engine::ProfileStore& profile = engine.Profile();
+    // The level starts as the player knows it, with the replay's level and vehicle chosen.
+    startProfile_ = (playerProfile_ ? *playerProfile_ : engine.Profile()).Values();
     if (run.level.flow == replay::Flow::Career) {
-        profile.SetInt("Mode", run.level.mode);
-        profile.SetInt("LevelNo", run.level.level);
-        profile.SetInt("CurrentVehicle", run.level.vehicle);
+        startProfile_["Mode"] = run.level.mode;
+        startProfile_["LevelNo"] = run.level.level;
+        startProfile_["CurrentVehicle"] = run.level.vehicle;
     } else {
-        profile.SetInt("selectedBike", run.level.vehicle);
+        startProfile_["selectedBike"] = run.level.vehicle;
     }
+    if (!playerProfile_)
+        playerProfile_ = engine.ReplaceProfile(nullptr);
+    StartProfile(engine);
     run_ = std::move(run);
     inScene_ = false;
     target_.reset();
@@ -94,6 +91,8 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start)
 
 void ReplayPlayer::Leave(engine::Engine& engine, const std::string& scene) {
     RestoreProfile(engine);
+    if (engine::Object* bar = bar_.Get())
+        engine.Destroy(*bar);
     replay::ReplayMode::playing = false;
     replay::ReplayMode::unseen = false;
     run_.reset();
@@ -122,6 +121,13 @@ void ReplayPlayer::StopRacing(engine::Engine& engine) {
         renderer->HoldFrames(false);
     if (auto* audio = engine.GetSystem<engine::Audio>())
         audio->Resume();
+}
+
+void ReplayPlayer::StartProfile(engine::Engine& engine) const {
+    auto copy = engine::ProfileStore::Open(engine::ProfileStore::kInMemory);
+    for (const auto& [key, value] : startProfile_)
+        copy->SetInt(key, value);
+    engine.ReplaceProfile(std::move(copy));
 }
 
 void ReplayPlayer::RestoreProfile(engine::Engine& engine) {
@@ -163,6 +169,11 @@ void ReplayPlayer::ApplyRate() {
         clock_->SetRate(paused_ ? 0.0 : speed_);
 }
 
+void ReplayPlayer::SceneLoading(engine::Engine& engine, int buildIndex) {
+    if (run_ && buildIndex == SceneIndex(engine))
+        StartProfile(engine);
+}
+
 void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
     if (releaseOnLoad_)
         StopRacing(engine);
@@ -178,13 +189,17 @@ void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
     step_ = 0;
     decided_.reset();
     engine.Rng().Seed(run_->seed);
-    if (replay::ReplayMode::unseen)
+    if (replay::ReplayMode::unseen || bar_)
         return;
     std::string why;
-    if (auto bar = engine.GetAssets().Load<engine::Prefab>(kReplayBar, &why))
-        engine.Instantiate(bar, {}, 0.f);
-    else
+    auto prefab = engine.GetAssets().Load<engine::Prefab>(kReplayBar, &why);
+    engine::Object* bar = prefab ? engine.Instantiate(prefab, {}, 0.f) : nullptr;
+    if (!bar) {
         engine::Log::ErrorLine("No replay bar: ", why);
+        return;
+    }
+    engine.DontDestroyOnLoad(*bar);
+    bar_ = bar;
 }
 
 void ReplayPlayer::BeforeFixedStep(engine::Engine& engine) {

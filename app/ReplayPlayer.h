@@ -9,12 +9,15 @@
 // Seeking re-simulates: forward from where it is, backward from the level start (the scene loads
 // again); in a window the clock races through the steps without drawing them.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/LevelInPlay.h"
+#include "engine/core/Object.h"
 #include "engine/core/System.h"
+#include "engine/core/Weak.h"
 #include "replay/Replay.h"
 
 namespace engine {
@@ -68,6 +71,7 @@ class ReplayPlayer final : public engine::System {
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
+    void SceneLoading(engine::Engine& engine, int buildIndex) override;
     void SceneLoaded(engine::Engine& engine) override;
     void BeforeFixedStep(engine::Engine& engine) override;
     void EndFrame(engine::Engine& engine) override;
@@ -78,11 +82,17 @@ class ReplayPlayer final : public engine::System {
     // Back to drawing, sound and the machine's time.
     void StopRacing(engine::Engine& engine);
     void RestoreProfile(engine::Engine& engine);
+    // A fresh copy of the profile the replay starts on, in the engine's: every start of the
+    // replay's level (a seek back too) finds it as the first did.
+    void StartProfile(engine::Engine& engine) const;
 
     std::filesystem::path dataDir_;
     ReplayClock* clock_;
     std::optional<replay::Replay> run_;
     std::unique_ptr<engine::ProfileStore> playerProfile_;
+    std::map<std::string, int, std::less<>> startProfile_;
+    // The replay bar, kept across the level's reloads so that a drag along it goes on.
+    engine::Weak<engine::Object> bar_;
     bool inScene_ = false;
     int step_ = 0;
     std::optional<int> target_;
