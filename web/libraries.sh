@@ -173,8 +173,16 @@ library_nlohmann_json() {
     cmake_library nlohmann_json "$src" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
 
+library_cli11() {
+    local src
+    src=$(fetch_source cli11 2.1.2) || return 1
+    # Header-only as well; installed for its CMake package files.
+    cmake_library cli11 "$src" -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF \
+        -DCLI11_BUILD_DOCS=OFF -DCLI11_PRECOMPILED=OFF -DCLI11_INSTALL=ON
+}
+
 # In dependency order.
-WEB_LIBRARIES=(sdl2 box2d freetype sdl2_ttf sdl2_image sqlite3 nlohmann_json)
+WEB_LIBRARIES=(sdl2 box2d freetype sdl2_ttf sdl2_image sqlite3 nlohmann_json cli11)
 
 build_web_libraries() {
     mkdir -p "$WEB_PREFIX"

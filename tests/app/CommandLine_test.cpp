@@ -7,28 +7,28 @@ namespace {
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, ReadsEveryOption) {
+    // Values follow their option as the next argument or after "=", and a later one of a
+    // single value replaces the earlier.
     const auto parsed = ParseCommandLine({"--headless",
                                           "--scene",
                                           "Level",
+                                          "--frames=5",
                                           "--frames",
                                           "600",
-                                          "--profile",
-                                          "p.db",
+                                          "--profile=p.db",
                                           "--seed",
                                           "7",
                                           "--input",
-                                          "t.json",
+                                          "-t.json",
                                           "--autopilot",
                                           "--report",
                                           "r.json",
                                           "--screenshot-at",
                                           "2.5:start.png",
-                                          "--screenshot-at",
-                                          "10:end.png",
+                                          "--screenshot-at=10:end.png",
                                           "--set",
                                           "Coins=500",
-                                          "--set",
-                                          "Level0=-1",
+                                          "--set=Level0=-1",
                                           "--ads",
                                           "ads.json",
                                           "--frame-stats",
@@ -41,8 +41,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "Level");
     EXPECT_EQ(o.frames, 600);
+    EXPECT_EQ(o.profile, "p.db");
     EXPECT_EQ(o.seed, 7u);
-    EXPECT_EQ(o.inputTimeline, "t.json");
+    EXPECT_EQ(o.inputTimeline, "-t.json");
     EXPECT_TRUE(o.autopilot);
     EXPECT_EQ(o.report, "r.json");
     ASSERT_EQ(o.screenshots.size(), 2u);
@@ -50,6 +51,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[1].file, "end.png");
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[0].key, "Coins");
+    EXPECT_EQ(o.settings[1].key, "Level0");
     EXPECT_EQ(o.settings[1].value, -1);
     EXPECT_EQ(o.adsFile, "ads.json");
     EXPECT_TRUE(o.frameStats);
@@ -65,7 +67,9 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
     };
     const Case cases[] = {
         {{"--frames"}, "--frames needs a value"},
+        {{"--headless", "--frames="}, "--frames needs a value"},
         {{"--frames", "-3"}, "--frames"},
+        {{"--frames=1e3"}, "--frames needs a whole number of frames, got '1e3'"},
         {{"--seed", "x"}, "--seed"},
         {{"--screenshot-at", "shot.png"}, "SECONDS:FILE"},
         {{"--screenshot-at", "-1:shot.png"}, "SECONDS:FILE"},
@@ -85,6 +89,8 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "Coins=2147483648"}, "32-bit"},
         {{"--ads"}, "--ads needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--headless", "Level"}, "unknown option 'Level'"},
+        {{"--headless=no"}, "--headless takes no value, got 'no'"},
         {{"--frame-stats"}, "--frame-stats needs --report"},
     };
     for (const Case& c : cases) {

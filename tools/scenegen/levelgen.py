@@ -100,7 +100,7 @@ def summary(name, track, table):
 
 def main():
     global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL, MEDAL_TIMES
-    manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/lead/assets/manifest.json")
+    manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/release/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
     MEDAL_TIMES = medal_times()
