@@ -11,7 +11,6 @@
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/ControllerLayout.h"
-#include "app/GhostRace.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
@@ -20,6 +19,7 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayVerification.h"
+#include "app/Replays.h"
 #include "app/RunReport.h"
 #include "app/ScreenLocator.h"
 #include "app/ScreenshotSchedule.h"
@@ -76,18 +76,13 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
 
 // The recording of every run (kept beside the profile, unless it lives in memory) and the
 // player of replays. Both feed or read the physics steps, so they come before the physics.
-void AddReplays(engine::Engine& engine, const Options& options,
-                const std::filesystem::path& profile, ReplayClock* clock,
-                std::optional<replay::Replay> ghost) {
+void AddRunReplays(engine::Engine& engine, const Options& options,
+                   const std::filesystem::path& profile, ReplayClock* clock,
+                   std::optional<replay::Replay> ghost) {
     std::optional<replay::ReplayStore> store;
     if (profile != engine::ProfileStore::kInMemory)
         store.emplace(replay::ReplayStore::FolderFor(profile));
-    auto recorder = std::make_unique<ReplayRecorder>(DataDir(), std::move(store));
-    auto player = std::make_unique<ReplayPlayer>(DataDir(), clock);
-    auto race = std::make_unique<GhostRace>(DataDir(), *recorder, *player, std::move(ghost));
-    engine.AddSystem(std::move(recorder));
-    engine.AddSystem(std::move(player));
-    engine.AddSystem(std::move(race));
+    AddReplays(engine, std::move(store), clock, std::move(ghost));
     if (!options.replayFile.empty() && options.headless && !options.frames)
         engine.AddSystem(std::make_unique<ReplayEnding>());
 }
@@ -222,7 +217,7 @@ int RunGame(const std::vector<std::string>& args) {
         services.render.drawOnlyForScreenshots = options.headless;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
-        AddReplays(engine, options, profile, replayClock, ghost);
+        AddRunReplays(engine, options, profile, replayClock, ghost);
         AddServices(engine, std::move(input), services);
         if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
             audio->RecordTo(options.audioOut);

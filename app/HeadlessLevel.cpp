@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "app/ControllerLayout.h"
 #include "app/Paths.h"
+#include "app/Replays.h"
 #include "app/Services.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,10 @@ std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
     }
     if (driver)
         engine->AddSystem(std::move(driver));
+    std::optional<replay::ReplayStore> store;
+    if (run.replays)
+        store.emplace(*run.replays);
+    AddReplays(*engine, std::move(store), nullptr, std::nullopt);
     AddServices(*engine, std::make_unique<engine::Input>(false, ControllerLayout()), services);
     return engine;
 }

@@ -34,7 +34,11 @@ std::string SceneOf(const replay::LevelId& level) {
 ReplayPlayer::ReplayPlayer(std::filesystem::path dataDir, ReplayClock* clock)
     : dataDir_(std::move(dataDir)), clock_(clock) {}
 
-ReplayPlayer::~ReplayPlayer() = default;
+// A replay ends with its player, whatever else the engine still holds.
+ReplayPlayer::~ReplayPlayer() {
+    if (run_)
+        replay::ReplayMode::playing = replay::ReplayMode::unseen = false;
+}
 
 std::string ReplayPlayer::Refusal(const engine::ProjectSettings& project,
                                   const std::filesystem::path& dataDir, const replay::Replay& run) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
@@ -40,6 +41,11 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"outcome", run.outcome},
         {"cause", run.cause},
         {"seconds", run.outcomeTime},
+        // The run clock, from "Go" to the finish line or the failure.
+        {"runSeconds", run.runSeconds},
+        {"runSteps", run.runSteps},
+        {"newBest", run.newBest},
+        {"medal", run.medal},
         {"coinsAtStart", run.coinsAtStart},
         {"coinsAtEnd", profile.GetInt("Coins")},
         {"fuelLeft", run.fuelLeft},
@@ -57,6 +63,9 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                           {"seconds", ride.seconds},      {"clock", ride.clock},
                           {"score", ride.score},          {"bestScore", ride.bestScore},
                           {"totalScore", ride.totalScore}};
+    if (const auto* recorder = engine.GetSystem<ReplayRecorder>();
+        recorder && !recorder->LastRunFile().empty())
+        report["replay"] = recorder->LastRunFile().string();
     if (engine.Frames().KeepsEveryFrame()) {
         const engine::FrameTimes::Summary frames = engine.Frames().Summarize();
         report["frameStats"] = {{"frames", frames.frames},

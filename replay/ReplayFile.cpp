@@ -18,7 +18,9 @@ constexpr int kControlBits = 5;
 constexpr std::int64_t kMaxRecordedAt = std::int64_t{1} << 40;
 constexpr std::uint64_t kMaxCoins = 100'000'000;
 
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+std::uint32_t Checksum(std::span<const std::uint8_t> bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
@@ -34,6 +36,8 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
         crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 class Writer {
   public:
@@ -149,7 +153,7 @@ std::vector<std::uint8_t> Encode(const Replay& replay) {
         w.Varint((std::uint64_t{j - i} << kControlBits) | (replay.steps[i] & controls::kAll));
         i = j;
     }
-    w.Fixed(Crc32(w.Bytes()), 4);
+    w.Fixed(Checksum(w.Bytes()), 4);
     return std::move(w.Bytes());
 }
 
@@ -170,7 +174,7 @@ Replay Decode(std::span<const std::uint8_t> bytes) {
                                  static_cast<std::uint32_t>(bytes[body + 1]) << 8 |
                                  static_cast<std::uint32_t>(bytes[body + 2]) << 16 |
                                  static_cast<std::uint32_t>(bytes[body + 3]) << 24;
-    if (Crc32(bytes.first(body)) != stored)
+    if (Checksum(bytes.first(body)) != stored)
         throw ReplayError("damaged: its checksum does not match what it holds");
 
     Replay replay;

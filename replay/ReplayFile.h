@@ -26,6 +26,8 @@ inline constexpr int kMaxSteps = 180'000;
 inline constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 std::vector<std::uint8_t> Encode(const Replay& replay);
+// The checksum that ends a file, of the bytes before it (CRC-32).
+std::uint32_t Checksum(std::span<const std::uint8_t> bytes);
 // Throws ReplayError, naming the byte at fault.
 Replay Decode(std::span<const std::uint8_t> bytes);
 

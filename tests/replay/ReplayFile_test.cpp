@@ -62,13 +62,7 @@ TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
     // Rewrites the checksum after a change, so that the check under test is the one that fires.
     auto resealed = [](std::vector<std::uint8_t> bytes) {
         bytes.resize(bytes.size() - 4);
-        std::uint32_t crc = 0xFFFFFFFFu;
-        for (const std::uint8_t b : bytes) {
-            crc ^= b;
-            for (int k = 0; k < 8; ++k)
-                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-        }
-        crc ^= 0xFFFFFFFFu;
+        const std::uint32_t crc = replay::Checksum(bytes);
         for (int i = 0; i < 4; ++i)
             bytes.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
         return bytes;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "replay/ReplayFile.h"
+#include "replay/ReplayStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tt_replay_store_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static replay::Replay Run(int runSteps, replay::Outcome outcome = replay::Outcome::Finish,
+                              std::int64_t at = 1'767'225'600) {
+        replay::Replay r;
+        r.level = {replay::Flow::Career, 0, 6, 1};
+        r.gameVersion = "1.0.0";
+        r.fingerprint = 7;
+        r.recordedAt = at;
+        r.outcome = outcome;
+        r.runSteps = runSteps;
+        r.steps.assign(static_cast<std::size_t>(runSteps) + 10, replay::controls::kGas);
+        return r;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(ReplayStoreTest, OnlyAFasterFinishOnTheSameDataReplacesTheBest) {
+    const replay::ReplayStore store(folder_);
+    const replay::LevelId level = Run(0).level;
+    const struct {
+        replay::Replay run;
+        bool best;
+        int bestSteps;
+    } cases[] = {
+        {Run(900, replay::Outcome::Wreck), false, -1},  // no finish, no best
+        {Run(900), true, 900},
+        {Run(950), false, 900},
+        {Run(900), false, 900},  // a tie keeps the first
+        {Run(850), true, 850},
+        {[] {  // recorded on other data: the kept one is no longer worth beating
+             replay::Replay r = Run(990);
+             r.fingerprint = 8;
+             return r;
+         }(),
+         true, 990},
+    };
+    for (const auto& c : cases) {
+        const replay::ReplayStore::Saved saved = store.Save(c.run);
+        EXPECT_TRUE(saved.error.empty()) << saved.error;
+        EXPECT_TRUE(fs::is_regular_file(saved.last));
+        EXPECT_EQ(saved.best, c.best) << c.run.runSteps;
+        const std::optional<replay::Replay> best = store.Best(level);
+        EXPECT_EQ(best ? best->runSteps : -1, c.bestSteps) << c.run.runSteps;
+    }
+}
+
+TEST_F(ReplayStoreTest, TheLastTenRunsAreKeptNewestFirst) {
+    const replay::ReplayStore store(folder_);
+    for (int i = 0; i < 14; ++i)
+        store.Save(Run(100 + i, replay::Outcome::None, 1'767'225'600 + i));
+    const std::vector<fs::path> runs = store.LastRuns();
+    ASSERT_EQ(runs.size(), replay::ReplayStore::kLastRuns);
+    EXPECT_EQ(replay::ReadReplayFile(runs.front()).runSteps, 113);
+    EXPECT_EQ(replay::ReadReplayFile(runs.back()).runSteps, 104);
+}
+
+// Whatever stands at a name the store writes is replaced, never written through.
+TEST_F(ReplayStoreTest, ALinkAtTheBestsNameIsReplacedNotFollowed) {
+    const replay::ReplayStore store(folder_);
+    fs::create_directories(folder_);
+    const fs::path elsewhere = folder_ / "someone-elses.txt";
+    std::ofstream(elsewhere) << "keep me";
+    fs::create_symlink(elsewhere, store.BestFile(Run(0).level));
+    EXPECT_TRUE(store.Save(Run(500)).best);
+    EXPECT_FALSE(fs::is_symlink(store.BestFile(Run(0).level)));
+    std::ifstream kept(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+    EXPECT_EQ(store.Best(Run(0).level)->runSteps, 500);
+}
+
+}  // namespace
