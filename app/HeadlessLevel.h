@@ -29,6 +29,9 @@ struct HeadlessRun {
     // Where the runs are kept; empty keeps none (they are still recorded, and ghosts raced
     // from them as the program would).
     std::optional<std::filesystem::path> replays;
+    // On the machine's clock, as a window runs, which a replay being watched slows, speeds and
+    // races through (a seek); else the virtual clock of headless runs.
+    bool windowClock = false;
 };
 
 // No scene is loaded yet. Throws what the services throw when the output cannot be made.

@@ -33,7 +33,7 @@ std::string Describe(replay::Outcome outcome, int runSteps, int coins, replay::F
 
 }  // namespace
 
-Verdict VerifyReplay(const std::filesystem::path& file) {
+Verdict VerifyReplay(const std::filesystem::path& file, std::unique_ptr<engine::System> watcher) {
     // What the level says as it plays is of no use here; its errors are passed on.
     engine::LogCapture log;
     struct PassErrors {
@@ -77,6 +77,8 @@ Verdict VerifyReplay(const std::filesystem::path& file) {
     render.drawOnlyForScreenshots = true;
     engine.AddSystem(std::make_unique<engine::Renderer>(engine, render));
     engine.AddSystem(std::make_unique<engine::Audio>(engine));
+    if (watcher)
+        engine.AddSystem(std::move(watcher));
     if (const std::string refusal = ReplayPlayer::Refusal(engine.Project(), DataDir(), run);
         !refusal.empty()) {
         verdict.refusal = file.string() + ": " + refusal;

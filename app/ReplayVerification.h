@@ -5,8 +5,10 @@
 // coins picked up (a ride's score in the bike flow). What a leaderboard server would run.
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "engine/core/System.h"
 #include "replay/Replay.h"
 
 namespace app {
@@ -21,7 +23,10 @@ struct Verdict {
     double stepSeconds = 0.02;  // the length of the project's physics step
 };
 
-Verdict VerifyReplay(const std::filesystem::path& file);
+// `watcher`: a system added after the engine's own, to time what the verification does
+// (benchmarks).
+Verdict VerifyReplay(const std::filesystem::path& file,
+                     std::unique_ptr<engine::System> watcher = nullptr);
 // Prints the verdict; returns the exit status: 0 when it matches, 1 when it does not, 2 when
 // the file was refused.
 int ReportVerdict(const std::filesystem::path& file, const Verdict& verdict, std::ostream& out,
