@@ -6,13 +6,18 @@
 
 #include <utility>
 
+#include "app/ReplayClock.h"
 #include "app/ScreenLocator.h"
 
 namespace app {
 namespace {
 
+// How long one display refresh may race through a replay's frames, keeping the page responsive.
+constexpr double kRacingMilliseconds = 30.0;
+
 struct Run {
     std::unique_ptr<engine::Engine> engine;
+    const ReplayClock* clock;
     std::optional<std::int64_t> maxFrames;
     std::function<int(engine::Engine&)> finish;
     std::int64_t frames = 0;
@@ -23,10 +28,17 @@ Run* current = nullptr;
 
 void RunFrame() {
     Run& run = *current;
-    run.engine->Frame();
-    if (++run.frames == 1)
-        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
-    if (!run.engine->App().QuitRequested() && !(run.maxFrames && run.frames >= *run.maxFrames))
+    const double began = emscripten_get_now();
+    bool more = true;
+    do {
+        run.engine->Frame();
+        if (++run.frames == 1)
+            EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+        more = !run.engine->App().QuitRequested() &&
+               !(run.maxFrames && run.frames >= *run.maxFrames);
+    } while (more && run.clock && run.clock->Racing() &&
+             emscripten_get_now() - began < kRacingMilliseconds);
+    if (more)
         return;
     emscripten_cancel_main_loop();
     const int status = run.finish(*run.engine);
@@ -37,9 +49,10 @@ void RunFrame() {
 
 }  // namespace
 
-void RunInBrowser(std::unique_ptr<engine::Engine> engine, std::optional<std::int64_t> maxFrames,
+void RunInBrowser(std::unique_ptr<engine::Engine> engine, const ReplayClock* clock,
+                  std::optional<std::int64_t> maxFrames,
                   std::function<int(engine::Engine&)> finish) {
-    current = new Run{std::move(engine), maxFrames, std::move(finish)};
+    current = new Run{std::move(engine), clock, maxFrames, std::move(finish)};
     current->engine->App().SetFramesPacedByDisplay(true);
     // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame.
     emscripten_set_main_loop(RunFrame, 0, /*simulate_infinite_loop=*/1);

@@ -254,7 +254,7 @@ int RunGame(const std::vector<std::string>& args) {
     };
 #ifdef __EMSCRIPTEN__
     if (!options.headless)
-        RunInBrowser(std::move(owned), options.frames, finish);
+        RunInBrowser(std::move(owned), replayClock, options.frames, finish);
 #endif
     engine.Run(options.frames);
     return finish(engine);

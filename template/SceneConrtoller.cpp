@@ -91,6 +91,9 @@ void SceneConrtoller::Start() {
     RideRecord::Current() = {};
     RideRecord::Current().scene = GetEngine().ActiveSceneName();
     Show(youtube, false);  // until the ride is over, when it offers the ride's replay
+    // A replay is paused on its own bar.
+    if (replay::ReplayMode::playing)
+        Show(pauseResume, false);
 }
 
 double SceneConrtoller::Now() const {
@@ -120,6 +123,8 @@ void SceneConrtoller::FixedUpdate() {
 
 // Escape works the pause switch, as its button does.
 void SceneConrtoller::Update() {
+    if (replay::ReplayMode::playing)
+        return;
     const auto* input = GetEngine().GetSystem<engine::Input>();
     engine::Toggle* toggle = pauseResume.Get();
     if (input && input->GetKeyDown(engine::Key::Escape) && toggle &&
