@@ -20,8 +20,9 @@ namespace bikeflow {
 namespace {
 
 constexpr const char* kMenuScene = "mainmenu";
-// Game time is a sum of physics steps; this keeps 75.3 s from reading as 75.29999.
-constexpr double kClockSlack = 1e-6;
+// Game time is a sum of physics steps of a float's 0.02 s, each a little short of it: after an
+// hour the sum is 0.1 ms short. This keeps 75.3 s from reading as 75.29999 however long the ride.
+constexpr double kClockSlack = 1e-2;  // hundredths
 
 // Hundredths of a second in `seconds`, whole.
 long long Hundredths(double seconds) {

@@ -31,6 +31,15 @@ TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
     for (int i = 0; i < 3765; ++i)
         steps += 0.02;
     EXPECT_EQ(SceneConrtoller::ClockText(steps), "01:15:30");
+    // The engine's steps are a float's 0.02 s, a little short each: an hour of them still reads
+    // to the hundredth the steps make.
+    double floatSteps = 0.0;
+    for (int i = 1; i <= 180000; ++i) {
+        floatSteps += 0.02f;
+        if (i == 722)
+            EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "00:14:44");
+    }
+    EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "60:00:00");
     EXPECT_EQ(SceneConrtoller::ClockText(6000.0), "100:00:00");
 }
 
