@@ -6,14 +6,12 @@
 #include "app/LevelInPlay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
-#include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ProgressKeys.h"
 #include "replay/GameVersion.h"
 #include "replay/GhostView.h"
-#include "replay/LevelFingerprint.h"
 #include "replay/ReplayMode.h"
 #include "replay/ReplayStore.h"
 
@@ -52,7 +50,7 @@ std::vector<int> VehiclesOf(replay::Flow flow) {
 
 GhostRace::GhostRace(std::filesystem::path dataDir, const ReplayRecorder& recorder,
                      ReplayPlayer& player, std::optional<replay::Replay> forced)
-    : dataDir_(std::move(dataDir)),
+    : fingerprints_(std::move(dataDir)),
       recorder_(recorder),
       player_(player),
       forced_(std::move(forced)) {}
@@ -74,20 +72,6 @@ const replay::PoseTrack* GhostRace::GhostTrack() const {
     return it != tracks_.end() ? &it->second.poses : nullptr;
 }
 
-std::uint64_t GhostRace::FingerprintOf(const replay::LevelId& level) {
-    const auto key =
-        std::make_tuple(static_cast<int>(level.flow), level.mode, level.level, level.vehicle);
-    if (const auto it = fingerprints_.find(key); it != fingerprints_.end())
-        return it->second;
-    std::uint64_t fingerprint = 0;
-    try {
-        fingerprint = replay::LevelFingerprint(dataDir_, level);
-    } catch (const engine::DataError&) {
-        // No ghost for a level whose data cannot be read; the level says why as it loads.
-    }
-    return fingerprints_[key] = fingerprint;
-}
-
 std::optional<replay::Replay> GhostRace::GhostFor(engine::Engine& engine,
                                                   const replay::LevelId& level) {
     const auto sameLevel = [&level](const replay::LevelId& other) {
@@ -103,7 +87,7 @@ std::optional<replay::Replay> GhostRace::GhostFor(engine::Engine& engine,
         id.vehicle = vehicle;
         std::optional<replay::Replay> run = recorder_.Store()->Best(id);
         if (!run || run->outcome != replay::Outcome::Finish ||
-            run->gameVersion != replay::GameVersion() || run->fingerprint != FingerprintOf(id))
+            run->gameVersion != replay::GameVersion() || run->fingerprint != fingerprints_.Of(id))
             continue;
         // This vehicle's own best first, else the fastest on the level.
         if (vehicle == level.vehicle)

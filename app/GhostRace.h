@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
 #include "engine/core/Weak.h"
+#include "replay/LevelFingerprint.h"
 #include "replay/PoseTrack.h"
 #include "replay/Replay.h"
 
@@ -72,19 +73,17 @@ class GhostRace final : public engine::System {
 
     // The run to race in `level`, if there is one.
     std::optional<replay::Replay> GhostFor(engine::Engine& engine, const replay::LevelId& level);
-    std::uint64_t FingerprintOf(const replay::LevelId& level);
     // Starts following the vehicle in play into `into`.
     void Follow(engine::Engine& engine, Track& into);
     void Sample(Track& into);
     void BuildGhost(engine::Engine& engine);
     void KeepNewBest();
 
-    std::filesystem::path dataDir_;
+    replay::LevelFingerprints fingerprints_;
     const ReplayRecorder& recorder_;
     ReplayPlayer& player_;
     std::optional<replay::Replay> forced_;
     std::map<RunKey, Track> tracks_;
-    std::map<std::tuple<int, int, int, int>, std::uint64_t> fingerprints_;
 
     // The ghost of the level in play, and the run of it being played unseen for its poses.
     std::optional<RunKey> ghost_;

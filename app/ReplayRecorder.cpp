@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "app/LevelInPlay.h"
-#include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDataDir.h"
 #include "replay/GameVersion.h"
-#include "replay/LevelFingerprint.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayMode.h"
 
@@ -17,22 +15,7 @@ namespace app {
 
 ReplayRecorder::ReplayRecorder(std::filesystem::path dataDir,
                                std::optional<replay::ReplayStore> store)
-    : dataDir_(std::move(dataDir)), store_(std::move(store)) {}
-
-std::uint64_t ReplayRecorder::FingerprintOf(const replay::LevelId& level) {
-    const auto key =
-        std::make_tuple(static_cast<int>(level.flow), level.mode, level.level, level.vehicle);
-    if (const auto it = fingerprints_.find(key); it != fingerprints_.end())
-        return it->second;
-    std::uint64_t fingerprint = 0;
-    try {
-        fingerprint = replay::LevelFingerprint(dataDir_, level);
-    } catch (const engine::DataError& e) {
-        engine::Log::ErrorLine("Replays of ", replay::LevelName(level),
-                               " cannot name its data: ", e.what());
-    }
-    return fingerprints_[key] = fingerprint;
-}
+    : fingerprints_(std::move(dataDir)), store_(std::move(store)) {}
 
 void ReplayRecorder::SceneLoaded(engine::Engine& engine) {
     Keep();
@@ -44,7 +27,7 @@ void ReplayRecorder::SceneLoaded(engine::Engine& engine) {
     replay::Replay& run = recording_.emplace();
     run.level = *level;
     run.gameVersion = replay::GameVersion();
-    run.fingerprint = FingerprintOf(*level);
+    run.fingerprint = fingerprints_.Of(*level);
     // The run's own seed, drawn from the engine's (itself seeded by --seed), and the engine
     // started on it: a replay starts the same numbers.
     engine::Random& random = engine.Rng();

@@ -5,11 +5,11 @@
 // is one: among the last runs, and as its level's best when it is the fastest finish.
 // Replays being watched are not recorded.
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "engine/core/System.h"
+#include "replay/LevelFingerprint.h"
 #include "replay/Replay.h"
 #include "replay/ReplayStore.h"
 
@@ -36,16 +36,13 @@ class ReplayRecorder final : public engine::System {
 
   private:
     void Keep();
-    std::uint64_t FingerprintOf(const replay::LevelId& level);
 
-    std::filesystem::path dataDir_;
+    replay::LevelFingerprints fingerprints_;
     std::optional<replay::ReplayStore> store_;
     std::optional<replay::Replay> recording_;
     std::optional<replay::Replay> last_;
     std::filesystem::path lastFile_;
     bool lastIsBest_ = false;
-    // Data does not change while the game runs.
-    std::map<std::tuple<int, int, int, int>, std::uint64_t> fingerprints_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
 
 namespace replay {
 namespace {
@@ -122,6 +123,21 @@ std::uint64_t LevelFingerprint(const fs::path& dataDir, const LevelId& level) {
     roots["level"] = &Need(ground, kLevelScene, "objects of " + LevelName(level));
     roots["vehicle"] = &Need(vehicle, kLevelScene, "vehicle " + std::to_string(level.vehicle));
     return Fingerprint(dataDir, roots);
+}
+
+std::uint64_t LevelFingerprints::Of(const LevelId& level) {
+    const auto key =
+        std::make_tuple(static_cast<int>(level.flow), level.mode, level.level, level.vehicle);
+    if (const auto it = known_.find(key); it != known_.end())
+        return it->second;
+    std::uint64_t fingerprint = 0;
+    try {
+        fingerprint = LevelFingerprint(dataDir_, level);
+    } catch (const engine::DataError& e) {
+        engine::Log::ErrorLine("Replays of ", LevelName(level),
+                               " cannot name its data: ", e.what());
+    }
+    return known_[key] = fingerprint;
 }
 
 }  // namespace replay

@@ -5,6 +5,8 @@
 // made against other data would play into another run, so it is refused.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 #include "replay/Replay.h"
 
@@ -12,5 +14,17 @@ namespace replay {
 
 // Throws engine::DataError when the data cannot be read.
 std::uint64_t LevelFingerprint(const std::filesystem::path& dataDir, const LevelId& level);
+
+// The fingerprints of the levels played in one run of the game, each worked out once: the data
+// does not change while the game runs. 0 for a level whose data cannot be read (said once).
+class LevelFingerprints {
+  public:
+    explicit LevelFingerprints(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+    std::uint64_t Of(const LevelId& level);
+
+  private:
+    std::filesystem::path dataDir_;
+    std::map<std::tuple<int, int, int, int>, std::uint64_t> known_;
+};
 
 }  // namespace replay

@@ -264,7 +264,7 @@ void drawGlyph(Canvas& c, const std::string& name, float outline) {
         medal(c, outline, palette::silver, palette::silverDark);
     } else if (name == "medal_bronze") {
         medal(c, outline, palette::bronze, palette::bronzeDark);
-    } else if (name == "ghost" || name == "ghost_off") {
+    } else if (name == "ghost" || name == "ghost_on" || name == "ghost_off") {
         ghost(c, outline);
     } else if (name == "replay") {
         // A reel of film turning back: the run played again.

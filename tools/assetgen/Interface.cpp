@@ -87,7 +87,7 @@ void generateInterface(AssetWriter& writer) {
         {"sound_off", palette::uiGrey},   {"buy", palette::uiGreen},
         {"video", palette::pink},         {"close", palette::uiRed},
         {"arrow_left", palette::uiGreen}, {"arrow_right", palette::uiGreen},
-        {"replay", palette::purple},      {"ghost", palette::uiBlue},
+        {"replay", palette::purple},      {"ghost_on", palette::uiBlue},
         {"ghost_off", palette::uiGrey},
     };
     for (const ButtonLook& b : buttons) {

@@ -1,9 +1,13 @@
 """The bike flow's ground: a curve through control points, sampled and thinned to the points that
-matter, and its height under an x. The main game's levels have their own (track.py)."""
-import math
+matter (more finely than the main game's levels, track.py, whose helpers it shares)."""
+from track import height_at, simplify as thin
 
 STEP = 0.25  # metres between samples of the terrain curve
 GROUND_TOLERANCE = 0.02  # how far from the line through its neighbours a dropped point may lie
+
+
+def simplify(points):
+    return thin(points, GROUND_TOLERANCE)
 
 
 def catmull(points, step=STEP):
@@ -23,32 +27,4 @@ def catmull(points, step=STEP):
             out.append((x, y))
     out.append(points[-1])
     return out
-
-
-def simplify(points, tol=GROUND_TOLERANCE):
-    """Drops the points of a polyline that lie within `tol` of the line through their neighbours."""
-    keep = [False] * len(points)
-    keep[0] = keep[-1] = True
-    spans = [(0, len(points) - 1)]
-    while spans:
-        a, b = spans.pop()
-        (x0, y0), (x1, y1) = points[a], points[b]
-        length = math.hypot(x1 - x0, y1 - y0)
-        worst, at = 0.0, -1
-        for i in range(a + 1, b):
-            px, py = points[i]
-            d = abs((y1 - y0) * (px - x0) - (x1 - x0) * (py - y0)) / length
-            if d > worst:
-                worst, at = d, i
-        if worst > tol:
-            keep[at] = True
-            spans += [(a, at), (at, b)]
-    return [p for p, k in zip(points, keep) if k]
-
-
-def height_at(surface, x):
-    for (x0, y0), (x1, y1) in zip(surface, surface[1:]):
-        if x0 <= x <= x1:
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0) if x1 > x0 else y0
-    return surface[-1][1]
 

@@ -178,6 +178,17 @@ def direct(name, caption, x, op):
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
 
+def switch_row(name, y, icon, op):
+    """A setting switched on and off: its caption, and the button of its state, which switches it."""
+    return obj(name, [rt((620, 110), (0, y))], [
+        text_box("Caption", name, 30, (0, 0), box=(200, 90), anchor=(0, 0.5), pivot=(0, 0.5),
+                 align="MiddleLeft"),
+        icon_button("On", "sprites/ui/buttons/%s_on.png" % icon, (110, 0), st(op, 0),
+                    size=(100, 100), active=False),
+        icon_button("Off", "sprites/ui/buttons/%s_off.png" % icon, (110, 0), st(op, 1),
+                    size=(100, 100), active=False),
+    ])
+
 settings_panel = obj("Settings", [
     stretch(), image("#000000a0"),
     {"type": "Settings",
@@ -204,23 +215,9 @@ settings_panel = obj("Settings", [
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
           for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 200, 20))],
-        obj("Sound", [rt((620, 110), (0, -80))], [
-            text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("On", "sprites/ui/buttons/sound_on.png", (110, 0), st("SetSound", 0),
-                        size=(100, 100), active=False),
-            icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
-                        size=(100, 100), active=False),
-        ]),
+        switch_row("Sound", -80, "sound", "SetSound"),
         # The ghost of a level's best run, raced beside the player.
-        obj("Ghost", [rt((620, 110), (0, -195))], [
-            text_box("Caption", "Ghost", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("On", "sprites/ui/buttons/ghost.png", (110, 0), st("SetGhost", 0),
-                        size=(100, 100), active=False),
-            icon_button("Off", "sprites/ui/buttons/ghost_off.png", (110, 0), st("SetGhost", 1),
-                        size=(100, 100), active=False),
-        ]),
+        switch_row("Ghost", -195, "ghost", "SetGhost"),
         icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
                     anchor=(1, 1), pivot=(1, 1)),
     ], size=(760, 600)),
