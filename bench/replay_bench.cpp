@@ -7,7 +7,9 @@
 //   updates and the physics step) in that same verification, the most any verification of
 //   this world could reach.
 // - replay.seek_ms: a seek back to the middle of it from its end, as the replay bar does in a
-//   window (the level loaded again, and raced through to the middle unseen): the median.
+//   window (the level loaded again, and raced through to the middle unseen): the median. Beside
+//   it, replay.seek_physics_ms: the part of those seeks spent in the physics steps, the least a
+//   seek by re-simulating could take.
 // - ghost.frame_ratio: the median drawn frame of level 1 while racing the ghost of an earlier
 //   run, over the median drawn frame of the same run without one (the setting off); the two are
 //   run by turns, three each.
@@ -125,22 +127,27 @@ void BM_SeekBack(benchmark::State& state) {
     app::HeadlessRun window;
     window.windowClock = true;
     auto engine = app::StartHeadlessGame(window, nullptr);
+    double stepping = 0.0;
+    engine->AddSystem(std::make_unique<StepStopwatch>(stepping));
     auto& player = *engine->GetSystem<app::ReplayPlayer>();
     player.Play(*engine, run, app::ReplayPlayer::Start::Now);
     auto settle = [&] {
         for (int frame = 0; frame < kMaxFrames && player.SeekTarget(); ++frame)
             engine->Frame();
     };
-    std::vector<double> ms;
+    std::vector<double> ms, physicsMs;
     for (auto _ : state) {
         player.Seek(*engine, player.Length());
         settle();
+        stepping = 0.0;
         const Clock::time_point begin = Clock::now();
         player.Seek(*engine, player.Length() / 2);
         settle();
         ms.push_back(Seconds(Clock::now() - begin) * 1e3);
+        physicsMs.push_back(stepping * 1e3);
     }
     state.counters["median_ms"] = bench::Median(std::move(ms));
+    state.counters["physics_ms"] = bench::Median(std::move(physicsMs));
 }
 
 // The drawn frames of the autopilot's run of level 1, with the ghost on or off.
@@ -191,6 +198,7 @@ int main(int argc, char** argv) {
          {"replay.verify_speedup", "BM_Verify/iterations:5", "speedup", "x", ">=2000"},
          {"replay.verify_physics_speedup", "BM_Verify/iterations:5", "physics_speedup", "x", ""},
          {"replay.seek_ms", "BM_SeekBack/iterations:9", "median_ms", "ms", "<=100"},
+         {"replay.seek_physics_ms", "BM_SeekBack/iterations:9", "physics_ms", "ms", ""},
          {"ghost.frame_ratio", "BM_GhostFrames/iterations:3", "ratio", "", "<=1.10"}});
     fs::remove_all(Folder());
     return status;

@@ -19,7 +19,8 @@ class PoseTrack {
   public:
     // The drawn parts, by their path below the vehicle ("" for the vehicle itself), in the
     // order their poses are kept.
-    explicit PoseTrack(std::vector<std::string> parts = {}) : parts_(std::move(parts)) {}
+    PoseTrack() = default;
+    explicit PoseTrack(std::vector<std::string> parts) : parts_(std::move(parts)) {}
 
     const std::vector<std::string>& Parts() const { return parts_; }
     // One step's poses, one per part; `x` is the vehicle's own.
