@@ -1,6 +1,7 @@
 #include "app/ReplayPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/LevelInPlay.h"
 #include "app/ReplayClock.h"
@@ -71,8 +72,13 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start)
     } else {
         startProfile_["selectedBike"] = run.level.vehicle;
     }
-    if (!playerProfile_)
+    if (!playerProfile_) {
         playerProfile_ = engine.ReplaceProfile(nullptr);
+        if (game::RunRecord::Current().flatLevel >= 0)
+            playersRun_ = game::RunRecord::Current();
+        if (!bikeflow::RideRecord::Current().scene.empty())
+            playersRide_ = bikeflow::RideRecord::Current();
+    }
     StartProfile(engine);
     run_ = std::move(run);
     inScene_ = false;
@@ -94,7 +100,7 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start)
 }
 
 void ReplayPlayer::Leave(engine::Engine& engine, const std::string& scene) {
-    RestoreProfile(engine);
+    RestorePlayersOwn(engine);
     if (engine::Object* bar = bar_.Get())
         engine.Destroy(*bar);
     replay::ReplayMode::playing = false;
@@ -134,9 +140,13 @@ void ReplayPlayer::StartProfile(engine::Engine& engine) const {
     engine.ReplaceProfile(std::move(copy));
 }
 
-void ReplayPlayer::RestoreProfile(engine::Engine& engine) {
+void ReplayPlayer::RestorePlayersOwn(engine::Engine& engine) {
     if (playerProfile_)
         engine.ReplaceProfile(std::move(playerProfile_));
+    if (playersRun_)
+        game::RunRecord::Current() = *std::exchange(playersRun_, std::nullopt);
+    if (playersRide_)
+        bikeflow::RideRecord::Current() = *std::exchange(playersRide_, std::nullopt);
 }
 
 void ReplayPlayer::Seek(engine::Engine& engine, int step) {

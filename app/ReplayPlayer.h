@@ -7,7 +7,8 @@
 // profile back.
 //
 // Seeking re-simulates: forward from where it is, backward from the level start (the scene loads
-// again); in a window the clock races through the steps without drawing them.
+// again); in a window the clock races through the steps without drawing them. The record of the
+// player's last run (what the run report tells) is the player's again once the replay is left.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,7 +19,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
 #include "engine/core/Weak.h"
+#include "game/RunRecord.h"
 #include "replay/Replay.h"
+#include "template/RideRecord.h"
 
 namespace engine {
 class ProfileStore;
@@ -81,7 +84,8 @@ class ReplayPlayer final : public engine::System {
     void ApplyRate();
     // Back to drawing, sound and the machine's time.
     void StopRacing(engine::Engine& engine);
-    void RestoreProfile(engine::Engine& engine);
+    // Puts back the player's own profile and the record of their last run.
+    void RestorePlayersOwn(engine::Engine& engine);
     // A fresh copy of the profile the replay starts on, in the engine's: every start of the
     // replay's level (a seek back too) finds it as the first did.
     void StartProfile(engine::Engine& engine) const;
@@ -93,6 +97,9 @@ class ReplayPlayer final : public engine::System {
     std::map<std::string, int, std::less<>> startProfile_;
     // The replay bar, kept across the level's reloads so that a drag along it goes on.
     engine::Weak<engine::Object> bar_;
+    // The player's last run of either flow, which the replay's level writes over.
+    std::optional<game::RunRecord> playersRun_;
+    std::optional<bikeflow::RideRecord> playersRide_;
     bool inScene_ = false;
     int step_ = 0;
     std::optional<int> target_;

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
+#include "game/RunRecord.h"
 #include "replay/GhostView.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayMode.h"
@@ -202,6 +203,10 @@ TEST_F(ReplaysTest, WatchingTouchesNothingOfThePlayers) {
     engine->Profile().SetInt("Coins", 1234);
     engine->Profile().SetInt("LevelNo", 4);
     const auto before = engine->Profile().Values();
+    game::RunRecord lastRun;
+    lastRun.flatLevel = 3;
+    lastRun.outcome = "fail";
+    game::RunRecord::Current() = lastRun;
     auto& player = *engine->GetSystem<app::ReplayPlayer>();
     player.Play(*engine, run, app::ReplayPlayer::Start::Now);
     PlayTo(*engine, static_cast<int>(run.steps.size()) + 200);
@@ -209,6 +214,8 @@ TEST_F(ReplaysTest, WatchingTouchesNothingOfThePlayers) {
     EXPECT_EQ(player.Decided()->outcome, Outcome::Finish);
     player.Leave(*engine, "");
     EXPECT_EQ(engine->Profile().Values(), before) << "no coins, unlocks or records";
+    EXPECT_EQ(game::RunRecord::Current().flatLevel, 3) << "the player's last run is theirs again";
+    EXPECT_EQ(game::RunRecord::Current().outcome, "fail");
     EXPECT_TRUE(engine->GetSystem<sdk::Analytics>()->Events().empty());
     EXPECT_FALSE(engine->GetSystem<app::ReplayRecorder>()->LastRun()) << "not recorded again";
 }
