@@ -365,8 +365,8 @@ def panels():
         stat_row("LevelReward", "Level reward", -52),
         stat_row("Doubled", "Doubled by the video", -92, color=ui.GOLD, active=False),
         # Shown when the reward has been counted up, as leaving earlier would lose it.
-        *complete_buttons(-214),
-    ], (PANEL_WIDTH, 600), reward=True, targets=True)
+        *complete_buttons(-204),
+    ], (PANEL_WIDTH, 580), reward=True, targets=True)
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
