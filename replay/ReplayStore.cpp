@@ -67,6 +67,11 @@ std::optional<Replay> ReplayStore::Best(const LevelId& level) const {
 ReplayStore::Saved ReplayStore::Save(const Replay& run) const {
     Saved saved;
     std::error_code failure;
+    // The game's own folder beside the profile: a link there leads somewhere else.
+    if (fs::is_symlink(folder_, failure)) {
+        saved.error = folder_.string() + " is a link, which replays are not written through";
+        return saved;
+    }
     fs::create_directories(folder_, failure);
     if (failure) {
         saved.error = "cannot make " + folder_.string() + ": " + failure.message();

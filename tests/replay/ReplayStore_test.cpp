@@ -89,4 +89,15 @@ TEST_F(ReplayStoreTest, ALinkAtTheBestsNameIsReplacedNotFollowed) {
     EXPECT_EQ(store.Best(Run(0).level)->runSteps, 500);
 }
 
+TEST_F(ReplayStoreTest, AFolderThatIsALinkIsNotWrittenInto) {
+    const fs::path elsewhere = folder_.string() + "-elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, folder_);
+    const replay::ReplayStore::Saved saved = replay::ReplayStore(folder_).Save(Run(500));
+    EXPECT_NE(saved.error.find("is a link"), std::string::npos) << saved.error;
+    EXPECT_TRUE(saved.last.empty());
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    fs::remove_all(elsewhere);
+}
+
 }  // namespace
