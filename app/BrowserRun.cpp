@@ -4,10 +4,14 @@
 
 #include <emscripten.h>
 
+#include <exception>
 #include <utility>
 
 #include "app/ReplayClock.h"
 #include "app/ScreenLocator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -21,17 +25,40 @@ struct Run {
     std::optional<std::int64_t> maxFrames;
     std::function<int(engine::Engine&)> finish;
     std::int64_t frames = 0;
+    // The page holds the game still (behind its turn-your-phone notice, while hidden): the
+    // browser's frames come and go without one of the game's.
+    bool held = false;
 };
 
 // The one run of the page.
 Run* current = nullptr;
 
+// A frame that throws ends the run here, said on the page, rather than unwinding into the
+// browser's frame callback, which would call it again on a half-done frame.
+void StopOnError(const char* what) {
+    emscripten_cancel_main_loop();
+    engine::Log::ErrorLine("The game stopped: ", what);
+    EM_ASM(
+        {
+            if (Module.onGameError)
+                Module.onGameError(UTF8ToString($0));
+        },
+        what);
+}
+
 void RunFrame() {
     Run& run = *current;
+    if (run.held)
+        return;
     const double began = emscripten_get_now();
     bool more = true;
     do {
-        run.engine->Frame();
+        try {
+            run.engine->Frame();
+        } catch (const std::exception& error) {
+            StopOnError(error.what());
+            return;
+        }
         if (++run.frames == 1)
             EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
         more = !run.engine->App().QuitRequested() &&
@@ -78,6 +105,20 @@ EMSCRIPTEN_KEEPALIVE int tt_locate(const char* path, float* out) {
     out[0] = static_cast<float>(at->x / density);
     out[1] = static_cast<float>(at->y / density);
     return 1;
+}
+
+// What the Text at `path` says; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* tt_text(const char* path) {
+    const engine::Object* object = app::current ? app::current->engine->Find(path) : nullptr;
+    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text.c_str() : "";
+}
+
+// Holds the game still (1) or lets it go on (0). The first frame after is one short step, as
+// after any stall.
+EMSCRIPTEN_KEEPALIVE void tt_hold(int hold) {
+    if (app::current)
+        app::current->held = hold != 0;
 }
 
 // The active scene's name; empty before the first frame.

@@ -33,18 +33,35 @@ void Analytics::BeginFrame(engine::Engine& engine) {
     gameTime_ = engine.GetTime().time;
 }
 
+void Analytics::Open() {
+    out_.close();
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    fileBytes_ = std::filesystem::file_size(file_, ec);
+    if (ec)
+        fileBytes_ = 0;
+    if (fileBytes_ >= kFileLimit) {
+        std::filesystem::path previous = file_;
+        previous += ".1";
+        std::filesystem::rename(file_, previous, ec);
+        fileBytes_ = 0;
+    }
+    out_.open(file_, std::ios::app);
+}
+
 void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression) {
     events_.push_back({status, std::string(progression), gameTime_});
     if (file_.empty() || fileFailed_)
         return;
-    if (!out_.is_open()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file_.parent_path(), ec);
-        out_.open(file_, std::ios::app);
-    }
-    const nlohmann::json line = {
-        {"status", ToString(status)}, {"progression", progression}, {"gameTime", gameTime_}};
-    out_ << line.dump() << '\n' << std::flush;
+    if (!out_.is_open() || fileBytes_ >= kFileLimit)
+        Open();
+    const std::string line =
+        nlohmann::json{
+            {"status", ToString(status)}, {"progression", progression}, {"gameTime", gameTime_}}
+            .dump() +
+        '\n';
+    out_ << line << std::flush;
+    fileBytes_ += line.size();
     if (!out_) {
         fileFailed_ = true;
         engine::Log::ErrorLine("Analytics: cannot write ", file_.string(),

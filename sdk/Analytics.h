@@ -1,7 +1,11 @@
 #pragma once
 // Stand-in for the analytics service: progression events (start, complete, fail) with their
 // progression text. The local backend appends each event as one JSON object a line to a file;
-// every event is also kept in memory, which is what tests read.
+// every event is also kept in memory, which is what tests read. The file is bounded: once it
+// holds kFileLimit bytes it becomes "<file>.1" (replacing the one before) and a new one starts,
+// so the latest events are kept in at most twice that, and a browser, which saves a changed
+// file whole, never saves much.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,6 +28,8 @@ struct ProgressionEvent {
 
 class Analytics final : public engine::System {
   public:
+    static constexpr std::uintmax_t kFileLimit = 64 * 1024;
+
     // `file` empty: keep the events in memory only.
     explicit Analytics(std::filesystem::path file);
 
@@ -36,8 +42,12 @@ class Analytics final : public engine::System {
     void BeginFrame(engine::Engine& engine) override;
 
   private:
+    // Opens the file for appending, moving a full one aside first.
+    void Open();
+
     std::filesystem::path file_;
     std::ofstream out_;
+    std::uintmax_t fileBytes_ = 0;
     bool initialized_ = false;
     bool fileFailed_ = false;
     double gameTime_ = 0.0;

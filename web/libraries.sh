@@ -166,6 +166,23 @@ library_sqlite3() {
     fi
 }
 
+library_ogg() {
+    local src
+    src=$(fetch_source libogg 1.3.5) || return 1
+    # Its type-size checks cannot run under Emscripten; wasm32's sizes are given instead.
+    local sizes=() t
+    for t in INT16:2 UINT16:2 INT32:4 UINT32:4 INT64:8; do
+        sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t##*:}")
+    done
+    cmake_library ogg "$src" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${sizes[@]}"
+}
+
+library_vorbis() {
+    local src
+    src=$(fetch_source libvorbis 1.3.7) || return 1
+    cmake_library vorbis "$src" -DBUILD_TESTING=OFF
+}
+
 library_nlohmann_json() {
     local src
     src=$(fetch_source nlohmann-json3 3.11.2) || return 1
@@ -182,7 +199,7 @@ library_cli11() {
 }
 
 # In dependency order.
-WEB_LIBRARIES=(sdl2 box2d freetype sdl2_ttf sdl2_image sqlite3 nlohmann_json cli11)
+WEB_LIBRARIES=(sdl2 box2d freetype sdl2_ttf sdl2_image sqlite3 ogg vorbis nlohmann_json cli11)
 
 build_web_libraries() {
     mkdir -p "$WEB_PREFIX"

@@ -1,5 +1,5 @@
 #pragma once
-// A sound decoded from a WAV file (any encoding SDL reads) into 16-bit PCM, mono or stereo,
+// A sound decoded from a WAV or Ogg Vorbis file (SoundFile) into 16-bit PCM, mono or stereo,
 // and held in an OpenAL buffer of the audio device.
 #include <AL/al.h>
 
@@ -16,8 +16,8 @@ class AudioDevice;
 
 class AudioClip final : public Asset {
   public:
-    // Null, with the reason in `why`, when the file is no sound SDL can read. Without a device
-    // the clip knows its format and length but holds no sound.
+    // Null, with the reason in `why`, when the file is no sound DecodeSoundFile reads. Without a
+    // device the clip knows its format and length but holds no sound.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file,
                                            std::shared_ptr<AudioDevice> device, std::string& why);
     ~AudioClip() override;

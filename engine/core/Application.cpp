@@ -32,6 +32,10 @@ bool Application::IsReachable() const {
     return reachable_ ? *reachable_ : NetworkReachable();
 }
 
+bool Application::TouchIsPrimary() const {
+    return touch_ ? *touch_ : TouchIsPrimaryInput();
+}
+
 void Application::SetQualityLevel(int level) {
     level = std::clamp(level, 0, std::max(0, qualityCount_ - 1));
     qualityLevel_ = level;

@@ -31,6 +31,11 @@ class Application {
     bool IsReachable() const;
     void SetReachabilityOverride(std::optional<bool> reachable) { reachable_ = reachable; }
 
+    // The player plays with fingers on a touch screen rather than keys (TouchIsPrimaryInput).
+    // Tests may force the answer.
+    bool TouchIsPrimary() const;
+    void SetTouchOverride(std::optional<bool> touch) { touch_ = touch; }
+
     int QualityLevel() const { return qualityLevel_; }
     void SetQualityLevel(int level);
     int QualityLevelCount() const { return qualityCount_; }
@@ -64,6 +69,7 @@ class Application {
     std::vector<std::string> opened_;
     std::function<bool(const std::string&)> opener_;
     std::optional<bool> reachable_;
+    std::optional<bool> touch_;
     int qualityLevel_ = 1;
     int qualityCount_ = 3;
     std::vector<std::function<void(int)>> qualityListeners_;
@@ -80,6 +86,9 @@ bool OpenOutside(const std::string& address);
 // On the desktop, an interface other than loopback is up and has an address; in a browser,
 // the browser says it is online.
 bool NetworkReachable();
+// The main pointer is a finger: never on the desktop, whose touch screens come with keys; in a
+// browser, when the page's main pointer is coarse (a phone, a tablet).
+bool TouchIsPrimaryInput();
 // There is a screen for a window: a desktop session (X11 or Wayland), or the page.
 bool DisplayAvailable();
 

@@ -19,6 +19,14 @@ bool NetworkReachable() {
     return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
 
+bool TouchIsPrimaryInput() {
+    return EM_ASM_INT({
+               return typeof matchMedia == 'function' && matchMedia('(pointer: coarse)').matches
+                          ? 1
+                          : 0;
+           }) != 0;
+}
+
 bool DisplayAvailable() {
     return EM_ASM_INT({ return typeof document == 'undefined' ? 0 : 1; }) != 0;
 }

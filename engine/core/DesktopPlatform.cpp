@@ -55,6 +55,10 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+bool TouchIsPrimaryInput() {
+    return false;
+}
+
 void PersistUserData() {}
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+// The desktop's lock; a browser's is BrowserProfileLock.cpp.
+#ifndef __EMSCRIPTEN__
+
 #include "engine/core/ProfileLock.h"
 
 #include <fcntl.h>
@@ -71,3 +74,5 @@ ProfileLock::~ProfileLock() {
 }
 
 }  // namespace engine
+
+#endif

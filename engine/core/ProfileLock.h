@@ -3,6 +3,10 @@
 // "<profile>.lock", held with flock(2) while the store is open and holding the holder's process
 // id. The kernel lets go of the lock when the process ends, however it ends, so a killed game
 // leaves no stale lock behind.
+//
+// In a browser each tab has a copy of the files of its own, so a file cannot lock them: the page
+// holds a lock across tabs (web/profile-writer.js) before the game starts, and the tab that did
+// not get it is the other running copy. No lock file is made there.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,7 +33,7 @@ class ProfileLock {
     ProfileLock(std::filesystem::path file, int fd) : file_(std::move(file)), fd_(fd) {}
 
     std::filesystem::path file_;
-    int fd_;
+    [[maybe_unused]] int fd_;  // no file is locked in a browser
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputHint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +20,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
     registry.Add<HoldButton>("HoldButton");
+    registry.Add<InputHint>("InputHint");
 }
 
 }  // namespace engine

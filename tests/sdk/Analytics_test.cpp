@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,33 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsOneObjectALineAndKeptInMemory) {
     EXPECT_EQ(lines[2]["progression"], "Mode0_Level2");
     ASSERT_EQ(second.Events().size(), 2u);
     EXPECT_EQ(second.Events()[1].progression, "Mode0_Level2");
+}
+
+TEST_F(AnalyticsTest, AFullFileMovesAsideAndTheNextEventsStartANewOne) {
+    const fs::path file = dir_ / "analytics.jsonl";
+    fs::path previous = file;
+    previous += ".1";
+    fs::create_directories(dir_);
+    std::ofstream(previous) << "{\"status\": \"start\", \"progression\": \"oldest\"}\n";
+    // Within a run and across runs: the file never grows much past the limit.
+    const auto event = std::string(200, 'x');
+    std::uintmax_t largest = 0;
+    for (int run = 0; run < 3; ++run) {
+        sdk::Analytics analytics(file);
+        for (int i = 0; i < 300; ++i) {
+            analytics.AddProgressionEvent(sdk::ProgressionStatus::Start, event);
+            largest = std::max(largest, fs::file_size(file));
+        }
+    }
+    EXPECT_LE(largest, sdk::Analytics::kFileLimit + 300);
+    // The newest events are in the file and the ones before them in "<file>.1"; the oldest
+    // are gone.
+    const auto newest = ReadLines(file);
+    const auto older = ReadLines(previous);
+    ASSERT_FALSE(newest.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(older.front()["progression"], event);
+    EXPECT_GE(newest.size() + older.size(), sdk::Analytics::kFileLimit / 300);
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFileIsReportedOnceAndEventsStayInMemory) {

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/SoundFile.h"
+
 namespace {
 
 const std::string kRoot = TT_ASSET_DIR;
@@ -24,23 +26,20 @@ nlohmann::json manifest() {
     return nlohmann::json::parse(in);
 }
 
-struct Wav {
-    SDL_AudioSpec layout{};
-    std::vector<std::int16_t> samples;
-};
-
-Wav loadWav(const std::string& path) {
-    Wav wav;
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &wav.layout, &data, &bytes) == nullptr) {
-        ADD_FAILURE() << path << ": " << SDL_GetError();
-        return wav;
+// Decoded as the game decodes it.
+engine::Pcm16 loadSound(const std::string& path) {
+    engine::Pcm16 sound;
+    std::string why;
+    if (!engine::DecodeSoundFile(path, sound, why)) {
+        ADD_FAILURE() << path << ": " << why;
     }
-    wav.samples.resize(bytes / sizeof(std::int16_t));
-    std::memcpy(wav.samples.data(), data, wav.samples.size() * sizeof(std::int16_t));
-    SDL_FreeWAV(data);
-    return wav;
+    return sound;
+}
+
+std::vector<std::int16_t> samplesOf(const engine::Pcm16& sound) {
+    std::vector<std::int16_t> samples(sound.bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), sound.bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
 }
 
 TEST(AssetgenTest, EveryListedFileDecodesAtItsListedSize) {
@@ -56,11 +55,10 @@ TEST(AssetgenTest, EveryListedFileDecodesAtItsListedSize) {
             EXPECT_EQ(image->w, entry["size"][0].get<int>());
             EXPECT_EQ(image->h, entry["size"][1].get<int>());
         } else {
-            Wav wav = loadWav(file);
-            EXPECT_EQ(wav.layout.freq, 44100);
-            EXPECT_EQ(wav.layout.channels, 1);
-            EXPECT_EQ(wav.layout.format, AUDIO_S16LSB);
-            EXPECT_EQ(wav.samples.size(), entry["samples"].get<std::size_t>());
+            engine::Pcm16 sound = loadSound(file);
+            EXPECT_EQ(sound.frequency, 44100);
+            EXPECT_EQ(sound.channels, 1);
+            EXPECT_EQ(samplesOf(sound).size(), entry["samples"].get<std::size_t>());
         }
     }
 }
@@ -95,9 +93,10 @@ TEST(AssetgenTest, TheGameFindsEveryAssetItNeeds) {
     for (int p = 0; p < 4; ++p) {
         required.push_back("sprites/ui/promo/promo" + std::to_string(p) + ".png");
     }
-    for (const char* sound : {"engine_loop", "click", "coin", "fuel", "explosion", "countdown_tick",
-                              "countdown_beep", "music_menu", "music_level"}) {
-        required.push_back(std::string("sounds/") + sound + ".wav");
+    for (const char* sound :
+         {"engine_loop.wav", "click.wav", "coin.wav", "fuel.wav", "explosion.ogg",
+          "countdown_tick.wav", "countdown_beep.wav", "music_menu.ogg", "music_level.ogg"}) {
+        required.push_back(std::string("sounds/") + sound);
     }
     required.insert(
         required.end(),
@@ -123,13 +122,13 @@ TEST(AssetgenTest, LoopsJoinWithoutAJump) {
         }
         SCOPED_TRACE(path);
         ++loops;
-        Wav wav = loadWav(kRoot + "/" + path);
-        ASSERT_GT(wav.samples.size(), 2u);
+        const std::vector<std::int16_t> samples = samplesOf(loadSound(kRoot + "/" + path));
+        ASSERT_GT(samples.size(), 2u);
         int largestStep = 0;
-        for (std::size_t i = 1; i < wav.samples.size(); ++i) {
-            largestStep = std::max(largestStep, std::abs(wav.samples[i] - wav.samples[i - 1]));
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
         }
-        EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), largestStep);
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
     }
     EXPECT_EQ(loops, 5);  // the engine, both pieces of music, and the bicycle's two
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tools/assetgen/OggFile.h"
 #include "tools/assetgen/PngFile.h"
 #include "tools/assetgen/WavFile.h"
 #include "tools/assetgen/WorldSprite.h"
@@ -53,7 +54,11 @@ void AssetWriter::image(const std::string& relativePath, const Canvas& canvas,
 void AssetWriter::sound(const std::string& relativePath, const std::vector<float>& samples,
                         bool loops) {
     std::filesystem::path file = prepare(relativePath);
-    saveWav(samples, file);
+    if (file.extension() == ".ogg") {
+        saveOgg(samples, file);
+    } else {
+        saveWav(samples, file);
+    }
     double seconds = static_cast<double>(samples.size()) / kSampleRate;
     record(relativePath, file,
            {{"type", "sound"},

@@ -23,6 +23,7 @@ class AssetWriter {
     // `relativePath` uses forward slashes; folders are created as needed.
     void image(const std::string& relativePath, const Canvas& canvas,
                nlohmann::ordered_json details = nlohmann::ordered_json::object());
+    // A path ending in ".ogg" is written as Ogg Vorbis, any other as WAV.
     void sound(const std::string& relativePath, const std::vector<float>& samples, bool loops);
     // Writes manifest.json; call once, after everything else.
     void finish();

@@ -97,10 +97,11 @@ void generateBikeSounds(AssetWriter& writer) {
         Track (*make)();
         float peak;
     };
-    for (const Effect& e : {Effect{"freewheel", freewheel, 0.5f}, Effect{"riding", riding, 0.55f},
-                            Effect{"crash", crash, 0.85f}, Effect{"finish", finish, 0.75f}}) {
+    for (const Effect& e :
+         {Effect{"freewheel.wav", freewheel, 0.5f}, Effect{"riding.wav", riding, 0.55f},
+          Effect{"crash.ogg", crash, 0.85f}, Effect{"finish.ogg", finish, 0.75f}}) {
         Track track = e.make();
-        writer.sound(std::string("sounds/bikeflow/") + e.file + ".wav", track.normalized(e.peak),
+        writer.sound(std::string("sounds/bikeflow/") + e.file, track.normalized(e.peak),
                      track.loops());
     }
 }

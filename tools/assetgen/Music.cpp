@@ -129,7 +129,7 @@ void generateMenuMusic(AssetWriter& writer) {
               false,
               0x3E7E};
     Track t = render(song);
-    writer.sound("sounds/music_menu.wav", t.normalized(0.6f), true);
+    writer.sound("sounds/music_menu.ogg", t.normalized(0.6f), true);
 }
 
 void generateLevelMusic(AssetWriter& writer) {
@@ -141,7 +141,7 @@ void generateLevelMusic(AssetWriter& writer) {
               true,
               0x1E7E1};
     Track t = render(song);
-    writer.sound("sounds/music_level.wav", t.normalized(0.6f), true);
+    writer.sound("sounds/music_level.ogg", t.normalized(0.6f), true);
 }
 
 }  // namespace assetgen

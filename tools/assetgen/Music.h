@@ -4,7 +4,7 @@
 
 namespace assetgen {
 
-// sounds/music_menu.wav and sounds/music_level.wav: two loops that repeat without a seam.
+// sounds/music_menu.ogg and sounds/music_level.ogg: two loops that repeat without a seam.
 void generateMenuMusic(AssetWriter& writer);
 void generateLevelMusic(AssetWriter& writer);
 

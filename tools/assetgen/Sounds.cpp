@@ -114,14 +114,16 @@ void generateSoundEffects(AssetWriter& writer) {
         Track (*make)();
         float peak;
     };
+    // Short sounds stay WAV: they start at once and loop without a codec's seam; the long ones
+    // are a tenth of the size as Ogg Vorbis.
     for (const Effect& e :
-         {Effect{"engine_loop", engineLoop, 0.7f}, Effect{"click", click, 0.7f},
-          Effect{"coin", coin, 0.75f}, Effect{"fuel", fuel, 0.75f},
-          Effect{"explosion", explosion, 0.9f}, Effect{"countdown_tick", countdownTick, 0.6f},
-          Effect{"countdown_beep", countdownBeep, 0.6f}}) {
+         {Effect{"engine_loop.wav", engineLoop, 0.7f}, Effect{"click.wav", click, 0.7f},
+          Effect{"coin.wav", coin, 0.75f}, Effect{"fuel.wav", fuel, 0.75f},
+          Effect{"explosion.ogg", explosion, 0.9f},
+          Effect{"countdown_tick.wav", countdownTick, 0.6f},
+          Effect{"countdown_beep.wav", countdownBeep, 0.6f}}) {
         Track track = e.make();
-        writer.sound(std::string("sounds/") + e.file + ".wav", track.normalized(e.peak),
-                     track.loops());
+        writer.sound(std::string("sounds/") + e.file, track.normalized(e.peak), track.loops());
     }
 }
 

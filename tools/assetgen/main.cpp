@@ -25,9 +25,9 @@
 //   sprites/bikeflow/bike{1..3}_{frame,wheel,crank,preview}.png    the bike flow's bicycles
 //   sprites/bikeflow/cyclist/{head,torso,arm,thigh,shin}.png       its rider
 //   sprites/bikeflow/{flag_pole,flag_cloth,balloon_arch,slow_motion_sign}.png
-//   sounds/bikeflow/{freewheel,riding,crash,finish}.wav           freewheel and riding loop
-//   sounds/{engine_loop,click,coin,fuel,explosion,countdown_tick,countdown_beep,music_menu,
-//           music_level}.wav                          44.1 kHz mono; engine and music loop
+//   sounds/bikeflow/{freewheel,riding}.wav, {crash,finish}.ogg     freewheel and riding loop
+//   sounds/{engine_loop,click,coin,fuel,countdown_tick,countdown_beep}.wav,
+//          {explosion,music_menu,music_level}.ogg      44.1 kHz mono; engine and music loop
 
 #include <SDL.h>
 #include <SDL_image.h>

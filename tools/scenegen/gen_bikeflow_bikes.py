@@ -173,7 +173,7 @@ def bicycle(n, art):
              "bike1": "prefabs/bikeflow/bike1.json", "bike2": "prefabs/bikeflow/bike2.json",
              "bike3": "prefabs/bikeflow/bike3.json", "myBikeNumber": n,
              "freeSpinSound": "sounds/bikeflow/freewheel.wav", "ridingSound": "sounds/bikeflow/riding.wav",
-             "fallingSound": "sounds/bikeflow/crash.wav"},
+             "fallingSound": "sounds/bikeflow/crash.ogg"},
         ],
         "children": [rear_wheel, front_wheel, crank_part, *legs[2:], torso, arm, *legs[:2]],
     }

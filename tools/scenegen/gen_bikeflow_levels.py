@@ -169,7 +169,7 @@ def props(c, surface):
         obj("Gantry", [s("sprites/props/arch.png", 2)], position=[1.0, 0]),
         obj("Flag", [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 8.0], "offset": [0, 3.5]},
-            {"type": "AudioSource", "clip": "sounds/bikeflow/finish.wav", "playOnAwake": False},
+            {"type": "AudioSource", "clip": "sounds/bikeflow/finish.ogg", "playOnAwake": False},
             {"type": "CheckerFlagScript", "animator": "Finish/Flag/Cloth"},
         ], [
             obj("Pole", [s("sprites/bikeflow/flag_pole.png", 3)]),
@@ -290,7 +290,7 @@ def level(n, last_level_index):
     look = LOOKS[(n - 1) % len(LOOKS)]
     surface, ground_object = ground(c, look)
     bike_at = [START_X, r(height_at(surface, START_X) + BIKE_DROP + 0.45)]
-    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.wav", "loop": True, "volume": 0.35}])
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.ogg", "loop": True, "volume": 0.35}])
     objects = [game_menu(last_level_index), music, *camera(c, surface, look), ground_object, *props(c, surface),
                {"name": "Bike", "prefab": "prefabs/bikeflow/bike1.json", "position": bike_at,
                 "override": {"BikeController": TUNING}}, canvas(n)]

@@ -153,7 +153,7 @@ def scene():
         {"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False},
         {"type": "ScoreKeeperScript"},
     ])
-    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_menu.wav", "loop": True, "volume": 0.5}])
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_menu.ogg", "loop": True, "volume": 0.5}])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#87b7e8"}])
     return {"objects": [camera, menu, music, canvas]}
 

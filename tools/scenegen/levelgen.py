@@ -295,6 +295,10 @@ def level_panel(name, heading, children, size, **summary_of):
     return panel
 
 
+KEYS_HINT = "Keys: right gas, left brake, up and down lean"
+TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
+
+
 def complete_buttons(y):
     """Home, Replay, Next and the doubled reward along the bottom of the complete panel."""
     size, gap = (150, 80), 16
@@ -318,8 +322,8 @@ def panels():
         stat_row("Coins", "Coins picked up", 20),
         targets_line(-18),
         ui.obj("Keys", [ui.rt((620, 40), (0, -56)),
-                        ui.text("Keys: right gas, left brake, up and down lean", ui.SMALL, CAPTION,
-                                bold=False)]),
+                        ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
+                        {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
@@ -419,11 +423,11 @@ def sound_managers():
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.wav", True), s("bg1", "sounds/music_level.wav", True),
+        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
                      s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
-        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.wav")}],
+        "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
         "children": [s("character", None, False), s("music", None, False)]}
     return [sm, am]
 

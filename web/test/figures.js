@@ -4,13 +4,16 @@
 // - web.native_first_frame_ms: from the native program's start to the end of its first frame,
 //   in a window (run this under Xvfb), measured in turn with the page;
 // - web.first_frame_ratio: the median of the two, pair by pair;
-// - web.bundle_gz_mb: what the page downloads, gzipped.
+// - web.first_frame_slow_link_s: page load to the first frame over a link of 9 Mbit/s each way
+//   with 40 ms of latency, as the browser emulates it, on a first visit;
+// - web.phone_fps: frames a second while driving a level on a phone's screen (844 x 390 page
+//   pixels at a density of 3), a finger on the gas;
+// - web.bundle_gz_mb: what a first visit downloads, as the server sends it gzipped.
 // Needs TT_WEB_SITE and TT_NATIVE_GAME, as the tests do.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 
 const { launch } = require('./support/browser');
 const { GamePage } = require('./support/game');
@@ -49,11 +52,59 @@ async function nativeFirstFrame() {
   }
 }
 
+// Every file but the compressed copies, each counted as its gzip copy where it has one.
 function bundleGzMb() {
   let bytes = 0;
-  for (const file of fs.readdirSync(site()))
-    bytes += zlib.gzipSync(fs.readFileSync(path.join(site(), file)), { level: 9 }).length;
+  for (const file of fs.readdirSync(site())) {
+    if (file.endsWith('.gz') || file.endsWith('.br')) continue;
+    const zipped = path.join(site(), file + '.gz');
+    bytes += fs.statSync(fs.existsSync(zipped) ? zipped : path.join(site(), file)).size;
+  }
   return bytes / (1024 * 1024);
+}
+
+async function slowLinkFirstFrame(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    const bytesPerSecond = 9e6 / 8;
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
+    });
+    return (await new GamePage(page).open(url, 120000)) / 1000;
+  } finally {
+    await context.close();
+  }
+}
+
+async function phoneFps(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  try {
+    const game = new GamePage(await context.newPage());
+    await game.open(url);
+    const gas = await game.driveFirstLevel();
+    const cdp = await context.newCDPSession(game.page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: gas.x, y: gas.y, id: 1 }] });
+    await game.page.waitForTimeout(1000);
+    // Frames the page drew in five seconds of driving.
+    const fps = await game.page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const start = performance.now();
+      const count = (now) => {
+        frames++;
+        if (now - start < 5000) requestAnimationFrame(count);
+        else resolve(frames / ((now - start) / 1000));
+      };
+      requestAnimationFrame(count);
+    }));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    return fps;
+  } finally {
+    await context.close();
+  }
 }
 
 async function main() {
@@ -70,8 +121,10 @@ async function main() {
     const line = (name, value, unit, goal = '') => console.log(`${name} ${value.toFixed(2)} ${unit} ${goal}`.trim());
     line('web.first_frame_ms', median(web), 'ms');
     line('web.native_first_frame_ms', median(native), 'ms');
-    line('web.first_frame_ratio', median(ratios), 'x', '<=3.0');
-    line('web.bundle_gz_mb', bundleGzMb(), 'MB', '<=8');
+    line('web.first_frame_ratio', median(ratios), 'x', '<=2.0');
+    line('web.first_frame_slow_link_s', await slowLinkFirstFrame(browser, server.url), 's', '<=6');
+    line('web.phone_fps', await phoneFps(browser, server.url), 'fps', '>=50');
+    line('web.bundle_gz_mb', bundleGzMb(), 'MB', '<=4.0');
   } finally {
     await browser.close();
     server.stop();

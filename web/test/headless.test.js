@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
 
-const { nativeGame, outputFolder, site } = require('./support/setup');
+const { nativeGame, outputFolder, webGame } = require('./support/setup');
 const { run } = require('./support/run');
 
 const kRun = ['--headless', '--scene', 'Level', '--frames', '900', '--autopilot', '--seed', '1',
@@ -15,7 +15,7 @@ const kRun = ['--headless', '--scene', 'Level', '--frames', '900', '--autopilot'
 test('an autopilot level run reports the same under node as natively', async () => {
   const web = outputFolder('headless-web');
   const native = outputFolder('headless-native');
-  const game = path.join(site(), 'torquetrail.js');
+  const game = path.join(webGame(), 'torquetrail.js');
   const [ours, reference] = await Promise.all([
     run(process.execPath, ['--no-experimental-fetch', game, ...kRun], web),
     run(nativeGame(), kRun, native),

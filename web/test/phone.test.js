@@ -1,6 +1,8 @@
-// On a phone: the game fills the screen held sideways, at the screen's own pixel density; taps
-// land on the buttons they are aimed at; a finger held on the gas drives the vehicle while
-// another leans; held upright, the page asks for the phone to be turned.
+// On a phone: the game fills the screen held sideways, at the screen's pixel density up to the
+// page's cap, and asks for full screen again after leaving it; taps land on the buttons they
+// are aimed at; a finger held on the gas drives the vehicle while another leans; the pause
+// panel tells how to play with fingers; held upright, the page asks for the phone to be turned
+// and the game stands still behind it.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -21,6 +23,7 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   });
   const game = new GamePage(await context.newPage());
   await game.open(server.url);
+  const density = Math.min(kDensity, await game.page.evaluate(() => kDensityCap));
 
   const canvas = () => game.page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -28,17 +31,18 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   });
   assert.deepEqual(await canvas(), {
     css: [kPhone.width, kPhone.height],
-    pixels: [kPhone.width * kDensity, kPhone.height * kDensity],
+    pixels: [kPhone.width * density, kPhone.height * density],
   });
   assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
 
-  await game.waitForScene('Menu');
-  for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
-    'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
-    await game.tap(button);
-  await game.waitForScene('Level');
-  // The driving buttons come once the countdown is over.
-  const gas = await game.waitForObject('Canvas/Gameplay/Gas');
+  const gas = await game.driveFirstLevel();
+  // The first touch took the screen; after leaving full screen, a button asks for it again.
+  const fullScreen = () => game.page.evaluate(() => document.fullscreenElement !== null);
+  assert.ok(await fullScreen());
+  await game.page.evaluate(() => document.exitFullscreen());
+  await game.page.waitForSelector('#fullscreen.shown');
+  await game.page.tap('#fullscreen');
+  await game.page.waitForFunction(() => document.fullscreenElement !== null);
 
   const cdp = await context.newCDPSession(game.page);
   const finger = (id, at) => ({ x: at.x, y: at.y, id, radiusX: 8, radiusY: 8, force: 1 });
@@ -58,13 +62,23 @@ test('a phone held sideways plays the game with its fingers', async (t) => {
   assert.ok(moved.x > marker.x + 5, `the progress marker stayed at ${marker.x} (now ${moved.x})`);
   assert.deepEqual(game.errors, []);
 
-  // Upright, the page covers the game and asks to turn the phone; sideways again, the game
-  // fills the screen again.
+  // The pause panel's hint is for fingers.
+  await game.tap('Canvas/Gameplay/Pause');
+  await game.waitForObject('Canvas/PausePanel/Window/Resume');
+  assert.match(await game.text('Canvas/PausePanel/Window/Keys'), /^Touch: hold the pedals, lean with the arrows$/);
+  await game.page.screenshot({ path: path.join(out, 'paused.png') });
+  await game.tap('Canvas/PausePanel/Window/Resume');
+
+  // Upright, the page covers the game, asks to turn the phone and holds the game still;
+  // sideways again, the game fills the screen and goes on.
   await game.page.setViewportSize({ width: kPhone.height, height: kPhone.width });
   await game.page.waitForTimeout(300);
   assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'block');
+  const coveredAt = await game.time();
+  await game.page.waitForTimeout(1500);
+  assert.equal(await game.time(), coveredAt, 'the game ran on behind the cover');
   await game.page.screenshot({ path: path.join(out, 'upright.png') });
   await game.page.setViewportSize(kPhone);
-  await game.page.waitForTimeout(300);
-  assert.deepEqual((await canvas()).pixels, [kPhone.width * kDensity, kPhone.height * kDensity]);
+  await game.waitForGameTime(coveredAt + 0.5, 5000);
+  assert.deepEqual((await canvas()).pixels, [kPhone.width * density, kPhone.height * density]);
 });

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -123,10 +124,15 @@ TEST_F(AudioTest, HeadlessRunsOnTheSilentDeviceAndLoadsWavClips) {
     EXPECT_NEAR(tone_->Length(), 1.f, 1e-4f);
     EXPECT_NE(tone_->Buffer(), 0u);
 
-    std::ofstream(dir_ / "noise.wav") << "not a sound";
-    std::string why;
-    EXPECT_FALSE(engine_->GetAssets().Load<AudioClip>("noise.wav", &why));
-    EXPECT_NE(why.find("not a WAV file"), std::string::npos) << why;
+    // Neither kind of sound, and an Ogg page that holds no Vorbis stream.
+    for (const auto& [file, content, says] :
+         {std::tuple{"noise.wav", "not a sound", "not a WAV or Ogg Vorbis file"},
+          std::tuple{"cut.ogg", "OggS cut short", "not an Ogg Vorbis stream"}}) {
+        std::ofstream(dir_ / file) << content;
+        std::string why;
+        EXPECT_FALSE(engine_->GetAssets().Load<AudioClip>(file, &why)) << file;
+        EXPECT_NE(why.find(says), std::string::npos) << why;
+    }
 }
 
 TEST_F(AudioTest, SourceStateFollowsPlayStopPauseAndLoop) {

@@ -25,6 +25,18 @@ class GamePage {
     return this.page.evaluate(() => window.firstFrameMs);
   }
 
+  // What the Text at the object path says.
+  text(path) {
+    return this.page.evaluate((p) => {
+      const length = Module.lengthBytesUTF8(p) + 1;
+      const at = Module._malloc(length);
+      Module.stringToUTF8(p, at, length);
+      const said = Module.UTF8ToString(Module._tt_text(at));
+      Module._free(at);
+      return said;
+    }, path);
+  }
+
   scene() {
     return this.page.evaluate(() => Module.UTF8ToString(Module._tt_scene()));
   }
@@ -76,6 +88,17 @@ class GamePage {
     const time = await this.time();
     await this.page.touchscreen.tap(at.x, at.y);
     return time;
+  }
+
+  // From the menu, as a first-time player: the privacy notice accepted, the first vehicle and
+  // the first level of the career; returns where the gas pedal is once the countdown is over.
+  async driveFirstLevel() {
+    await this.waitForScene('Menu');
+    for (const button of ['Canvas/PrivacyPolicy/Window/Accept', 'Canvas/MainPanel/Play',
+      'Canvas/vehicleSelection/Continue', 'Canvas/ModePanel/Mode0', 'Canvas/LevelSelection/Levels/Level1'])
+      await this.tap(button);
+    await this.waitForScene('Level');
+    return this.waitForObject('Canvas/Gameplay/Gas');
   }
 
   // A picture of the page; returns the game time it shows.

@@ -1,5 +1,5 @@
-// What scripts/web --test hands the tests: the built site, the native game beside it and a
-// folder for what the tests write.
+// What scripts/web --test hands the tests: the built site, the linked game, the native game
+// beside it and a folder for what the tests write.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,6 +11,8 @@ function required(name) {
 }
 
 const site = () => required('TT_WEB_SITE');
+// The linked game (torquetrail.js and its files by their plain names), which node runs.
+const webGame = () => required('TT_WEB_GAME');
 const nativeGame = () => required('TT_NATIVE_GAME');
 
 // A fresh folder under the tests' output folder.
@@ -21,4 +23,4 @@ function outputFolder(name) {
   return folder;
 }
 
-module.exports = { site, nativeGame, outputFolder };
+module.exports = { site, webGame, nativeGame, outputFolder };
