@@ -41,7 +41,7 @@ test('a replay recorded natively verifies the same under node', async () => {
   assert.equal(kept.length, 1, kept.join(' '));
   fs.copyFileSync(path.join(native, 'replays', kept[0]), path.join(web, 'run.ttreplay'));
   fs.copyFileSync(path.join(native, 'replays', kept[0]), path.join(native, 'run.ttreplay'));
-  const game = path.join(site(), 'torquetrail.js');
+  const game = path.join(webGame(), 'torquetrail.js');
   const verify = ['--verify-replay', 'run.ttreplay'];
   const [ours, reference] = await Promise.all([
     run(process.execPath, ['--no-experimental-fetch', game, ...verify], web),
