@@ -170,19 +170,38 @@ void AdsMediatorManagerKw::HideAll(BannerList& handlers, bool& showing) {
     showing = false;
 }
 
+bool AdsMediatorManagerKw::AnyLoaded(const BannerList& handlers) {
+    for (const auto& weak : handlers)
+        if (const AdMob_BannerHandler* handler = weak.Get();
+            handler && handler->HasStarted() && handler->isLoaded)
+            return true;
+    return false;
+}
+
+void AdsMediatorManagerKw::Update() {
+    if (bannerWanted_ && !isSmartBannerShowing && AnyLoaded(bannerHandlers))
+        ShowFirstLoaded(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
+    if (rectBannerWanted_ && !isRectBannerShowing && AnyLoaded(RectbannerHandlers))
+        ShowFirstLoaded(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
+}
+
 void AdsMediatorManagerKw::showBanner() {
+    bannerWanted_ = true;
     ShowFirstLoaded(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
 }
 
 void AdsMediatorManagerKw::hideBanner() {
+    bannerWanted_ = false;
     HideAll(bannerHandlers, isSmartBannerShowing);
 }
 
 void AdsMediatorManagerKw::ShowRectBanner() {
+    rectBannerWanted_ = true;
     ShowFirstLoaded(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
 }
 
 void AdsMediatorManagerKw::HideRectBanner() {
+    rectBannerWanted_ = false;
     HideAll(RectbannerHandlers, isRectBannerShowing);
 }
 

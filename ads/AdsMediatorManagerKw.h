@@ -3,7 +3,9 @@
 // four lists of handlers in order of preference (standard banner, rectangle banner,
 // interstitial, rewarded video). At start-up it hands each handler its ad unit id and geometry
 // and switches them on one after another; every show then walks a list, shows the first ready
-// ad and asks those that are not ready to load again. Its object lives for the whole run.
+// ad and asks those that are not ready to load again. A banner asked for while none was ready
+// (the menu can open before the handlers have started) shows once one has loaded, unless it
+// was hidden meanwhile. Its object lives for the whole run.
 #include <string>
 #include <vector>
 
@@ -52,6 +54,7 @@ class AdsMediatorManagerKw : public engine::Component {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     using BannerList = std::vector<engine::Weak<AdMob_BannerHandler>>;
@@ -60,6 +63,10 @@ class AdsMediatorManagerKw : public engine::Component {
     static void ShowFirstLoaded(BannerList& handlers, engine::Weak<AdMob_BannerHandler>& current,
                                 bool& showing);
     static void HideAll(BannerList& handlers, bool& showing);
+    static bool AnyLoaded(const BannerList& handlers);
+
+    bool bannerWanted_ = false;
+    bool rectBannerWanted_ = false;
 
     engine::Routine initializeAds();
     engine::Routine initialize_RectbannerAds();

@@ -78,7 +78,8 @@ Autopilot::Pace Autopilot::PaceAt(float x) const {
 
 void Autopilot::BeginFrame(engine::Engine& engine) {
     // The bridge of a new scene starts with nothing held.
-    if (!input_) {
+    if (lookUp_) {
+        lookUp_ = false;
         input_ = engine.FindObjectOfType<game::MotorInput>();
         held_ = {};
         roadRead_ = -1;

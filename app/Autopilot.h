@@ -96,12 +96,15 @@ class Autopilot final : public engine::System {
     }
 
     void BeginFrame(engine::Engine& engine) override;
+    // The input bridge is looked up once a scene.
+    void SceneLoaded(engine::Engine&) override { lookUp_ = true; }
 
   private:
     void Apply(game::MotorInput& input, const Controls& wanted);
     Pace PaceAt(float x) const;
 
     Style style_;
+    bool lookUp_ = true;
     engine::Weak<game::MotorInput> input_;
     Controls held_;
     std::vector<Stretch> road_;

@@ -19,15 +19,22 @@ constexpr Autopilot::Style kBicycleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f,
 
 void BikeAutopilot::BeginFrame(engine::Engine& engine) {
     // The model swap replaces the bicycle in the first frame; a new one starts with nothing held.
-    bikeflow::BikeController* bike =
-        bikeflow::FindTagged<bikeflow::BikeController>(engine, "bikebody");
-    if (bike != bike_.Get()) {
+    if (lookUp_ || (foundOne_ && !bike_.Get())) {
+        if (lookUp_)
+            foundOne_ = false;
+        lookUp_ = false;
+        bikeflow::BikeController* bike =
+            bikeflow::FindTagged<bikeflow::BikeController>(engine, "bikebody");
+        if (bike != bike_.Get())
+            held_ = {};
         bike_ = bike;
-        held_ = {};
+        foundOne_ = foundOne_ || bike;
+        race_ = bikeflow::FindTagged<bikeflow::SceneConrtoller>(engine, "gamemnu");
     }
+    bikeflow::BikeController* bike = bike_.Get();
     if (!bike)
         return;
-    const auto* race = bikeflow::FindTagged<bikeflow::SceneConrtoller>(engine, "gamemnu");
+    const bikeflow::SceneConrtoller* race = race_.Get();
     // Past the finish it brakes to a stop, as a player would.
     if (bike->LevelFinished()) {
         Apply(*bike, {.brake = true});

@@ -177,6 +177,19 @@ void DeclareOptions(CLI::App& app, Options& o) {
             "frame to the --report");
     AddFlag(app, "--uncapped", o.uncapped,
             "run frames as fast as they go, without the 60 fps limit");
+    AddValue(app, "--renderer", "gpu|software",
+             "draw with the GPU (SDL's accelerated renderer) or with the game's own software "
+             "raster; by default the GPU where GL runs on one and the software raster where GL "
+             "is software or missing",
+             [&o](const std::string& value) {
+                 if (value == "gpu")
+                     o.painter = engine::PainterChoice::Gpu;
+                 else if (value == "software")
+                     o.painter = engine::PainterChoice::Software;
+                 else
+                     return "needs gpu or software, got '" + value + "'";
+                 return std::string();
+             });
     AddValue(app, "--audio-out", "FILE",
              "record the headless run's sound (music, engine, coins, crash, clicks) into FILE, "
              "a .wav",

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderOutput.h"
+
 namespace app {
 
 // A frame to capture: at this many game seconds, into this file of the working directory.
@@ -39,6 +41,8 @@ struct Options {
     std::string replayFile;   // a replay to watch
     std::string ghostFile;    // a replay to race as the ghost
     std::string verifyFile;   // a replay to verify headless
+    // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
+    engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };
 
 struct ParseResult {

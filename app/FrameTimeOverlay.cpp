@@ -31,10 +31,10 @@ void FrameTimeOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) 
     const double now = engine.GetTime().realtimeSinceStartup;
     if (!text_ || now - shownAt_ >= kRefreshSeconds) {
         const engine::FrameTimes& frames = engine.Frames();
-        char line[64];
-        std::snprintf(line, sizeof line, "%.1f ms  %.0f fps",
+        char line[96];
+        std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  %s",
                       frames.RecentMs() > 0.0 ? frames.RecentMs() : frames.LastMs(),
-                      std::round(frames.FramesPerSecond()));
+                      std::round(frames.FramesPerSecond()), renderer.PainterName());
         reading_ = line;
         shownAt_ = now;
         TTF_Font* font = fonts_.Get(kTextPixels, true);

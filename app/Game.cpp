@@ -215,6 +215,10 @@ int RunGame(const std::vector<std::string>& args) {
         services.render = engine::RendererOptions::FromProject(engine.Project(), options.headless);
         // A headless run draws only the frames it is asked to capture.
         services.render.drawOnlyForScreenshots = options.headless;
+        services.render.painter = options.painter;
+        // Without a window the GPU path draws into a hidden GL window.
+        if (options.headless && options.painter == engine::PainterChoice::Gpu)
+            services.render.mode = engine::RenderMode::OffscreenAccelerated;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
         AddRunReplays(engine, options, profile, replayClock, ghost);

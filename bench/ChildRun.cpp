@@ -22,9 +22,8 @@ std::string_view NameOf(std::string_view entry) {
 
 }  // namespace
 
-ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                  std::optional<double> stopAfterSeconds) {
-    ChildRun run;
+SpawnedChild Spawn(const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment) {
     std::vector<std::string> argStore = args;
     std::vector<char*> argv;
     for (std::string& a : argStore)
@@ -49,7 +48,27 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    return {spawned == 0 ? child : 0};
+}
+
+bool SpawnedChild::Ended() const {
+    // Left unreaped, so Stop still finds it.
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid != 0;
+}
+
+void SpawnedChild::Stop() const {
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                  std::optional<double> stopAfterSeconds) {
+    ChildRun run;
+    const pid_t child = Spawn(args, environment).pid;
+    if (!child) {
         run.problem = "cannot start " + args[0];
         return run;
     }
@@ -58,13 +77,15 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     getrusage(RUSAGE_SELF, &self);
     int status = 0;
     rusage usage{};
+    const auto begin = std::chrono::steady_clock::now();
+    bool stoppedByUs = false;
     if (stopAfterSeconds) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(*stopAfterSeconds);
+        const auto deadline = begin + std::chrono::duration<double>(*stopAfterSeconds);
         while (wait4(child, &status, WNOHANG, &usage) == 0) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 kill(child, SIGINT);
                 wait4(child, &status, 0, &usage);
+                stoppedByUs = true;
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -72,11 +93,19 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     } else {
         wait4(child, &status, 0, &usage);
     }
-    const bool stopped = stopAfterSeconds && WIFSIGNALED(status) && WTERMSIG(status) == SIGINT;
-    run.finished = stopped || (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
-                   (stopAfterSeconds && WIFEXITED(status));
-    if (!run.finished)
-        run.problem = args[0] + " did not finish its run";
+    if (stopAfterSeconds) {
+        run.finished = stoppedByUs;
+        if (!stoppedByUs)
+            run.problem = args[0] + " ended by itself after " +
+                          std::to_string(std::chrono::duration<double>(
+                                             std::chrono::steady_clock::now() - begin)
+                                             .count()) +
+                          " s, before it was to be stopped";
+    } else {
+        run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!run.finished)
+            run.problem = args[0] + " did not finish its run";
+    }
     run.peakHidden = usage.ru_maxrss <= self.ru_maxrss;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };

@@ -69,6 +69,10 @@ int RunFigures(int argc, char** argv, const std::vector<Figure>& figures) {
         double value = it->second.realNs;
         if (!f.counter.empty()) {
             auto c = it->second.counters.find(f.counter);
+            if (c == it->second.counters.end() && f.optional) {
+                std::printf("%s unavailable %s\n", f.name.c_str(), f.unit.c_str());
+                continue;
+            }
             if (c == it->second.counters.end()) {
                 std::fprintf(stderr, "figure %s: counter %s missing\n", f.name.c_str(),
                              f.counter.c_str());

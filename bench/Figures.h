@@ -12,6 +12,9 @@ struct Figure {
     std::string unit;
     std::string goal;  // e.g. "<=50"; empty: a figure without a goal
     double scale = 1.0;
+    // A figure the benchmark may leave out (a peer that could not be measured): printed as
+    // "NAME unavailable UNIT", without failing the run.
+    bool optional = false;
 };
 
 // The middle value of the samples (the upper one of an even count); 0 with none.

@@ -7,6 +7,9 @@
 // - Peak resident memory of the real program driving the longest run, read from the child's
 //   rusage. Linux counts a child's peak from the parent's memory at the moment it was started,
 //   so this runs first, while this process is still small, and refuses to report when it is not.
+// - Allocations through operator new on the main thread per drawn frame of level 1 of mode 0,
+//   at 1280x720 in software as a window without a GPU draws it, the autopilot driving, once the
+//   level's first seconds are behind it.
 // - Loading the level scene, which holds every level at once, against loading the menu scene,
 //   in turns in the same process, each from the small splash scene (so neither load pays for
 //   tearing the other down), with the level scene building the longest run, the most it builds:
@@ -25,6 +28,7 @@
 #include "app/Autopilot.h"
 #include "app/HeadlessLevel.h"
 #include "app/Paths.h"
+#include "bench/AllocationCount.h"
 #include "bench/ChildRun.h"
 #include "bench/Figures.h"
 #include "engine/core/Engine.h"
@@ -47,6 +51,7 @@ constexpr int kMaxRunFrames = 6 * 3600;
 constexpr int kWarmFrames = 60;
 constexpr int kDrawnFrames = 600;
 constexpr int kRssFrames = 5 * 3600;
+constexpr int kCountdownFrames = 6 * 60;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -112,6 +117,27 @@ void BM_FrameAccelerated(benchmark::State& state) {
         ms.push_back(Seconds(Clock::now() - begin) * 1e3);
     }
     state.counters["median_ms"] = bench::Median(std::move(ms));
+}
+
+void BM_AllocsPerFrame(benchmark::State& state) {
+    auto engine = StartLevel(kDrawnLevel, engine::RenderMode::OffscreenSoftware, false);
+    if (!engine) {
+        state.SkipWithError("the level scene did not load");
+        return;
+    }
+    // Pictures are decoded, texts laid out and the countdown run in the first seconds.
+    for (int i = 0; i < kCountdownFrames; ++i)
+        engine->Frame();
+    bench::AllocationCount count;
+    std::uint64_t allocations = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        count.Start();
+        engine->Frame();
+        allocations += count.Stop();
+        ++frames;
+    }
+    state.counters["per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 void BM_PeakRss(benchmark::State& state) {
@@ -185,6 +211,7 @@ void BM_LevelLoadRatio(benchmark::State& state) {
 BENCHMARK(BM_PeakRss)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SimSpeedup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond)->Iterations(kDrawnFrames);
+BENCHMARK(BM_AllocsPerFrame)->Iterations(kDrawnFrames);
 BENCHMARK(BM_LevelLoadRatio)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 int main(int argc, char** argv) {
@@ -195,5 +222,6 @@ int main(int argc, char** argv) {
         {{"play.sim_speedup", "BM_SimSpeedup/iterations:3/manual_time", "speedup", "x", ">=1000"},
          {"play.frame_ms", "BM_FrameAccelerated/iterations:600", "median_ms", "ms", ""},
          {"play.peak_rss_mb", "BM_PeakRss/iterations:3", "peak_mb", "MB", "<=80"},
+         {"play.allocs_per_frame", "BM_AllocsPerFrame/iterations:600", "per_frame", "", "<=2"},
          {"scene.level_load_ratio", "BM_LevelLoadRatio/iterations:15", "ratio", "", "<=2.0"}});
 }

@@ -45,12 +45,6 @@ std::shared_ptr<Asset> Assets::LoadAs(std::type_index type, const std::string& p
     return asset;
 }
 
-void Assets::Prepare(const std::string& path) {
-    for (const auto& [type, loader] : loaders_)
-        if (auto it = cache_.find(std::make_pair(type, path)); it != cache_.end())
-            it->second->Prepare();
-}
-
 void Assets::ReleaseUnused() {
     // Releasing one asset may leave another held by the cache alone, so repeat until none is.
     for (bool released = true; released;) {

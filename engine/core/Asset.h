@@ -51,8 +51,6 @@ class Assets {
     const std::filesystem::path& AssetDir() const { return assetDir_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void Clear() { cache_.clear(); }
-    // Prepares every loaded asset of this path, whatever its type.
-    void Prepare(const std::string& path);
     // Lets go of every asset that nothing but this cache holds any more, and of what those
     // held in turn (a sprite's texture); a later Load reads it again.
     void ReleaseUnused();

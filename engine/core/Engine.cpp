@@ -132,6 +132,7 @@ Object* Engine::Instantiate(const std::shared_ptr<Prefab>& prefab, Vec2 position
     }
     root->SetPositionAndRotation(position, rotation);
     OnHierarchyChanged(*root);
+    builder.PrepareShownAssets();
     return root;
 }
 
@@ -459,6 +460,7 @@ std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const J
     activeSceneName_ = entry.name;
     const std::vector<Object*> roots = builder.Roots();
     Attach(builder.TakeObjects(), roots, entry.index);
+    builder.PrepareShownAssets();
     // What only the old scene used goes with it; what both use was held by the new one first.
     assets_.ReleaseUnused();
     for (auto& s : systems_)
@@ -527,7 +529,7 @@ void Engine::Frame() {
             } catch (const DataError& e) {
                 Log::ErrorLine("Cannot load scene ", pending.entry->name, ": ", e.what());
             }
-        } else if (ReadFinished(*pending.load)) {
+        } else if (!pending.load->SwitchHeld() && ReadFinished(*pending.load)) {
             pendingScene_.reset();
             try {
                 const Json data = pending.load->data_.get();

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 
@@ -28,7 +29,16 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, const LoadContext&, const std::string&)> read;
+    // For a field holding one asset: what it holds now (null for every other field).
+    std::function<Asset*(Component&)> asset;
 };
+
+namespace detail {
+template <class F>
+inline constexpr bool kIsAssetPointer = false;
+template <class A>
+inline constexpr bool kIsAssetPointer<std::shared_ptr<A>> = std::is_base_of_v<Asset, A>;
+}  // namespace detail
 
 // A check of a component as a whole, run once every field of a scene or prefab has been read:
 // it throws DataError (through ctx.Fail) naming what is wrong. `at` is the component's place in
@@ -74,7 +84,12 @@ class TypeBuilder {
             {std::move(name),
              [member](Component& c, const Json& j, const LoadContext& ctx, const std::string& at) {
                  FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, at);
-             }});
+             },
+             nullptr});
+        if constexpr (detail::kIsAssetPointer<F>)
+            info_.fields_.back().asset = [member](Component& c) -> Asset* {
+                return (static_cast<T&>(c).*member).get();
+            };
         return *this;
     }
 
@@ -94,7 +109,8 @@ class TypeBuilder {
                  FieldCodec<F>::Read(j, value, ctx, at);
                  CheckInRange(value, range, ctx, at);
                  static_cast<T&>(c).*member = std::move(value);
-             }});
+             },
+             nullptr});
         return *this;
     }
 
@@ -103,19 +119,20 @@ class TypeBuilder {
     requires(std::is_enum_v<E>&& std::is_base_of_v<C, T>) TypeBuilder& Enum(
         std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
         std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
-        info_.fields_.push_back(
-            {std::move(name), [member, table](Component& c, const Json& j, const LoadContext& ctx,
-                                              const std::string& at) {
-                 std::string known;
-                 for (const auto& [text, value] : table) {
-                     if (j.is_string() && j.get<std::string>() == text) {
-                         static_cast<T&>(c).*member = value;
-                         return;
-                     }
-                     known += (known.empty() ? "" : ", ") + text;
-                 }
-                 ctx.Fail(at, "expected one of " + known + ", got " + j.dump());
-             }});
+        info_.fields_.push_back({std::move(name),
+                                 [member, table](Component& c, const Json& j,
+                                                 const LoadContext& ctx, const std::string& at) {
+                                     std::string known;
+                                     for (const auto& [text, value] : table) {
+                                         if (j.is_string() && j.get<std::string>() == text) {
+                                             static_cast<T&>(c).*member = value;
+                                             return;
+                                         }
+                                         known += (known.empty() ? "" : ", ") + text;
+                                     }
+                                     ctx.Fail(at, "expected one of " + known + ", got " + j.dump());
+                                 },
+                                 nullptr});
         return *this;
     }
 

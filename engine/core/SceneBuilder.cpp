@@ -1,6 +1,7 @@
 #include "engine/core/SceneBuilder.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
@@ -224,10 +225,8 @@ void SceneBuilder::ApplyFields() {
             if (!field)
                 ctx.Fail(p.at + "/" + key, p.type->Name() + " has no field \"" + key + "\"");
             field->read(*p.component, value, ctx, p.at + "/" + key);
-            // A single asset of a component that is on from the start is what the first
-            // frames show; a list holds choices, most of which wait a long time or forever.
-            if (value.is_string() && StartsShown(*p.component))
-                engine_.GetAssets().Prepare(value.get<std::string>());
+            if (field->asset && StartsShown(*p.component))
+                ahead_.push_back({p.component, field});
         }
     }
     // Whole-component checks come last, when every reference they may follow is in place; a
@@ -237,6 +236,14 @@ void SceneBuilder::ApplyFields() {
         if (p.type->Check() && checked.insert(p.component).second)
             p.type->Check()(*p.component, Context(p.file, p.scopeRoot), p.at);
     pending_.clear();
+}
+
+void SceneBuilder::PrepareShownAssets() {
+    for (const AssetAhead& ahead : std::exchange(ahead_, {}))
+        if (Component* component = ahead.component.Get();
+            component && component->IsActiveAndEnabled())
+            if (Asset* asset = ahead.field->asset(*component))
+                asset->Prepare();
 }
 
 std::vector<std::unique_ptr<Object>> SceneBuilder::TakeObjects() {

@@ -15,6 +15,7 @@ class Component;
 class Engine;
 class Object;
 class Prefab;
+struct FieldInfo;
 class TypeInfo;
 
 class SceneBuilder {
@@ -30,6 +31,12 @@ class SceneBuilder {
     const std::vector<Object*>& Roots() const { return roots_; }
     // Ownership of everything built, roots and descendants.
     std::vector<std::unique_ptr<Object>> TakeObjects();
+    // Once the built objects are in the world and awake: starts decoding, ahead of the first
+    // frame, what the single-asset fields of the components still shown hold now. A scene
+    // holds far more pictures than it shows, and waking components turn off much of it (the
+    // vehicles and levels not chosen) or choose another picture (the level's background); a
+    // list holds choices, most of which wait a long time or forever.
+    void PrepareShownAssets();
 
   private:
     struct PendingFields {
@@ -57,6 +64,11 @@ class SceneBuilder {
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<PendingFields> pending_;
+    struct AssetAhead {
+        Weak<Component> component;
+        const FieldInfo* field;
+    };
+    std::vector<AssetAhead> ahead_;
     std::vector<std::shared_ptr<Prefab>> prefabsInUse_;
 };
 

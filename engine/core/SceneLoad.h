@@ -1,6 +1,6 @@
 #pragma once
 // The progress of an asynchronous scene load: the data is read off the frame thread, then the
-// scene switches at the end of a frame.
+// scene switches at the end of a frame, unless the switch is held.
 #include <atomic>
 #include <future>
 #include <optional>
@@ -17,6 +17,10 @@ class SceneLoad {
     float Progress() const { return progress_.load(); }
     bool IsDone() const { return done_.load(); }
     const std::optional<DataError>& Error() const { return error_; }
+    // While held, the scene does not switch even once read; it switches at the end of the
+    // first frame after it is let go.
+    void HoldSwitch(bool hold) { held_ = hold; }
+    bool SwitchHeld() const { return held_; }
 
   private:
     friend class Engine;
@@ -24,6 +28,7 @@ class SceneLoad {
     std::atomic<float> progress_{0.f};
     std::atomic<bool> done_{false};
     std::optional<DataError> error_;
+    bool held_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class GpuPainter final : public Painter {
   public:
     explicit GpuPainter(RenderOutput& output);
 
+    void BeginFrame() override {}
     void Clear(SDL_Color color) override;
     void FillRect(const SDL_FRect& rect, SDL_Color color) override;
     void DrawPicture(const PictureDraw& picture) override;

@@ -24,6 +24,8 @@ class Painter {
   public:
     virtual ~Painter() = default;
 
+    // Before each frame.
+    virtual void BeginFrame() = 0;
     virtual void Clear(SDL_Color color) = 0;
     virtual void FillRect(const SDL_FRect& rect, SDL_Color color) = 0;
     virtual void DrawPicture(const PictureDraw& picture) = 0;

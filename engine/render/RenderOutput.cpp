@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlAcceleration.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -30,9 +33,21 @@ class NoDepthBuffer {
     bool video_;
 };
 
+// The pixel orders our raster writes: red, green and blue in bits 16, 8 and 0.
+bool RasterDrawsInto(const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool Accelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
 }  // namespace
 
-RenderOutput::RenderOutput(RenderMode mode, const std::string& title, int width, int height)
+RenderOutput::RenderOutput(RenderMode mode, const std::string& title, int width, int height,
+                           PainterChoice painter)
     : mode_(mode) {
     switch (mode) {
         case RenderMode::OffscreenSoftware:
@@ -42,7 +57,7 @@ RenderOutput::RenderOutput(RenderMode mode, const std::string& title, int width,
             MakeHiddenGlWindow(title, width, height);
             break;
         case RenderMode::Window:
-            MakeWindow(title, width, height);
+            MakeWindow(title, width, height, painter);
             break;
     }
     if (!renderer_) {
@@ -54,6 +69,8 @@ RenderOutput::RenderOutput(RenderMode mode, const std::string& title, int width,
         throw std::runtime_error("cannot create the renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!ownRaster_)
+        glRenderer_ = CurrentGlRenderer();
     if (BackendName().rfind("opengl", 0) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
@@ -70,6 +87,7 @@ void RenderOutput::MakeSurface(int width, int height) {
     // SDL only reads the pixels back (screenshots, tests); our raster draws them.
     if (surface_)
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ownRaster_ = true;
 }
 
 void RenderOutput::MakeHiddenGlWindow(const std::string& title, int width, int height) {
@@ -85,18 +103,92 @@ void RenderOutput::MakeHiddenGlWindow(const std::string& title, int width, int h
         throw;
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // SDL_RENDER_DRIVER=software answers even a request for an accelerated renderer.
+    if (renderer_ && !Accelerated(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_SetError("SDL_RENDER_DRIVER asks for SDL's software renderer");
+    }
 }
 
-void RenderOutput::MakeWindow(const std::string& title, int width, int height) {
+void RenderOutput::MakeWindow(const std::string& title, int width, int height,
+                              PainterChoice painter) {
+    // Our raster's frames go to the window's surface, which SDL then sends by X shared memory.
+    // Without this, SDL would first open a GL context to see whether sending them as a texture
+    // is faster, loading a software GL and its tens of megabytes only to ask.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = std::make_unique<Window>(title, width, height);
+    const bool gpuGlPossible = GpuGlPossible(window_->Handle());
+    // Mesa's software GL wakes a raster thread per core for every frame, which at a capped
+    // frame rate costs more than it draws; two fill these frames as fast. A user's own
+    // setting stays.
+    if (painter == PainterChoice::Gpu && !gpuGlPossible)
+        setenv("LP_NUM_THREADS", "2", 0);
+    const bool tryGpu =
+        painter == PainterChoice::Gpu || (painter == PainterChoice::Automatic && gpuGlPossible);
+    if (tryGpu && MakeAccelerated(painter == PainterChoice::Gpu))
+        return;
+    // SDL's own software renderer only sends and reads back what our raster draws.
+    renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_SOFTWARE);
+    ownRaster_ = true;
+    Log::Line("Drawing with our own raster into the window");
+}
+
+bool RenderOutput::MakeAccelerated(bool askedFor) {
     {
         const NoDepthBuffer noDepth;
-        window_ = std::make_unique<Window>(title, width, height);
         renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_ACCELERATED);
     }
+    // Missing is an error only when the GPU was asked for by hand; otherwise our raster is
+    // simply the better painter here.
+    const auto missing = [askedFor](const std::string& why) {
+        if (askedFor)
+            Log::ErrorLine("No accelerated renderer (", why, ")");
+        else
+            Log::Line("No accelerated renderer (", why, ")");
+    };
     if (!renderer_) {
-        Log::ErrorLine("No accelerated renderer (", SDL_GetError(), "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_->Handle(), -1, SDL_RENDERER_SOFTWARE);
+        missing(SDL_GetError());
+        return false;
     }
+    // SDL_RENDER_DRIVER=software answers even a request for an accelerated renderer; its
+    // drawing is not what the GPU path is made for.
+    if (!Accelerated(renderer_)) {
+        missing("SDL_RENDER_DRIVER asks for SDL's software one");
+    } else if (const std::string gl = CurrentGlRenderer(); askedFor || !IsSoftwareGlRenderer(gl)) {
+        return true;
+    } else {
+        Log::Line("GL draws in software here (", gl, ")");
+    }
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return false;
+}
+
+SDL_Surface* RenderOutput::Surface() {
+    if (!ownRaster_)
+        return nullptr;
+    if (!window_)
+        return surface_;
+    SDL_Surface* shown = SDL_GetWindowSurface(window_->Handle());
+    if (!shown || RasterDrawsInto(*shown)) {
+        SDL_FreeSurface(std::exchange(surface_, nullptr));
+        return shown;
+    }
+    // Another pixel order (a browser's canvas, a 16-bit display): drawn beside, then converted.
+    if (!surface_ || surface_->w != shown->w || surface_->h != shown->h) {
+        SDL_FreeSurface(surface_);
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+    }
+    return surface_;
+}
+
+void RenderOutput::Settle() {
+    if (!window_ || !surface_)
+        return;
+    if (SDL_Surface* shown = SDL_GetWindowSurface(window_->Handle()))
+        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
 }
 
 std::string RenderOutput::BackendName() const {
@@ -111,12 +203,14 @@ SDL_Point RenderOutput::Size() const {
 }
 
 void RenderOutput::Finish() {
+    Settle();
     SDL_RenderFlush(renderer_);
     if (glFinish_)
         glFinish_();
 }
 
 void RenderOutput::Present() {
+    Settle();
     SDL_RenderPresent(renderer_);
 }
 

@@ -29,8 +29,8 @@ SDL_ScaleMode ScaleModeOf(const QualityLevel& quality) {
 }
 
 std::unique_ptr<Painter> PainterFor(RenderOutput& output) {
-    if (SDL_Surface* surface = output.Surface())
-        return std::make_unique<SoftwarePainter>(surface);
+    if (output.OwnRaster())
+        return std::make_unique<SoftwarePainter>(output);
     return std::make_unique<GpuPainter>(output);
 }
 
@@ -61,13 +61,12 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
     : engine_(engine),
       drawOnlyForScreenshots_(options.drawOnlyForScreenshots),
       output_(std::make_unique<RenderOutput>(options.mode, options.title, options.width,
-                                             options.height)),
+                                             options.height, options.painter)),
       painter_(PainterFor(*output_)),
       // Drawing in software keeps the decoded picture as its one copy, so it may as well be
       // decoded ahead; on the GPU a picture decoded before it is drawn is a second copy.
-      pictures_(output_->Renderer(), output_->Surface() != nullptr,
-                output_->Surface() != nullptr && !options.drawOnlyForScreenshots,
-                SDL_ScaleModeLinear),
+      pictures_(output_->Renderer(), output_->OwnRaster(),
+                output_->OwnRaster() && !options.drawOnlyForScreenshots, SDL_ScaleModeLinear),
       manifest_(engine.GetAssets()) {
     quality_ = ReadQualityLevels(RenderSection(engine.Project()), engine.App().QualityLevelCount(),
                                  "project.json");
@@ -162,14 +161,15 @@ void Renderer::ApplyClip() {
 int Renderer::AddOverlay(int order, std::function<void(Renderer&)> draw) {
     const int id = nextOverlayId_++;
     // Stable by order: equal orders draw in the order they were added.
-    const auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
-                                     [](int o, const Overlay& e) { return o < e.order; });
-    overlays_.insert(at, Overlay{id, order, std::move(draw)});
+    const auto at = std::upper_bound(
+        overlays_.begin(), overlays_.end(), order,
+        [](int o, const std::shared_ptr<const Overlay>& e) { return o < e->order; });
+    overlays_.insert(at, std::make_shared<const Overlay>(Overlay{id, order, std::move(draw)}));
     return id;
 }
 
 void Renderer::RemoveOverlay(int id) {
-    std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+    std::erase_if(overlays_, [id](const std::shared_ptr<const Overlay>& o) { return o->id == id; });
 }
 
 std::optional<RenderView> Renderer::MainView() const {
@@ -250,12 +250,18 @@ void Renderer::Render(Engine&) {
 }
 
 void Renderer::DrawFrame() {
+    painter_->BeginFrame();
     clips_.clear();
     ApplyClip();
-    std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Color background = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
+    // On a copy kept from frame to frame: a renderer's Draw may enable or disable cameras.
+    drawCameras_ = cameras_;
+    const auto shallower = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+    // Sorting in place, without the buffer a stable sort takes: there are a camera or two.
+    for (std::size_t i = 1; i < drawCameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && shallower(drawCameras_[j], drawCameras_[j - 1]); --j)
+            std::swap(drawCameras_[j], drawCameras_[j - 1]);
+    const Color background =
+        drawCameras_.empty() ? Color::Black() : drawCameras_.front()->backgroundColor;
     painter_->Clear(ToSdlColor(background));
 
     for (WorldRenderer* r : renderers_)
@@ -270,13 +276,13 @@ void Renderer::DrawFrame() {
     // The order rarely changes between frames; checking it is one pass.
     if (!std::is_sorted(renderers_.begin(), renderers_.end(), before))
         std::sort(renderers_.begin(), renderers_.end(), before);
-    for (const Camera* camera : cameras)
+    for (const Camera* camera : drawCameras_)
         DrawWorld(*camera);
 
     // On a copy: an overlay may add or remove overlays while drawing.
     overlayList_ = overlays_;
-    for (const Overlay& overlay : overlayList_) {
-        overlay.draw(*this);
+    for (const auto& overlay : overlayList_) {
+        overlay->draw(*this);
         clips_.clear();
         ApplyClip();
     }
@@ -344,6 +350,7 @@ bool Renderer::CaptureScreenshot(const std::string& fileName, std::string* why) 
 }
 
 bool Renderer::SavePng(const std::string& file, std::string* why) const {
+    output_->Settle();
     std::string problem;
     if (WritePng(Handle(), file, problem))
         return true;
@@ -355,6 +362,7 @@ bool Renderer::SavePng(const std::string& file, std::string* why) const {
 Color Renderer::ReadPixel(int x, int y) const {
     const SDL_Rect one{x, y, 1, 1};
     std::uint8_t rgba[4] = {0, 0, 0, 0};
+    output_->Settle();
     if (SDL_RenderReadPixels(Handle(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
         return Color::Clear();
     return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};

@@ -40,6 +40,9 @@ struct RendererOptions {
     int width = 1280;  // window size in points, or the surface size in pixels
     int height = 720;
     std::string title;  // of the window
+    // Who draws a window's frames (a headless run's: our raster, or Gpu for the hidden GL
+    // window).
+    PainterChoice painter = PainterChoice::Automatic;
     // Draw a frame only when a screenshot of it was asked for (long headless runs).
     bool drawOnlyForScreenshots = false;
 
@@ -61,6 +64,10 @@ class Renderer final : public System {
     RenderMode Mode() const { return output_->Mode(); }
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string BackendName() const { return output_->BackendName(); }
+    // Who draws the frames: "gpu" (SDL's accelerated renderer) or "software" (our raster).
+    const char* PainterName() const { return output_->OwnRaster() ? "software" : "gpu"; }
+    // The GL renderer of the GPU path ("llvmpipe ...", a GPU's name); empty for our raster.
+    const std::string& GlRenderer() const { return output_->GlRenderer(); }
     // The window; null offscreen.
     Window* GetWindow() const { return output_->GetWindow(); }
     // Output size in pixels (HiDPI windows have more pixels than points).
@@ -156,7 +163,8 @@ class Renderer final : public System {
 
     std::vector<Camera*> cameras_;
     std::vector<WorldRenderer*> renderers_;
-    std::vector<Overlay> overlays_;
+    // Shared with the copy a frame draws from, so one removed while drawing lives until then.
+    std::vector<std::shared_ptr<const Overlay>> overlays_;
     int nextOverlayId_ = 1;
     std::vector<SDL_Rect> clips_;
     const RenderView* currentView_ = nullptr;
@@ -165,7 +173,8 @@ class Renderer final : public System {
     // Reused every frame instead of allocated anew.
     std::vector<WorldRenderer*> drawList_;
     std::vector<int> hiddenFrom_;  // per drawList_ entry: the row it is cut off at
-    std::vector<Overlay> overlayList_;
+    std::vector<std::shared_ptr<const Overlay>> overlayList_;
+    std::vector<Camera*> drawCameras_;
     PolylineMesh line_;
 };
 

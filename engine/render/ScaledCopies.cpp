@@ -21,10 +21,11 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
 
 }  // namespace
 
-bool ScaledCopies::Key::operator==(const Key& o) const {
+bool ScaledCopies::Key::Serves(const Key& o) const {
     return serial == o.serial && part.x == o.part.x && part.y == o.part.y && part.w == o.part.w &&
-           part.h == o.part.h && width == o.width && height == o.height && flipX == o.flipX &&
-           flipY == o.flipY && linear == o.linear;
+           part.h == o.part.h && (width == o.width || width == o.width + 1) &&
+           (height == o.height || height == o.height + 1) && flipX == o.flipX && flipY == o.flipY &&
+           linear == o.linear;
 }
 
 const SDL_Surface* ScaledCopies::Get(const Texture& texture, const SDL_Rect& part, int width,
@@ -52,7 +53,7 @@ const SDL_Surface* ScaledCopies::Get(const Texture& texture, const SDL_Rect& par
 
 ScaledCopies::Entry* ScaledCopies::Find(const Key& key) {
     for (Entry& entry : entries_)
-        if (entry.key == key) {
+        if (entry.key.Serves(key)) {
             entry.used = true;
             return &entry;
         }

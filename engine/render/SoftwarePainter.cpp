@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Quality.h"
+#include "engine/render/RenderOutput.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,8 +30,21 @@ bool WorthCopying(int width, int height, SDL_Point output) {
 
 }  // namespace
 
-SoftwarePainter::SoftwarePainter(SDL_Surface* target)
-    : size_{target->w, target->h}, raster_(target) {}
+SoftwarePainter::SoftwarePainter(RenderOutput& output) : output_(output) {
+    BeginFrame();
+}
+
+void SoftwarePainter::BeginFrame() {
+    SDL_Surface* target = output_.Surface();
+    if (target == target_ && (!target || (target->w == size_.x && target->h == size_.y)))
+        return;
+    target_ = target;
+    size_ = target ? SDL_Point{target->w, target->h} : SDL_Point{0, 0};
+    if (target)
+        raster_.emplace(target);
+    else
+        raster_.reset();
+}
 
 void SoftwarePainter::SetQuality(const QualityLevel& quality) {
     linearFiltering_ = quality.linearFiltering;
@@ -47,10 +61,10 @@ void SoftwarePainter::DrawPicture(const PictureDraw& picture) {
 
 void SoftwarePainter::DrawTriangles(const Texture* texture, const SDL_Vertex* vertices,
                                     int vertexCount, const int* indices, int indexCount) {
-    if (vertexCount <= 0)
+    if (vertexCount <= 0 || !raster_)
         return;
-    raster_.DrawTriangles(texture ? texture->Pixels() : nullptr, vertices, indices,
-                          indices ? indexCount : vertexCount);
+    raster_->DrawTriangles(texture ? texture->Pixels() : nullptr, vertices, indices,
+                           indices ? indexCount : vertexCount);
 }
 
 bool SoftwarePainter::Copy(const PictureDraw& picture) {
@@ -58,7 +72,7 @@ bool SoftwarePainter::Copy(const PictureDraw& picture) {
     const SDL_Surface* pixels = texture.Pixels();
     const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
     SDL_Rect part;
-    if (!pixels || !SDL_IntersectRect(&picture.source, &whole, &part))
+    if (!pixels || !raster_ || !SDL_IntersectRect(&picture.source, &whole, &part))
         return true;
     // Far off the output the quad path clamps what a whole-pixel position cannot hold.
     const std::optional<SDL_Rect> edges = PixelEdges(picture.dest);
@@ -68,7 +82,7 @@ bool SoftwarePainter::Copy(const PictureDraw& picture) {
     if (width <= 0 || height <= 0)
         return true;
     if (width == part.w && height == part.h && !picture.flipX && !picture.flipY) {
-        raster_.Copy(*pixels, part, x, y, picture.tint, texture.Opaque());
+        raster_->Copy(*pixels, part, x, y, picture.tint, texture.Opaque());
         return true;
     }
     if (!WorthCopying(width, height, size_))
@@ -77,7 +91,7 @@ bool SoftwarePainter::Copy(const PictureDraw& picture) {
                                                 picture.flipY, linearFiltering_);
     if (!copy)
         return false;
-    raster_.Copy(*copy, {0, 0, width, height}, x, y, picture.tint, texture.Opaque());
+    raster_->Copy(*copy, {0, 0, width, height}, x, y, picture.tint, texture.Opaque());
     return true;
 }
 

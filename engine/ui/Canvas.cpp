@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -23,6 +24,14 @@ float Canvas::ScaleFor(int width, int height) const {
 UiRect Canvas::RectFor(int width, int height) const {
     const float scale = ScaleFor(width, height);
     return {0.f, 0.f, static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+}
+
+void Canvas::OnEnable() {
+    UiSystem::MarkChanged(GetEngine());
+}
+
+void Canvas::OnDisable() {
+    UiSystem::MarkChanged(GetEngine());
 }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ class Canvas : public Component {
     float ScaleFor(int width, int height) const;
     // The canvas's own rectangle in canvas units.
     UiRect RectFor(int width, int height) const;
+
+  protected:
+    // Whatever changes under a canvas, the UI lays out anew.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

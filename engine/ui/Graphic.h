@@ -38,6 +38,10 @@ class Graphic : public Component {
     virtual void Draw(UiDrawContext& context, const SDL_FRect& rect) = 0;
 
   protected:
+    // Whatever changes under a canvas, the UI lays out anew.
+    void OnEnable() override;
+    void OnDisable() override;
+
     template <class T>
     static void DescribeGraphic(TypeBuilder<T>& t) {
         t.Field("color", &Graphic::color);

@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -16,6 +17,14 @@ UiRect RectTransform::Place(const UiRect& parent, Vec2 scale) const {
     const Vec2 extent = (high - low + size).Scaled(scale);
     const Vec2 pivotAt = low + (high - low).Scaled(pivot) + offset;
     return {pivotAt.x - pivot.x * extent.x, pivotAt.y - pivot.y * extent.y, extent.x, extent.y};
+}
+
+void RectTransform::OnEnable() {
+    UiSystem::MarkChanged(GetEngine());
+}
+
+void RectTransform::OnDisable() {
+    UiSystem::MarkChanged(GetEngine());
 }
 
 }  // namespace engine

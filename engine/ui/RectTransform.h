@@ -22,6 +22,11 @@ class RectTransform : public Component {
     // This element's rectangle inside `parent`; `scale` (the object's local scale) grows it
     // about its pivot.
     UiRect Place(const UiRect& parent, Vec2 scale = {1.f, 1.f}) const;
+
+  protected:
+    // Whatever changes under a canvas, the UI lays out anew.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

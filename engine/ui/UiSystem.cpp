@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -42,6 +41,11 @@ UiSystem::UiSystem() = default;
 
 UiSystem::~UiSystem() = default;
 
+void UiSystem::MarkChanged(Engine& engine) {
+    if (auto* ui = engine.GetSystem<UiSystem>())
+        ui->MarkChanged();
+}
+
 void UiSystem::SetScreenSize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -70,52 +74,23 @@ SDL_Point UiSystem::ScreenSize() const {
     return renderer_ ? renderer_->OutputSize() : SDL_Point{width_, height_};
 }
 
-const std::vector<UiSystem::Element>& UiSystem::Elements() const {
+const std::vector<UiElement>& UiSystem::Elements() const {
     if (!laidOut_)
         Layout();
     return elements_;
 }
 
 void UiSystem::Layout() const {
-    elements_.clear();
     laidOut_ = true;
-    if (!engine_)
+    if (!engine_) {
+        elements_.clear();
         return;
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : engine_->FindObjectsOfType<Canvas>()) {
-        const Object* parent = canvas->GetObject().Parent();
-        if (!parent || !parent->GetComponentInParent<Canvas>())
-            roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    const SDL_Point size = ScreenSize();
-    for (Canvas* canvas : roots) {
-        if (!canvas->IsActiveAndEnabled())
-            continue;
-        Visit(canvas->GetObject(), canvas->RectFor(size.x, size.y),
-              canvas->ScaleFor(size.x, size.y), size.y);
-    }
-}
-
-void UiSystem::Visit(Object& object, const UiRect& parent, float scale, int height) const {
-    if (!object.ActiveInHierarchy())
-        return;
-    UiRect rect = parent;
-    const auto* transform = object.GetComponent<RectTransform>();
-    if (transform && !object.GetComponent<Canvas>())
-        rect = transform->Place(parent, object.LocalScale());
-    const SDL_FRect pixels{rect.x * scale, static_cast<float>(height) - (rect.y + rect.h) * scale,
-                           rect.w * scale, rect.h * scale};
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled())
-            elements_.push_back({graphic, pixels, scale});
-    for (Object* child : object.Children())
-        Visit(*child, rect, scale, height);
+    tree_.Layout(*engine_, ScreenSize(), elements_);
 }
 
 Graphic* UiSystem::GraphicAt(Vec2 position) const {
-    const std::vector<Element>& elements = Elements();
+    const std::vector<UiElement>& elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* graphic = it->graphic.Get();
         if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
@@ -126,7 +101,7 @@ Graphic* UiSystem::GraphicAt(Vec2 position) const {
 }
 
 std::optional<SDL_FRect> UiSystem::ScreenRect(const Object& object) const {
-    for (const Element& element : Elements()) {
+    for (const UiElement& element : Elements()) {
         const Graphic* graphic = element.graphic.Get();
         if (graphic && &graphic->GetObject() == &object)
             return element.rect;
@@ -234,7 +209,7 @@ void UiSystem::Draw(Renderer& renderer) {
     if (!fonts_)
         fonts_ = std::make_unique<FontLibrary>();
     Layout();
-    for (const Element& element : elements_) {
+    for (const UiElement& element : elements_) {
         Graphic* graphic = element.graphic.Get();
         // Clear graphics (areas that only catch pointers) change no pixel.
         if (!graphic || element.rect.w <= 0.f || element.rect.h <= 0.f ||

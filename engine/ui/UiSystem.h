@@ -4,7 +4,8 @@
 // lowest sort order first, each in hierarchy order. Add it after the input system, so it sees
 // this frame's touches; it finds the renderer by itself and, with none, lays out for the size
 // given to SetScreenSize. A frame without touches is laid out only when it is drawn or asked
-// where something is, so long headless runs that draw nothing pay nothing for the UI.
+// where something is, so long headless runs that draw nothing pay nothing for the UI; which
+// objects are laid out is found again only after a change under a canvas (UiTree).
 #include <SDL2/SDL_rect.h>
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/core/Weak.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -33,6 +35,11 @@ class UiSystem final : public System {
 
     // The output size in pixels used while there is no renderer.
     void SetScreenSize(int width, int height);
+    // Something under a canvas was shown, hidden, added or taken away (called by the UI
+    // components themselves).
+    void MarkChanged() { tree_.MarkChanged(); }
+    // Tells the engine's UI system, if it has one, that something under a canvas changed.
+    static void MarkChanged(Engine& engine);
 
     // Some pointer (or the given one) is over a graphic that takes pointers.
     bool IsPointerOverUi() const;
@@ -48,11 +55,6 @@ class UiSystem final : public System {
     void BeginFrame(Engine& engine) override;
 
   private:
-    struct Element {
-        Weak<Graphic> graphic;  // weak: objects go away between a layout and its next use
-        SDL_FRect rect;         // output pixels
-        float scale;            // output pixels per canvas unit
-    };
     struct Pointer {
         Weak<Object> pressed;  // the handler object it went down on
         Weak<Object> over;     // the handler object under it now
@@ -63,8 +65,7 @@ class UiSystem final : public System {
     SDL_Point ScreenSize() const;
     void Layout() const;
     // The layout of this frame, made now if nothing needed it yet.
-    const std::vector<Element>& Elements() const;
-    void Visit(Object& object, const UiRect& parent, float scale, int height) const;
+    const std::vector<UiElement>& Elements() const;
     void DispatchPointers();
     void MoveOver(Pointer& pointer, Object* now, const PointerEvent& event);
     void Release(Pointer& pointer, Object* now, const PointerEvent& event);
@@ -78,7 +79,8 @@ class UiSystem final : public System {
     int width_ = 1280;
     int height_ = 720;
     // A cache of the frame's layout, filled by const queries too.
-    mutable std::vector<Element> elements_;
+    mutable UiTree tree_;
+    mutable std::vector<UiElement> elements_;
     mutable bool laidOut_ = false;
     std::map<int, Pointer> pointers_;
 };

@@ -101,10 +101,20 @@ TEST_F(PlacementsTest, WithoutAMediatorTheInterstitialPlacementLogsAndShowsNothi
 
 TEST_F(PlacementsTest, BannersFollowThePlayerFromTheSplashToALevelAndBack) {
     BootOnline(kSplash);
-    RunFor(1.9);
+    RunFrames(3);
     EXPECT_TRUE(Overlay().Banners().empty()) << "the splash shows no banner";
-    ASSERT_TRUE(RunUntilScene(kMenu, 0.2)) << "the rest of the splash's 2 s";
+    ASSERT_TRUE(RunUntilScene(kMenu, 0.1)) << "the rest of the splash's tenth of a second";
+    RunFor(0.6);  // a banner fills half a second after it is asked for
     EXPECT_TRUE(BannerUp(AdFormat::Banner));
+    const auto bannersLoaded = [this] {
+        int banners = 0;
+        for (const auto& e : Services().Events())
+            banners +=
+                e.event == "loaded" && e.slot.network == sdk::ads::AdNetwork::AdMob &&
+                (e.slot.format == AdFormat::Banner || e.slot.format == AdFormat::MediumRectangle);
+        return banners;
+    };
+    const int loadedAtMenu = bannersLoaded();
     EXPECT_FALSE(BannerUp(AdFormat::MediumRectangle));
 
     Tap("Canvas/MainPanel/Settings");
@@ -130,13 +140,8 @@ TEST_F(PlacementsTest, BannersFollowThePlayerFromTheSplashToALevelAndBack) {
     RunFrames(2);
     EXPECT_TRUE(BannerUp(AdFormat::Banner));
     EXPECT_FALSE(BannerUp(AdFormat::MediumRectangle));
-    // One standard banner and one rectangle banner were ever made: the ad objects lived on.
-    int banners = 0;
-    for (const auto& e : Services().Events())
-        banners +=
-            e.event == "loaded" && e.slot.network == sdk::ads::AdNetwork::AdMob &&
-            (e.slot.format == AdFormat::Banner || e.slot.format == AdFormat::MediumRectangle);
-    EXPECT_EQ(banners, 2);
+    // No banner was made again on the way to the level and back: the ad objects lived on.
+    EXPECT_EQ(bannersLoaded(), loadedAtMenu);
 }
 
 TEST_F(PlacementsTest, TheAdObjectsLiveForTheRunAndALaterCopyLeavesThemInPlace) {

@@ -35,7 +35,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                           "--uncapped",
                                           "--verbose",
                                           "--audio-out",
-                                          "mix.WAV"});
+                                          "mix.WAV",
+                                          "--renderer",
+                                          "software"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -58,6 +60,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o.uncapped);
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.audioOut, "mix.WAV");
+    EXPECT_EQ(o.painter, engine::PainterChoice::Software);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "gpu"}).options.painter, engine::PainterChoice::Gpu);
+    EXPECT_EQ(ParseCommandLine({}).options.painter, engine::PainterChoice::Automatic);
 }
 
 TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
@@ -89,6 +94,7 @@ TEST(CommandLineTest, RejectsBadValuesWithTheOptionNamed) {
         {{"--set", "Coins=2147483648"}, "32-bit"},
         {{"--ads"}, "--ads needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--renderer", "opengl"}, "--renderer needs gpu or software, got 'opengl'"},
         {{"--headless", "Level"}, "unknown option 'Level'"},
         {{"--headless=no"}, "--headless takes no value, got 'no'"},
         {{"--frame-stats"}, "--frame-stats needs --report"},

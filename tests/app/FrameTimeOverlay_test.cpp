@@ -47,6 +47,8 @@ TEST(FrameTimeOverlay, F2TogglesTheReadout) {
         EXPECT_LT(corner().r, 0.6f);
         EXPECT_NE(overlay.Reading().find(" ms"), std::string::npos) << overlay.Reading();
         EXPECT_NE(overlay.Reading().find(" fps"), std::string::npos) << overlay.Reading();
+        // Who draws: our raster, in this headless output.
+        EXPECT_NE(overlay.Reading().find(" software"), std::string::npos) << overlay.Reading();
     }
 }
 

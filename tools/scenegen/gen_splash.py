@@ -7,7 +7,7 @@ import ads_placement
 
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#101820"}]),
-    obj("Sceneswitch", [{"type": "Sceneswitch", "time": 2}]),
+    obj("Sceneswitch", [{"type": "Sceneswitch", "time": 0, "shortest": 0.1}]),
     obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
         obj("Background", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png",
                                             raycast=False)]),

@@ -24,8 +24,9 @@ TerrainStrip& AddGround(engine::Engine& e, std::vector<engine::Vec2> surface) {
     return ground;
 }
 
-TEST_F(RenderTest, GroundCoversTheOutputFromJustBelowItsLowestPointOnlyWhenSolidThroughout) {
-    ASSERT_TRUE(Start());
+TEST_P(DrawingTest, GroundCoversTheOutputFromJustBelowItsLowestPointOnlyWhenSolidThroughout) {
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     const engine::RenderView view = *R().MainView();
     // Lowest point of the line in view: y -0.3, output row 120.
@@ -65,10 +66,11 @@ TEST_F(RenderTest, GroundCoversTheOutputFromJustBelowItsLowestPointOnlyWhenSolid
     }
 }
 
-TEST_F(RenderTest, WhatGroundHidesIsLeftOutButEverythingElseStillShows) {
+TEST_P(DrawingTest, WhatGroundHidesIsLeftOutButEverythingElseStillShows) {
     WriteImage("red.png", 400, 200, [](int, int) { return kRed; });
     WriteImage("blue.png", 40, 40, [](int, int) { return kBlue; });
-    ASSERT_TRUE(Start());
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto behind = [&](const char* picture, engine::Vec2 at, int order) {
         auto& o = E().CreateObject(picture);

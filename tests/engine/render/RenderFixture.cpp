@@ -20,10 +20,17 @@ void RenderTest::SetUp() {
 
 void RenderTest::TearDown() {
     engine_.reset();
+    if (offscreenVideo_)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     std::filesystem::remove_all(assetDir_);
 }
 
-bool RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots, engine::RenderMode mode) {
+bool RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots, engine::RenderMode mode,
+                       engine::PainterChoice painter) {
+    if (mode == engine::RenderMode::Window) {
+        offscreenVideo_ = true;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
     const engine::Json project = {
         {"scenes", {{{"name", "Sprites"}, {"file", "scenes/sprites.json"}}}},
         {"sortingLayers", {"Background", "Default", "snow", "Foreground", "UI"}},
@@ -41,6 +48,7 @@ bool RenderTest::Start(int qualityLevel, bool drawOnlyForScreenshots, engine::Re
     auto renderOptions = engine::RendererOptions::FromProject(settings, true);
     renderOptions.drawOnlyForScreenshots = drawOnlyForScreenshots;
     renderOptions.mode = mode;
+    renderOptions.painter = painter;
     std::unique_ptr<engine::Renderer> renderer;
     try {
         renderer = std::make_unique<engine::Renderer>(*engine_, renderOptions);
@@ -81,6 +89,10 @@ void RenderTest::WriteImage(const std::string& relativePath, int width, int heig
     std::filesystem::create_directories(file.parent_path());
     ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(s);
+}
+
+std::string OutputName(const ::testing::TestParamInfo<Output>& info) {
+    return info.param.name;
 }
 
 ::testing::AssertionResult Near(engine::Color actual, engine::Color expected, float tolerance) {

@@ -13,14 +13,15 @@ using engine::Color;
 
 // The camera sees 0.9 units up from the middle of 180 pixels: 100 pixels a unit, and world
 // (0, 0) at pixel (160, 90).
-TEST_F(RenderTest, SpritesLandWhereTheirPivotScaleAndLayerSay) {
+TEST_P(DrawingTest, SpritesLandWhereTheirPivotScaleAndLayerSay) {
     WriteImage("red.png", 40, 40, [](int, int) { return kRed; });
     WriteImage("blue.png", 40, 40, [](int, int) { return kBlue; });
     WriteImage("corner.png", 20, 20, [](int, int) { return kGreen; });
     // Bottom-left pivot, 0.4 units wide: 50 pixels make a unit.
     std::ofstream(AssetDir() / "manifest.json")
         << R"({"files": {"corner.png": {"pivot": [0, 1], "worldSize": [0.4, 0.4]}}})";
-    Start();
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     ASSERT_FALSE(E().LoadSceneNow(0));
     E().Frame();
 
@@ -44,9 +45,10 @@ TEST_F(RenderTest, SpritesLandWhereTheirPivotScaleAndLayerSay) {
 }
 
 // Turned images are drawn as triangles, cut to the output before the software renderer sees them.
-TEST_F(RenderTest, TurnedSpriteReachingFarPastTheOutputCoversIt) {
+TEST_P(DrawingTest, TurnedSpriteReachingFarPastTheOutputCoversIt) {
     WriteImage("wide.png", 1024, 512, [](int x, int) { return x < 512 ? kRed : kBlue; });
-    Start();
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto& object = E().CreateObject("Wide");
     object.SetRotation(2.f);
@@ -60,8 +62,9 @@ TEST_F(RenderTest, TurnedSpriteReachingFarPastTheOutputCoversIt) {
     EXPECT_TRUE(Near(R().ReadPixel(0, 0), kRed));
 }
 
-TEST_F(RenderTest, TerrainStripFillsBelowItsSurfaceWithAGradientAndGrassEdge) {
-    Start();
+TEST_P(DrawingTest, TerrainStripFillsBelowItsSurfaceWithAGradientAndGrassEdge) {
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto& ground = E().CreateObject("Ground").AddComponent<engine::TerrainStrip>();
     ground.surface = {{-2, 0}, {0, 0.2f}, {2, 0}};
@@ -84,10 +87,11 @@ TEST_F(RenderTest, TerrainStripFillsBelowItsSurfaceWithAGradientAndGrassEdge) {
         << "ground under the slope";
 }
 
-TEST_F(RenderTest, TexturedTerrainRepeatsItsTileAlongTheSurface) {
+TEST_P(DrawingTest, TexturedTerrainRepeatsItsTileAlongTheSurface) {
     // Left half red, right half blue; one tile per 0.4 units.
     WriteImage("soil.png", 8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
-    Start();
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto& ground = E().CreateObject("Ground").AddComponent<engine::TerrainStrip>();
     ground.surface = {{-1.6f, 0}, {1.6f, 0}};
@@ -106,9 +110,10 @@ TEST_F(RenderTest, TexturedTerrainRepeatsItsTileAlongTheSurface) {
     EXPECT_TRUE(Near(R().ReadPixel(125, 140), kRed, 0.1f)) << "left of the origin too";
 }
 
-TEST_F(RenderTest, QualityLevelChangesParticlesBackgroundLayersAndFiltering) {
+TEST_P(DrawingTest, QualityLevelChangesParticlesBackgroundLayersAndFiltering) {
     WriteImage("far.png", 20, 20, [](int, int) { return kBlue; });
-    Start(2);
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto& farObject = E().CreateObject("Far");
     auto& far = farObject.AddComponent<engine::SpriteRenderer>();
@@ -134,9 +139,10 @@ TEST_F(RenderTest, QualityLevelChangesParticlesBackgroundLayersAndFiltering) {
     EXPECT_FALSE(Near(R().ReadPixel(160, 90), kBlue)) << "low quality draws one layer";
 }
 
-TEST_F(RenderTest, UnknownSortingLayerIsReportedAndDrawnInDefault) {
+TEST_P(DrawingTest, UnknownSortingLayerIsReportedAndDrawnInDefault) {
     WriteImage("red.png", 20, 20, [](int, int) { return kRed; });
-    Start();
+    if (!StartOn())
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kBlack);
     auto& sprite = E().CreateObject("Odd").AddComponent<engine::SpriteRenderer>();
     sprite.sprite = E().GetAssets().Load<engine::Sprite>("red.png");
@@ -148,6 +154,8 @@ TEST_F(RenderTest, UnknownSortingLayerIsReportedAndDrawnInDefault) {
     EXPECT_EQ(log.Lines().size(), 1u) << "reported once, not every frame";
     EXPECT_TRUE(Near(R().ReadPixel(160, 90), kRed));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOutput, DrawingTest, ::testing::ValuesIn(kOutputs), OutputName);
 
 }  // namespace
 }  // namespace rendertest

@@ -63,10 +63,10 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     BootOnline(kSplash);
     RunFrames(1);
     EXPECT_TRUE(Analytics().IsInitialized());
-    RunFor(1.8);
-    EXPECT_EQ(Engine().ActiveSceneIndex(), kSplash) << "the splash stays for its 2 s";
-    RunFor(0.2);
-    ASSERT_TRUE(RunUntilScene(kMenu));
+    RunFor(0.05);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kSplash) << "the splash stays up a tenth of a second";
+    RunFor(0.1);
+    EXPECT_EQ(Engine().ActiveSceneIndex(), kMenu) << "and no longer: the menu loads at once";
 
     // First start: consent over the main panel, sound on.
     EXPECT_TRUE(Shown("Canvas/MainPanel"));

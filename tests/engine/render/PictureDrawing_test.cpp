@@ -1,7 +1,3 @@
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,12 +14,10 @@
 namespace rendertest {
 namespace {
 
-// The GL renderer's tests: they skip where no accelerated renderer can be made.
-class AcceleratedTest : public RenderTest {
+// Pictures as the painters' own ways of drawing them (atlas pages, scaled copies, composed
+// backgrounds, cut-up pictures) must show them; the GPU runs skip where no GL can be made.
+class PictureTest : public DrawingTest {
   protected:
-    bool StartAccelerated(int qualityLevel) {
-        return Start(qualityLevel, false, engine::RenderMode::OffscreenAccelerated);
-    }
     // Four coloured quarters show any mirroring or offset of a copy.
     void WriteQuarters(const std::string& name, int size) const {
         WriteImage(name, size, size, [size](int x, int y) {
@@ -31,12 +25,6 @@ class AcceleratedTest : public RenderTest {
             return y < half ? (x < half ? kRed : kGreen) : (x < half ? kBlue : kWhite);
         });
     }
-
-  private:
-#if defined(__SANITIZE_ADDRESS__)
-    // The GL driver keeps what it allocates for the life of the process; not ours to free.
-    __lsan::ScopedDisabler driverAllocations_;
-#endif
 };
 
 using engine::Color;
@@ -45,11 +33,11 @@ const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // On the GPU a picture drawn in two frames moves into a shared atlas page; what is drawn from
 // the page must be the same picture, the right way up, in the same drawing order.
-TEST_F(AcceleratedTest, SpritesLookTheSameOnceTheyShareAnAtlasPage) {
+TEST_P(PictureTest, SpritesLookTheSameOnceTheyShareAnAtlasPage) {
     WriteQuarters("quarters.png", 32);
     WriteImage("dot.png", 8, 8, [](int, int) { return kGreen; });
-    if (!StartAccelerated(0))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(0))
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kGrey);
     const auto quarters = E().GetAssets().Load<engine::Sprite>("quarters.png");
     const auto dot = E().GetAssets().Load<engine::Sprite>("dot.png");
@@ -83,10 +71,10 @@ TEST_F(AcceleratedTest, SpritesLookTheSameOnceTheyShareAnAtlasPage) {
 // A large magnified picture is drawn on the GPU from a copy scaled once; it must show the same
 // picture in the same place frame after frame as it moves by parts of a pixel, mirrored and
 // tinted as asked.
-TEST_F(AcceleratedTest, LargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
+TEST_P(PictureTest, LargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
     WriteQuarters("big.png", 128);
-    if (!StartAccelerated(2))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     // 200 pixels a unit: the picture covers 256x256 pixels, x 32..288 around the middle.
     AddCamera({0, 0}, 0.45f, kGrey);
     auto& object = E().CreateObject("Big");
@@ -122,13 +110,13 @@ TEST_F(AcceleratedTest, LargeMagnifiedPicturesLookTheSameFromAScaledCopy) {
 
 // Background layers that hold still on the output are drawn from one copy composed of them;
 // every change to the stack must show in the frame it is made, and the frames after it.
-TEST_F(AcceleratedTest, BackgroundLayersShowEveryChangeWhileTheyAreComposed) {
+TEST_P(PictureTest, BackgroundLayersShowEveryChangeWhileTheyAreComposed) {
     // Red above, see-through below: the camera's colour must show through the copy.
     WriteImage("sky.png", 32, 32, [](int, int y) { return y < 16 ? kRed : kRed.WithAlpha(0); });
     WriteImage("white.png", 8, 8, [](int, int) { return kWhite; });
     WriteImage("dot.png", 8, 8, [](int, int) { return kGreen; });
-    if (!StartAccelerated(2))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     engine::Camera& camera = AddCamera({0, 0}, 0.9f, kGrey);
     auto layer = [&](const std::string& name, const char* picture, float scale,
                      int backgroundLayer) -> engine::SpriteRenderer& {
@@ -196,11 +184,11 @@ TEST_F(AcceleratedTest, BackgroundLayersShowEveryChangeWhileTheyAreComposed) {
 
 // The copy of a background stack is kept while ground in front hides its lower rows; once the
 // ground drops, the rows it hid show the stack, not the camera's colour.
-TEST_F(AcceleratedTest, AComposedBackgroundShowsTheRowsGroundHidWhenItWasComposed) {
+TEST_P(PictureTest, AComposedBackgroundShowsTheRowsGroundHidWhenItWasComposed) {
     WriteImage("sky.png", 8, 8, [](int, int) { return kRed; });
     WriteImage("hill.png", 8, 8, [](int, int) { return kBlue; });
-    if (!StartAccelerated(2))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     engine::Camera& camera = AddCamera({0, 0}, 0.9f, kGrey);
     auto layer = [&](const char* picture, engine::Vec2 at, float scale, int backgroundLayer) {
         auto& o = E().CreateObject(picture);
@@ -240,11 +228,11 @@ TEST_F(AcceleratedTest, AComposedBackgroundShowsTheRowsGroundHidWhenItWasCompose
 }
 
 // A background layer drawn as geometry between pictures keeps its place in the stack.
-TEST_F(AcceleratedTest, BackgroundGeometryKeepsItsPlaceBetweenPictures) {
+TEST_P(PictureTest, BackgroundGeometryKeepsItsPlaceBetweenPictures) {
     WriteImage("red.png", 8, 8, [](int, int) { return kRed; });
     WriteImage("white.png", 8, 8, [](int, int) { return kWhite; });
-    if (!StartAccelerated(2))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kGrey);
     auto picture = [&](const char* file, int order, Color tint) {
         auto& o = E().CreateObject(file);
@@ -274,7 +262,7 @@ TEST_F(AcceleratedTest, BackgroundGeometryKeepsItsPlaceBetweenPictures) {
 // Clear parts of a large magnified picture are left out and solid parts drawn unblended; the
 // output must not show it. The reference picture differs by one step of alpha (none clear, none
 // solid), which no pixel may show by more than a step or two.
-TEST_F(AcceleratedTest, LargePicturesLookTheSameWithTheirClearPartsLeftOut) {
+TEST_P(PictureTest, LargePicturesLookTheSameWithTheirClearPartsLeftOut) {
     // Solid in the middle, half see-through around it, clear in the corners; the disc's edge
     // starts on the first pixel of a cell, where filtering reaches into its clear neighbour.
     auto disc = [](int nudge) {
@@ -288,8 +276,8 @@ TEST_F(AcceleratedTest, LargePicturesLookTheSameWithTheirClearPartsLeftOut) {
     };
     WriteImage("disc.png", 128, 128, disc(0));
     WriteImage("reference.png", 128, 128, disc(1));
-    if (!StartAccelerated(2))
-        GTEST_SKIP() << "no accelerated renderer here";
+    if (!StartOn(2))
+        GTEST_SKIP() << "no such output here";
     AddCamera({0, 0}, 0.9f, kGrey);
     auto& object = E().CreateObject("Disc");
     object.SetLocalScale({2.f, 2.f});
@@ -319,9 +307,9 @@ TEST_F(AcceleratedTest, LargePicturesLookTheSameWithTheirClearPartsLeftOut) {
 }
 
 // Geometry opaque throughout goes without blending; anything see-through must still blend.
-TEST_F(AcceleratedTest, GeometryBlendsOnlyWhereItIsSeeThrough) {
-    if (!StartAccelerated(0))
-        GTEST_SKIP() << "no accelerated renderer here";
+TEST_P(PictureTest, GeometryBlendsOnlyWhereItIsSeeThrough) {
+    if (!StartOn(0))
+        GTEST_SKIP() << "no such output here";
     R().FillRect({0, 0, kWidth, kHeight}, kRed);
     auto quad = [&](float x, SDL_Color top, SDL_Color bottom) {
         const SDL_Vertex corners[4] = {{{x, 0}, top, {0, 0}},
@@ -337,6 +325,8 @@ TEST_F(AcceleratedTest, GeometryBlendsOnlyWhereItIsSeeThrough) {
     EXPECT_TRUE(Near(R().ReadPixel(120, 2), kBlue, 0.08f)) << "opaque end of a fading quad";
     EXPECT_TRUE(Near(R().ReadPixel(120, 39), kRed, 0.08f)) << "the clear end shows what is beneath";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOutput, PictureTest, ::testing::ValuesIn(kOutputs), OutputName);
 
 }  // namespace
 }  // namespace rendertest
