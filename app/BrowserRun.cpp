@@ -61,8 +61,8 @@ void RunFrame() {
         }
         if (++run.frames == 1)
             EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
-        more = !run.engine->App().QuitRequested() &&
-               !(run.maxFrames && run.frames >= *run.maxFrames);
+        more =
+            !run.engine->App().QuitRequested() && !(run.maxFrames && run.frames >= *run.maxFrames);
     } while (more && run.clock && run.clock->Racing() &&
              emscripten_get_now() - began < kRacingMilliseconds);
     if (more)

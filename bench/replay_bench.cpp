@@ -44,7 +44,8 @@ constexpr app::LevelChoice kRacedLevel{0, 0, 0};
 constexpr int kMaxFrames = 60 * 400;
 
 double StepSeconds() {
-    static const double step = engine::ProjectSettings::Load(app::DataDir() / "project.json").fixedStep;
+    static const double step =
+        engine::ProjectSettings::Load(app::DataDir() / "project.json").fixedStep;
     return step;
 }
 

@@ -9,6 +9,7 @@
 // square roots, which IEEE 754 makes the same on every machine, and rounded once to float: within
 // a unit of the last place of the true value, and the same bits everywhere.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -24,28 +25,35 @@ constexpr double kTwoOverPi = 0.63661977236758134308;
 constexpr double kLn2 = 0.69314718055994530942;
 constexpr double kLog2e = 1.44269504088896340736;
 
-// sin and cos of r, |r| <= pi/4: their series to the terms below the last bit of a double.
+// The series of sin(r) / r and of cos(r) in r^2, to the terms below the last bit of a double for
+// |r| <= pi/4.
+constexpr double kSinSeries[] = {
+    1.0,          -1.0 / 6,        1.0 / 120,        -1.0 / 5040,
+    1.0 / 362880, -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000};
+constexpr double kCosSeries[] = {1.0,
+                                 -1.0 / 2,
+                                 1.0 / 24,
+                                 -1.0 / 720,
+                                 1.0 / 40320,
+                                 -1.0 / 3628800,
+                                 1.0 / 479001600,
+                                 -1.0 / 87178291200,
+                                 1.0 / 20922789888000};
+
+template <std::size_t N>
+double Series(const double (&coefficients)[N], double z) {
+    double sum = coefficients[N - 1];
+    for (std::size_t i = N - 1; i-- > 0;)
+        sum = coefficients[i] + z * sum;
+    return sum;
+}
+
 double SinNear(double r) {
-    const double z = r * r;
-    return r * (1.0 + z * (-1.0 / 6 +
-                           z * (1.0 / 120 +
-                                z * (-1.0 / 5040 +
-                                     z * (1.0 / 362880 +
-                                          z * (-1.0 / 39916800 +
-                                               z * (1.0 / 6227020800 +
-                                                    z * (-1.0 / 1307674368000))))))));
+    return r * Series(kSinSeries, r * r);
 }
 
 double CosNear(double r) {
-    const double z = r * r;
-    return 1.0 + z * (-1.0 / 2 +
-                      z * (1.0 / 24 +
-                           z * (-1.0 / 720 +
-                                z * (1.0 / 40320 +
-                                     z * (-1.0 / 3628800 +
-                                          z * (1.0 / 479001600 +
-                                               z * (-1.0 / 87178291200 +
-                                                    z * (1.0 / 20922789888000))))))));
+    return Series(kCosSeries, r * r);
 }
 
 // x reduced by whole quarter turns to |r| <= pi/4 (about), and how many quarter turns, mod 4.
