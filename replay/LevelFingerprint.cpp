@@ -57,6 +57,39 @@ const engine::Json& Need(const engine::Json* found, const std::string& file,
     return *found;
 }
 
+// What is seen and heard of a run and plays no part in it: sounds, cameras, pictures, and whole
+// canvases (the controls on screen reach a run only as the controls it records).
+bool Presentation(const engine::Json& component) {
+    static const std::set<std::string, std::less<>> kTypes = {
+        "AudioSource", "Camera", "CameraFollow", "FollowCamera", "SpriteRenderer"};
+    return component.is_object() && kTypes.count(component.value("type", ""));
+}
+
+bool IsCanvas(const engine::Json& object) {
+    for (const engine::Json& component : ListOf(&object, "components"))
+        if (component.is_object() && component.value("type", "") == "Canvas")
+            return true;
+    return false;
+}
+
+// The value without what only presents a run, anywhere in it.
+engine::Json Simulated(const engine::Json& value) {
+    if (value.is_array()) {
+        engine::Json out = engine::Json::array();
+        for (const engine::Json& item : value)
+            if (!(item.is_object() && (IsCanvas(item) || Presentation(item))))
+                out.push_back(Simulated(item));
+        return out;
+    }
+    if (value.is_object()) {
+        engine::Json out = engine::Json::object();
+        for (const auto& [key, item] : value.items())
+            out[key] = Simulated(item);
+        return out;
+    }
+    return value;
+}
+
 // Every data file the value names ("prefabs/...json", "levels/...json"), by its path.
 void FindFiles(const engine::Json& value, const fs::path& dataDir, std::set<std::string>& out) {
     if (value.is_string()) {
@@ -76,9 +109,10 @@ std::uint64_t Fingerprint(const fs::path& dataDir,
     Hash hash;
     std::set<std::string> files;
     for (const auto& [name, value] : roots) {
+        const engine::Json simulated = Simulated(*value);
         hash.Add(name);
-        hash.Add(value->dump());
-        FindFiles(*value, dataDir, files);
+        hash.Add(simulated.dump());
+        FindFiles(simulated, dataDir, files);
     }
     std::set<std::string> done;
     while (!files.empty()) {
@@ -87,7 +121,7 @@ std::uint64_t Fingerprint(const fs::path& dataDir,
         if (!done.insert(file).second)
             continue;
         // Read again whole, in the same form whatever its layout: parsed, then written.
-        const engine::Json data = engine::ReadJsonFile(dataDir / file, file);
+        const engine::Json data = Simulated(engine::ReadJsonFile(dataDir / file, file));
         hash.Add(file);
         hash.Add(data.dump());
         std::set<std::string> named;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -30,9 +31,11 @@ TEST(LevelFingerprint, EachLevelAndVehicleHasItsOwnAndItIsStable) {
 }
 
 // A copy of the data with one of level 7's parts changed: level 7 is another level now,
-// level 3 is not.
+// level 3 is not. In a bike level, what the player sees and hears may change; where its finish
+// stands may not.
 TEST(LevelFingerprint, ChangingALevelsPartChangesThatLevelsAlone) {
-    const fs::path copy = fs::temp_directory_path() / "tt_fingerprint_data";
+    const fs::path copy =
+        fs::temp_directory_path() / ("tt_fingerprint_data-" + std::to_string(getpid()));
     fs::remove_all(copy);
     fs::copy(kData, copy, fs::copy_options::recursive);
     const replay::LevelId seven{replay::Flow::Career, 0, 6, 0};
@@ -45,6 +48,26 @@ TEST(LevelFingerprint, ChangingALevelsPartChangesThatLevelsAlone) {
     std::ofstream(part) << moved.dump();
     EXPECT_NE(replay::LevelFingerprint(copy, seven), before7);
     EXPECT_EQ(replay::LevelFingerprint(copy, three), before3);
+
+    const replay::LevelId bike{replay::Flow::Bike, 0, 2, 1};
+    const std::uint64_t beforeBike = replay::LevelFingerprint(copy, bike);
+    const fs::path scene = copy / "scenes/bikeflow/level2.json";
+    engine::Json level = engine::ReadJsonFile(scene, "level2.json");
+    for (engine::Json& object : level["objects"]) {
+        if (object.contains("components"))
+            for (engine::Json& component : object["components"])
+                if (component.at("type") == "AudioSource")
+                    component["clip"] = "sounds/another.ogg";
+        if (object["name"] == "Canvas")
+            object["children"].push_back({{"name", "Note"}, {"components", engine::Json::array()}});
+    }
+    std::ofstream(scene) << level.dump();
+    EXPECT_EQ(replay::LevelFingerprint(copy, bike), beforeBike);
+    for (engine::Json& object : level["objects"])
+        if (object["name"] == "Finish")
+            object["position"] = {1.0, 2.0};
+    std::ofstream(scene) << level.dump();
+    EXPECT_NE(replay::LevelFingerprint(copy, bike), beforeBike);
     fs::remove(copy / "scenes/level.json");
     EXPECT_THROW(replay::LevelFingerprint(copy, three), engine::DataError);
     fs::remove_all(copy);
