@@ -56,10 +56,18 @@ double CosNear(double r) {
     return Series(kCosSeries, r * r);
 }
 
+// Which of the four quarter turns the whole number k of them ends in (k may be far past what an
+// integer holds, after a spin gone wild).
+int QuarterOf(double k) {
+    if (std::fabs(k) < 0x1p62)
+        return static_cast<int>(static_cast<std::int64_t>(k) & 3);
+    return static_cast<int>(std::fmod(std::fmod(k, 4.0) + 4.0, 4.0));
+}
+
 // x reduced by whole quarter turns to |r| <= pi/4 (about), and how many quarter turns, mod 4.
 double Reduce(double x, int& quarter) {
     const double k = std::nearbyint(x * kTwoOverPi);
-    quarter = static_cast<int>(static_cast<std::int64_t>(k) & 3);
+    quarter = QuarterOf(k);
     return ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
 }
 
