@@ -69,6 +69,9 @@ bool ReplayPlayer::Play(engine::Engine& engine, replay::Replay run, Start start)
         startProfile_["Mode"] = run.level.mode;
         startProfile_["LevelNo"] = run.level.level;
         startProfile_["CurrentVehicle"] = run.level.vehicle;
+        // The coin counter counts what the run picks up from nothing: a replay fills no purse,
+        // and counting up from the player's would look as if it did.
+        startProfile_["Coins"] = 0;
     } else {
         startProfile_["selectedBike"] = run.level.vehicle;
     }

@@ -212,6 +212,7 @@ TEST_F(ReplaysTest, WatchingTouchesNothingOfThePlayers) {
     PlayTo(*engine, static_cast<int>(run.steps.size()) + 200);
     ASSERT_TRUE(player.Decided());
     EXPECT_EQ(player.Decided()->outcome, Outcome::Finish);
+    EXPECT_EQ(engine->Profile().GetInt("Coins"), run.coins) << "the counter counts the run's own";
     player.Leave(*engine, "");
     EXPECT_EQ(engine->Profile().Values(), before) << "no coins, unlocks or records";
     EXPECT_EQ(game::RunRecord::Current().flatLevel, 3) << "the player's last run is theirs again";
