@@ -36,8 +36,9 @@ TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
     double floatSteps = 0.0;
     for (int i = 1; i <= 180000; ++i) {
         floatSteps += 0.02f;
-        if (i == 722)
+        if (i == 722) {
             EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "00:14:44");
+        }
     }
     EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "60:00:00");
     EXPECT_EQ(SceneConrtoller::ClockText(6000.0), "100:00:00");
