@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 
 namespace game {
+class MotorController;
 class MotorInput;
 }  // namespace game
 
@@ -18,7 +20,7 @@ class Autopilot final : public engine::System {
     // How to take a stretch of road.
     enum class Pace {
         Cruise,   // steady speed
-        Charge,   // fast and no braking: the run-up to a loop
+        Charge,   // fast, braking only well past the charge speed: the run-up to a loop
         Loop,     // round the loop: gas, hands off the leaning
         Careful,  // slowly, wheels down: over the crest under saw blades
     };
@@ -34,6 +36,7 @@ class Autopilot final : public engine::System {
         float speed = 0.f;  // metres per second toward the finish (+x)
         bool onGround = false;
         Pace pace = Pace::Cruise;
+        float slope = 0.f;  // degrees of the road under the vehicle, uphill positive
     };
     struct Controls {
         bool gas = false;
@@ -53,14 +56,20 @@ class Autopilot final : public engine::System {
         float groundNoseDown;
         float flipRisk;
         float airLevel;
+        float carefulSpeed;  // over a crest under saw blades
     };
     // Tuned on the mode-0 courses with all four vehicles.
-    static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
-    // Faster on the open road and braking later: how a good player takes the same courses,
-    // measured for the levels' gold times.
-    static constexpr Style kBoldStyle = {0.4f, 17.f, 21.f, 25.f, -30.f, 45.f, 8.f};
+    static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f, 6.5f};
+    // A careful driver keeps under a vehicle's top speed; a bold one, as a good player, drives
+    // it flat out and brakes later (how the levels' gold times are measured).
+    enum class Driver { Careful, Bold };
+    // The style for a vehicle whose rear wheel tops out at `topSpeed` m/s: the careful driver
+    // cruises a little under that, so a fast vehicle is driven fast and a slow one flat out; and
+    // it takes a crest under saw blades the faster the lower its roof stands above its wheels
+    // (`height`).
+    static Style StyleFor(float topSpeed, float height, Driver driver = Driver::Careful);
 
-    explicit Autopilot(const Style& style = kVehicleStyle) : style_(style) {}
+    explicit Autopilot(Driver driver = Driver::Careful) : driver_(driver) {}
 
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
@@ -102,13 +111,19 @@ class Autopilot final : public engine::System {
   private:
     void Apply(game::MotorInput& input, const Controls& wanted);
     Pace PaceAt(float x) const;
+    // The road's slope at world x, from the ground lines built so far.
+    float SlopeAt(float x) const;
 
-    Style style_;
     bool lookUp_ = true;
     engine::Weak<game::MotorInput> input_;
+    // The motor the style was worked out for (compared, never followed).
+    const game::MotorController* styledFor_ = nullptr;
+    Driver driver_;
+    Style style_ = kVehicleStyle;
     Controls held_;
     std::vector<Stretch> road_;
-    int roadRead_ = -1;  // the parts built when the road was last read
+    std::vector<engine::Vec2> ground_;  // the ground lines built so far, left to right
+    int roadRead_ = -1;                 // the parts built when the road was last read
 };
 
 }  // namespace app

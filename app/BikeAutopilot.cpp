@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 // Tuned on the bike flow's levels with all three bicycles.
-constexpr Autopilot::Style kBicycleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f};
+constexpr Autopilot::Style kBicycleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f, 6.5f};
 
 }  // namespace
 

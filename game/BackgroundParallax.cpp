@@ -8,11 +8,14 @@
 
 namespace game {
 
+engine::Vec2 BackgroundParallax::Follow(engine::Vec2 cameraMove) const {
+    return cameraMove * (parallaxScale * (parallaxReductionFactor + 1.f));
+}
+
 engine::Vec2 BackgroundParallax::Step(engine::Vec2 layer, engine::Vec2 cameraMove,
                                       float seconds) const {
-    const engine::Vec2 goal =
-        layer + cameraMove * (parallaxScale * (parallaxReductionFactor + 1.f));
-    return engine::Lerp(layer, goal, std::clamp(smoothing * seconds, 0.f, 1.f));
+    return engine::Lerp(layer, layer + Follow(cameraMove),
+                        std::clamp(smoothing * seconds, 0.f, 1.f));
 }
 
 void BackgroundParallax::Awake() {
@@ -26,8 +29,12 @@ void BackgroundParallax::Awake() {
 }
 
 void BackgroundParallax::Start() {
-    if (const engine::Object* camera = cam.Get())
-        previousCamPos = camera->Position();
+    const engine::Object* camera = cam.Get();
+    if (!camera)
+        return;
+    previousCamPos = camera->Position();
+    if (useLayoutCamera)
+        GetObject().SetPosition(GetObject().Position() + Follow(previousCamPos - layoutCamera));
 }
 
 void BackgroundParallax::FixedUpdate() {

@@ -154,6 +154,9 @@ void GameManager::StartLevel() {
             level->SetActive(true);
     }
     SetShown(course.Get(), currentLevel >= kLevelsPerMode);
+    // The fail panel serves every level; its first hint belongs to the hint level alone.
+    SetShown(EntryAt(text, 0), currentLevel == kHintLevel);
+    SetShown(EntryAt(text, 1), false);
     if (auto* vehicle = EntryAt(vehicles, currentVehicle))
         vehicle->SetActive(true);
     clock_ = RunClock(static_cast<int>(std::lround(kCountdownSeconds / GetTime().fixedDeltaTime)));
@@ -347,16 +350,21 @@ void GameManager::MissionComplete() {
         return;
     isGameOver = true;
     RecordOutcome("complete", "finish");
-    SaveFinish();
     SetShown(gameplayPanel.Get(), false);
     auto& profile = GetEngine().Profile();
+    // The time, the next level and the reward are earned together, and kept together: the
+    // count-up that follows only shows the reward, so leaving the panel early loses nothing.
+    const engine::ProfileStore::Transaction completion(profile);
+    SaveFinish();
     const std::string key = LevelsUnlockedKey(currentMode);
     const int unlocked = profile.GetInt(key);
     if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
         profile.SetInt(key, unlocked + 1);
     // A replay ends on its replay bar: no reward, no panel, no review prompt.
-    if (!replay::ReplayMode::playing)
-        StartRoutine(MissionCompleteRoutine());
+    if (replay::ReplayMode::playing)
+        return;
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), levelreward));
+    StartRoutine(MissionCompleteRoutine());
 }
 
 void GameManager::SaveFinish() {
@@ -380,6 +388,7 @@ engine::Routine GameManager::MissionCompleteRoutine() {
         sdk::ProgressionStatus::Complete,
         "Mode" + std::to_string(currentMode) + "Level Complete" + std::to_string(currentLevel));
     auto& profile = GetEngine().Profile();
+    const engine::ProfileStore::Transaction countedCompletion(profile);
     ++rateuscounter;
     profile.SetInt("RATEUSCONTER",
                    engine::SaturatingAdd(profile.GetInt("RATEUSCONTER"), rateuscounter));
@@ -424,9 +433,6 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
         coinsSource->Stop();
     for (const auto& b : button)
         SetShown(b.Get(), true);
-    auto& profile = GetEngine().Profile();
-    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"),
-                                                  doubled ? doublereward : levelreward));
     if (doubled)
         SetShown(EntryAt(button, kDoubleRewardButton), false);
 }
@@ -458,11 +464,14 @@ void GameManager::DoubleRewardDone() {
     engine::Log::Line("level Double Reward");
     RunRecord::Current().rewardDoubled = true;
     SetShown(EntryAt(button, kDoubleRewardButton), false);
+    auto& profile = GetEngine().Profile();
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), doublereward));
     AddCoins2(doublereward);
 }
 
 void GameManager::MissionFail() {
-    if (isGameOver)
+    // A run that reached the finish is won, even while its outcome waits to be shown.
+    if (isGameOver || win)
         return;
     isGameOver = true;
     RecordOutcome("fail", fuel ? "fuel" : "wreck");
@@ -476,6 +485,7 @@ engine::Routine GameManager::MissionFailRoutine() {
     ApplySoundSetting();
     if (currentLevel == kHintLevel) {
         auto& profile = GetEngine().Profile();
+        const engine::ProfileStore::Transaction countedFailure(profile);
         ++levelcounter;
         profile.SetInt("LevelText",
                        engine::SaturatingAdd(profile.GetInt("LevelText"), levelcounter));
@@ -504,7 +514,8 @@ void GameManager::Pause() {
 void GameManager::Resume() {
     GetEngine().SetTimeScale(1.f);
     SetShown(pausePanel.Get(), false);
-    SetShown(gameplayPanel.Get(), true);
+    // Paused during the countdown, the controls wait for its "Go".
+    SetShown(gameplayPanel.Get(), clock_.Started() && !isGameOver);
     ApplySoundSetting();
     shared::SoundManager::PlayButtonClick();
 }

@@ -24,6 +24,7 @@ void MotorController::Describe(engine::TypeBuilder<MotorController>& t) {
     t.Field("jumpForce", &MotorController::jumpForce);
     t.Field("fillingbar", &MotorController::fillingbar);
     t.Field("EngineSoundS", &MotorController::EngineSoundS);
+    t.Field("fuelUse", &MotorController::fuelUse, kFuelUses);
     t.Operation("DoAccelerate", &MotorController::DoAccelerate);
     t.Operation("StopAccelerate", &MotorController::StopAccelerate);
     t.Operation("DoBrake", &MotorController::DoBrake);
@@ -52,7 +53,7 @@ engine::Rigidbody2D* MotorController::WheelBody() const {
 
 void MotorController::Burn(float amount) {
     if (fillingbar)
-        fillingbar->SetFillAmount(fillingbar->FillAmount() - amount);
+        fillingbar->SetFillAmount(fillingbar->FillAmount() - amount * fuelUse);
 }
 
 void MotorController::FixedUpdate() {
@@ -60,6 +61,10 @@ void MotorController::FixedUpdate() {
     if (crashed)
         return;
     const float step = GetTime().fixedDeltaTime;
+    if (finished_) {
+        RollToAStop(step);
+        return;
+    }
     const bool grounded = groundChecker && groundChecker->isOnGround;
     engine::Rigidbody2D* wheel = WheelBody();
 
@@ -95,6 +100,16 @@ void MotorController::FixedUpdate() {
     if (jumping && engaged && wheel)
         wheel->AddForce({0.f, jumpForce}, engine::ForceMode2D::Force);
     SetEnginePitch(step);
+}
+
+void MotorController::RollToAStop(float step) {
+    brakeOn = true;
+    if (backTire)
+        backTire->useMotor = false;
+    if (bikeBody)
+        bikeBody->drag += step * static_cast<float>(brakeStep);
+    if (EngineSoundS)
+        EngineSoundS->pitch = 1.f;
 }
 
 void MotorController::SetEnginePitch(float step) {

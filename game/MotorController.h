@@ -4,6 +4,8 @@
 // while it burns fuel from the gauge and sets the engine's pitch. Every control, the jump too,
 // acts in the physics step, so a run is its controls step by step. Until the level's countdown
 // says "Go" the vehicle is held at the line: the controls may be held, but act only from then.
+// Past the finish line the controls no longer act: the brake holds until the vehicle has rolled
+// to a stop.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -23,6 +25,8 @@ class MotorController : public engine::Component {
     // Fuel burnt per physics step while driving the wheel, and while idle, braking or airborne.
     static constexpr float kDriveBurn = 0.00015f;
     static constexpr float kIdleBurn = 0.00025f;
+    // What scene data may set as a vehicle's thirst.
+    static constexpr engine::FieldRange kFuelUses{0, 10};
 
     // Degrees per second; the wheel is driven only while it turns slower than this.
     int maxBackTireTorque = -1500;
@@ -45,6 +49,8 @@ class MotorController : public engine::Component {
     bool jumpAsked = false;
     engine::Weak<engine::Image> fillingbar;
     engine::Weak<engine::AudioSource> EngineSoundS;
+    // The vehicle's thirst: both burns above are multiplied by it.
+    float fuelUse = 1.f;
 
     static void Describe(engine::TypeBuilder<MotorController>& t);
 
@@ -58,6 +64,10 @@ class MotorController : public engine::Component {
     void StopForward() { leanForward = false; }
     void Jump() { jumpAsked = true; }
     void setCrashed(bool par) { crashed = par; }
+    // The finish line is crossed: from the next step on the controls do nothing, no fuel burns
+    // and the brake holds wherever the wheels are.
+    void Finish() { finished_ = true; }
+    bool Finished() const { return finished_; }
 
   protected:
     void Start() override;
@@ -67,6 +77,9 @@ class MotorController : public engine::Component {
     engine::Rigidbody2D* WheelBody() const;
     void Burn(float amount);
     void SetEnginePitch(float step);
+    void RollToAStop(float step);
+
+    bool finished_ = false;
 };
 
 }  // namespace game

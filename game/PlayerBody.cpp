@@ -6,6 +6,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "game/CameraController.h"
 #include "game/GameManager.h"
+#include "game/MotorController.h"
 #include "shared/AudioManager.h"
 
 namespace game {
@@ -35,7 +36,9 @@ void PlayerBody::Start() {
 }
 
 void PlayerBody::BrokenBike(engine::Object& _transform) {
-    if (isGameOver)
+    // Past the finish line the run is won: whatever the vehicle rolls into there is no wreck.
+    const GameManager* level = GameManager::instance.Get();
+    if (isGameOver || (level && level->win))
         return;
     isGameOver = true;
 
@@ -83,9 +86,12 @@ void PlayerBody::Finish() {
         camera->followPlayer = false;
     if (GameManager* manager = GameManager::instance.Get())
         manager->win = true;
-    if (Bike)
+    if (Bike) {
         if (auto* sound = Bike->GetComponent<engine::AudioSource>())
             sound->mute = true;
+        if (auto* motor = Bike->GetComponent<MotorController>())
+            motor->Finish();
+    }
 }
 
 }  // namespace game

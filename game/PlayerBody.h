@@ -1,7 +1,7 @@
 #pragma once
 // The rider of the vehicle in play. It owns the two operations that end a run physically: a
 // wreck, which swaps the vehicle for its wreck, throws the rider off and fails the mission,
-// and the finish, which stops the camera and marks the run won.
+// and the finish, which stops the camera, marks the run won and takes the controls away.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -36,7 +36,7 @@ class PlayerBody : public engine::Component {
     static void Describe(engine::TypeBuilder<PlayerBody>& t);
 
     // `_transform` is the crash sensor that fired; the wreck takes its parent's pose. Only the
-    // first call of a run acts.
+    // first call of a run acts, and none once the run is won.
     void BrokenBike(engine::Object& _transform);
     void Finish();
 

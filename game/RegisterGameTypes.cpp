@@ -6,11 +6,13 @@
 #include "game/BackgroundParallax.h"
 #include "game/BrokenBike.h"
 #include "game/CameraController.h"
+#include "game/CameraZone.h"
 #include "game/CheckGround.h"
 #include "game/DisableLoopParts.h"
-#include "game/FinishBrake.h"
+#include "game/Drift.h"
 #include "game/GameManager.h"
 #include "game/Ground.h"
+#include "game/HideOnceDriving.h"
 #include "game/LevelContent.h"
 #include "game/LevelLayout.h"
 #include "game/LevelRoute.h"
@@ -21,12 +23,18 @@
 #include "game/PlayerBody.h"
 #include "game/RaceHud.h"
 #include "game/RunSummary.h"
+#include "game/Shatter.h"
+#include "game/ShownWithin.h"
+#include "game/SkyByPlace.h"
 #include "game/SnowFallScript.h"
+#include "game/SwitchInView.h"
 #include "game/TNTScript.h"
 #include "game/Target.h"
 #include "game/Target1.h"
 #include "game/TheEnd.h"
 #include "game/UIManager.h"
+#include "game/WeatherWithin.h"
+#include "game/WrecksOnTouch.h"
 #include "game/anim.h"
 #include "game/fuel.h"
 #include "game/handdisable.h"
@@ -51,9 +59,17 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<Target1>("Target1");
     registry.Add<TheEnd>("TheEnd");
     registry.Add<CameraController>("CameraController");
+    registry.Add<CameraZone>("CameraZone");
     registry.Add<BackgroundParallax>("BackgroundParallax");
+    registry.Add<Drift>("Drift");
     registry.Add<SnowFallScript>("SnowFallScript");
+    registry.Add<Shatter>("Shatter");
+    registry.Add<ShownWithin>("ShownWithin");
+    registry.Add<SkyByPlace>("SkyByPlace");
+    registry.Add<WeatherWithin>("WeatherWithin");
+    registry.Add<WrecksOnTouch>("WrecksOnTouch");
     registry.Add<ActivateDeactivateObject>("ActivateDeactivateObject");
+    registry.Add<SwitchInView>("SwitchInView");
     registry.Add<AnimationTrigger>("AnimationTrigger");
     registry.Add<MovingArchScript>("MovingArchScript");
     registry.Add<DisableLoopParts>("DisableLoopParts");
@@ -61,6 +77,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<piderrotatetest>("piderrotatetest");
     registry.Add<MoveWheelTest>("MoveWheelTest");
     registry.Add<handdisable>("handdisable");
+    registry.Add<HideOnceDriving>("HideOnceDriving");
     registry.Add<textfasl>("textfasl");
     registry.Add<RunSummary>("RunSummary");
     registry.Add<RaceHud>("RaceHud");
@@ -68,7 +85,6 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");
     registry.Add<LevelContent>("LevelContent");
-    registry.Add<FinishBrake>("FinishBrake");
 }
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #include "replay/ReplayStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
+#include "engine/core/SafeOutput.h"
 #include "replay/ReplayFile.h"
 
 namespace replay {
@@ -94,31 +92,8 @@ ReplayStore::Saved ReplayStore::Save(const Replay& run) const {
 
 bool ReplayStore::Write(const fs::path& file, const Replay& run, std::string& error) const {
     const std::vector<std::uint8_t> bytes = Encode(run);
-    const fs::path part = file.string() + ".part-" + std::to_string(getpid());
-    // A fresh file that nothing else can be: not a link, not one already there.
-    const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + part.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool whole = done == bytes.size() && fsync(fd) == 0;
-    const int writeErrno = errno;
-    close(fd);
-    if (!whole || std::rename(part.c_str(), file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(whole ? errno : writeErrno);
-        unlink(part.c_str());
-        return false;
-    }
-    return true;
+    return engine::WriteOutputFile(
+        file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 std::vector<fs::path> ReplayStore::LastRuns() const {

@@ -2,9 +2,8 @@
 // The replays kept beside a profile, in its folder's "replays": the best run of each level and
 // vehicle ("best-<level>.ttreplay"), replaced only by a faster finish recorded on the same data,
 // and the last kLastRuns runs ("last-<time>-<level>.ttreplay"), older ones pruned. Files are
-// written whole under a new name and then put in place, so a reader never sees half a file and
-// a link or anything else at the name is replaced, never written through; a folder that is a
-// link is not written into at all.
+// written as every output of the game is (whole, then put in place; never through a link, never
+// onto a profile), and a folder that is a link is not written into at all.
 #include <filesystem>
 #include <optional>
 #include <string>

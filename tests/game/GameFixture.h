@@ -21,6 +21,15 @@ class Analytics;
 
 namespace gametest {
 
+// Under the sanitizers a drive through a level takes some two hundred times as long as in the
+// plain build: the tests that drive whole levels drive a sample of them there, and all of them
+// in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // The project file of the game with its build table replaced by `scenes` when that is not
 // empty (test scenes given by absolute path).
 engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes = {});

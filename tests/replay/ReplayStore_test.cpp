@@ -75,18 +75,21 @@ TEST_F(ReplayStoreTest, TheLastTenRunsAreKeptNewestFirst) {
     EXPECT_EQ(replay::ReadReplayFile(runs.back()).runSteps, 104);
 }
 
-// Whatever stands at a name the store writes is replaced, never written through.
-TEST_F(ReplayStoreTest, ALinkAtTheBestsNameIsReplacedNotFollowed) {
+// A link at a name the store writes is not written through: that file is not saved, and the
+// run is still kept among the last ones.
+TEST_F(ReplayStoreTest, ALinkAtTheBestsNameIsNotFollowed) {
     const replay::ReplayStore store(folder_);
     fs::create_directories(folder_);
     const fs::path elsewhere = folder_ / "someone-elses.txt";
     std::ofstream(elsewhere) << "keep me";
     fs::create_symlink(elsewhere, store.BestFile(Run(0).level));
-    EXPECT_TRUE(store.Save(Run(500)).best);
-    EXPECT_FALSE(fs::is_symlink(store.BestFile(Run(0).level)));
+    const replay::ReplayStore::Saved saved = store.Save(Run(500));
+    EXPECT_FALSE(saved.best);
+    EXPECT_NE(saved.error.find("link"), std::string::npos) << saved.error;
+    EXPECT_FALSE(saved.last.empty());
+    EXPECT_TRUE(fs::is_symlink(store.BestFile(Run(0).level)));
     std::ifstream kept(elsewhere);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
-    EXPECT_EQ(store.Best(Run(0).level)->runSteps, 500);
 }
 
 TEST_F(ReplayStoreTest, AFolderThatIsALinkIsNotWrittenInto) {

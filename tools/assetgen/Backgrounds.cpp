@@ -12,15 +12,44 @@ namespace assetgen {
 namespace {
 
 constexpr int kPictureWidth = 1280, kPictureHeight = 720;
+// The level's sky stands behind the whole view, at its widest (a phone's) and zoomed out.
+constexpr int kSkyWidth = 1600;
 constexpr int kLayerWidth = 1280;
+constexpr int kCloudsHeight = 420;
 constexpr int kFarHeight = 420, kMidHeight = 340, kNearHeight = 260;
 constexpr float kW = static_cast<float>(kLayerWidth);
 
+// A look is painted as the parts that move differently in a level: the sky with what hangs in
+// it far away (sun, moon, stars) stays with the camera; the clouds drift; the distant ridge,
+// then the far, mid and near layers pass at their own depths. The menus' picture is the sky,
+// clouds and distant ridge together.
 struct Layers {
+    Canvas sky{kSkyWidth, kPictureHeight};
+    Canvas clouds{kLayerWidth, kCloudsHeight};
+    Canvas distant{kLayerWidth, kPictureHeight};
     Canvas far{kLayerWidth, kFarHeight};
     Canvas mid{kLayerWidth, kMidHeight};
     Canvas near{kLayerWidth, kNearHeight};
 };
+
+// The level shows its sky larger than the menus show their picture (to cover a phone's view drawn
+// back at a loop): the scales of the two in tools/scenegen (levelgen.py and gen_menu.py).
+constexpr float kPictureScale = 1.75f, kSkyScale = 2.3f;
+
+// Paints what hangs in the sky (the sun, the moon) in the picture's coordinates; on the level's
+// sky it lands where it stood in the picture, as seen from the camera.
+template <class Paint>
+void inTheSky(Canvas& c, Paint paint) {
+    c.save();
+    if (c.width() != kPictureWidth) {
+        const float shrink = kPictureScale / kSkyScale;
+        c.translate(static_cast<float>(c.width()) * 0.5f, kPictureHeight * 0.5f);
+        c.scale(shrink);
+        c.translate(-kPictureWidth * 0.5f, -kPictureHeight * 0.5f);
+    }
+    paint();
+    c.restore();
+}
 
 using Ridge::Profile::Dunes;
 using Ridge::Profile::Mesas;
@@ -57,13 +86,26 @@ void scatter(Canvas& c, const RidgeLine& line, int count, float sink, std::uint6
     }
 }
 
+// Clouds across the width, each drawn again one width to either side so a row of tiles joins.
 void clouds(Canvas& c, int count, float top, float bottom, Color color, std::uint64_t seed) {
     Rng rng(seed);
+    const float width = static_cast<float>(c.width());
     for (int i = 0; i < count; ++i) {
-        float x = (static_cast<float>(i) + rng.range(0.1f, 0.9f)) * static_cast<float>(c.width()) /
-                  static_cast<float>(count);
-        scenery::cloud(c, {x, rng.range(top, bottom)}, rng.range(50.0f, 95.0f), color, rng.next());
+        float x =
+            (static_cast<float>(i) + rng.range(0.1f, 0.9f)) * width / static_cast<float>(count);
+        const float y = rng.range(top, bottom);
+        const float size = rng.range(50.0f, 95.0f);
+        const std::uint64_t shape = rng.next();
+        for (float shift : {-width, 0.0f, width})
+            scenery::cloud(c, {x + shift, y}, size, color, shape);
     }
+}
+
+// Paints `part` on the picture and on the level's canvas for it.
+template <class Part>
+void both(Canvas& pic, Canvas& layer, Part part) {
+    part(pic);
+    part(layer);
 }
 
 void craters(Canvas& c, const RidgeLine& line, int count, Color ground, std::uint64_t seed) {
@@ -124,11 +166,17 @@ void earthrise(Canvas& c, Vec2 centre, float r) {
 
 void meadow(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xC9EBFF);
-    scenery::sky(pic, {{0.0f, Color::hex(0x4AA6EA)}, {0.75f, haze}});
-    scenery::sun(pic, {1030, 130}, 58, Color::hex(0xFFF4B8), Color::hex(0xFFF7C8, 0.55f));
-    clouds(pic, 5, 90, 300, palette::white, 101);
-    ridgeLayer(pic, {Rolling, 5, 640, 60, 130, 300, 520, 4, 102}, mix(palette::grass, haze, 0.7f),
-               1280);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x4AA6EA)}, {0.75f, haze}});
+        inTheSky(c, [&] {
+            scenery::sun(c, {1030, 130}, 58, Color::hex(0xFFF4B8), Color::hex(0xFFF7C8, 0.55f));
+        });
+    });
+    both(pic, l.clouds, [&](Canvas& c) { clouds(c, 5, 90, 300, palette::white, 101); });
+    both(pic, l.distant, [&](Canvas& c) {
+        ridgeLayer(c, {Rolling, 5, 640, 60, 130, 300, 520, 4, 102}, mix(palette::grass, haze, 0.7f),
+                   1280);
+    });
     ridgeLayer(l.far, {Rolling, 6, 400, 120, 260, 380, 700, 5, 103},
                mix(palette::grass, haze, 0.5f));
     RidgeLine mid = ridgeLayer(l.mid, {Rolling, 7, 330, 80, 200, 320, 560, 4, 104},
@@ -150,11 +198,18 @@ void meadow(Canvas& pic, Layers& l) {
 
 void desert(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xFFE6B0);
-    scenery::sky(pic, {{0.0f, Color::hex(0x5DBBEF)}, {0.8f, haze}});
-    scenery::sun(pic, {300, 150}, 70, Color::hex(0xFFFBE0), Color::hex(0xFFF1B0, 0.6f));
-    clouds(pic, 3, 120, 260, palette::white.withAlpha(0.85f), 201);
-    ridgeLayer(pic, {Mesas, 4, 650, 50, 120, 150, 320, 2, 202},
-               mix(Color::hex(0xD9915A), haze, 0.6f), 1280);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x5DBBEF)}, {0.8f, haze}});
+        inTheSky(c, [&] {
+            scenery::sun(c, {300, 150}, 70, Color::hex(0xFFFBE0), Color::hex(0xFFF1B0, 0.6f));
+        });
+    });
+    both(pic, l.clouds,
+         [&](Canvas& c) { clouds(c, 3, 120, 260, palette::white.withAlpha(0.85f), 201); });
+    both(pic, l.distant, [&](Canvas& c) {
+        ridgeLayer(c, {Mesas, 4, 650, 50, 120, 150, 320, 2, 202},
+                   mix(Color::hex(0xD9915A), haze, 0.6f), 1280);
+    });
     ridgeLayer(l.far, {Mesas, 5, 410, 110, 220, 220, 420, 2, 203},
                mix(Color::hex(0xD9915A), haze, 0.4f));
     RidgeLine mid = ridgeLayer(l.mid, {Dunes, 6, 330, 70, 160, 380, 620, 2, 204},
@@ -176,13 +231,18 @@ void desert(Canvas& pic, Layers& l) {
 void snowyMountains(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xE3F1FF);
     const Color shade = Color::hex(0x2A3A6A, 0.16f);
-    scenery::sky(pic, {{0.0f, Color::hex(0x79B6EA)}, {0.8f, haze}});
-    clouds(pic, 4, 80, 220, palette::white.withAlpha(0.9f), 301);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x79B6EA)}, {0.8f, haze}});
+    });
+    both(pic, l.clouds,
+         [&](Canvas& c) { clouds(c, 4, 80, 220, palette::white.withAlpha(0.9f), 301); });
     const Color stone = Color::hex(0x7E8DB3);
-    RidgeLine peaks =
-        ridgeLayer(pic, {Peaks, 5, 700, 220, 420, 360, 620, 6, 302}, mix(stone, haze, 0.45f), 1280);
-    scenery::snowCaps(pic, peaks, 430, 150, palette::white, 310);
-    scenery::shadeFaces(pic, peaks, shade);
+    both(pic, l.distant, [&](Canvas& c) {
+        RidgeLine peaks = ridgeLayer(c, {Peaks, 5, 700, 220, 420, 360, 620, 6, 302},
+                                     mix(stone, haze, 0.45f), 1280);
+        scenery::snowCaps(c, peaks, 430, 150, palette::white, 310);
+        scenery::shadeFaces(c, peaks, shade);
+    });
     RidgeLine far =
         ridgeLayer(l.far, {Peaks, 7, 410, 140, 280, 260, 480, 4, 303}, mix(stone, haze, 0.25f));
     scenery::snowCaps(l.far, far, 200, 90, palette::snow, 311);
@@ -201,34 +261,39 @@ void snowyMountains(Canvas& pic, Layers& l) {
     });
 }
 
-void nightCity(Canvas& pic, Layers& l) {
-    scenery::sky(pic, {{0.0f, Color::hex(0x0C1030)},
-                       {0.55f, Color::hex(0x2E2462)},
-                       {1.0f, Color::hex(0x70407E)}});
-    scenery::stars(pic, 460, 160, 401);
-    scenery::sun(pic, {1040, 140}, 48, Color::hex(0xF4F1DC), Color::hex(0xC9C3FF, 0.35f));
-    pic.fill(Path::circle({1026, 128}, 10), Color::hex(0xDAD6C0));
-    pic.fill(Path::circle({1055, 155}, 7), Color::hex(0xDAD6C0));
-    Rng rng(402);
-    for (float x = -20; x < kPictureWidth; x += rng.range(40, 80)) {
-        scenery::building(pic, x, kPictureHeight, rng.range(40, 90), rng.range(90, 220),
-                          Color::hex(0x3A2C6A), Color::hex(0xB9A6FF), rng);
-    }
-    auto skyline = [&](Canvas& c, float minH, float maxH, Color wall, Color window,
-                       std::uint64_t seed) {
-        Rng r(seed);
-        float x = 0;
-        while (x < kW) {
-            float w = r.range(60, 130);
-            float h = r.range(minH, maxH);
-            std::uint64_t s = r.next();
-            for (float shift : {0.0f, -kW}) {
-                Rng windows(s);
-                scenery::building(c, x + shift, bottomOf(c), w, h, wall, window, windows);
-            }
-            x += w + r.range(0, 12);
+// A row of buildings along the bottom of `c`, each drawn again one width to the left so that a
+// row of tiles joins.
+void skyline(Canvas& c, float minH, float maxH, Color wall, Color window, std::uint64_t seed,
+             float minW = 60, float maxW = 130, float gap = 12) {
+    Rng r(seed);
+    float x = 0;
+    while (x < kW) {
+        float w = r.range(minW, maxW);
+        float h = r.range(minH, maxH);
+        std::uint64_t s = r.next();
+        for (float shift : {0.0f, -kW}) {
+            Rng windows(s);
+            scenery::building(c, x + shift, bottomOf(c), w, h, wall, window, windows);
         }
-    };
+        x += w + r.range(0, gap);
+    }
+}
+
+void nightCity(Canvas& pic, Layers& l) {
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x0C1030)},
+                         {0.55f, Color::hex(0x2E2462)},
+                         {1.0f, Color::hex(0x70407E)}});
+        scenery::stars(c, 460, 160 * c.width() / kPictureWidth, 401);
+        inTheSky(c, [&] {
+            scenery::sun(c, {1040, 140}, 48, Color::hex(0xF4F1DC), Color::hex(0xC9C3FF, 0.35f));
+            c.fill(Path::circle({1026, 128}, 10), Color::hex(0xDAD6C0));
+            c.fill(Path::circle({1055, 155}, 7), Color::hex(0xDAD6C0));
+        });
+    });
+    both(pic, l.distant, [&](Canvas& c) {
+        skyline(c, 90, 220, Color::hex(0x3A2C6A), Color::hex(0xB9A6FF), 402, 40, 90, 40);
+    });
     skyline(l.far, 160, 380, Color::hex(0x2B2358), Color::hex(0xFFD98A), 403);
     skyline(l.mid, 120, 300, Color::hex(0x1E1A40), Color::hex(0xFFE6A0), 404);
     RidgeLine near =
@@ -247,16 +312,25 @@ void nightCity(Canvas& pic, Layers& l) {
 
 void forest(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xDDF2E4);
-    scenery::sky(pic, {{0.0f, Color::hex(0x6CC2D6)}, {0.8f, haze}});
-    scenery::sun(pic, {220, 120}, 50, Color::hex(0xFFFBE2), Color::hex(0xFFFBE2, 0.5f));
-    clouds(pic, 4, 80, 240, palette::white.withAlpha(0.9f), 501);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x6CC2D6)}, {0.8f, haze}});
+        inTheSky(c, [&] {
+            scenery::sun(c, {220, 120}, 50, Color::hex(0xFFFBE2), Color::hex(0xFFFBE2, 0.5f));
+        });
+    });
+    both(pic, l.clouds,
+         [&](Canvas& c) { clouds(c, 4, 80, 240, palette::white.withAlpha(0.9f), 501); });
     const Color pine = Color::hex(0x2E7D5B);
-    RidgeLine back =
-        ridgeLayer(pic, {Rolling, 4, 690, 40, 90, 400, 600, 3, 502}, mix(pine, haze, 0.75f), 1280);
-    Rng rng(503);
-    for (float x = 0; x < kPictureWidth; x += rng.range(22, 40)) {
-        scenery::pineTree(pic, {x, back.top(x) + 10}, rng.range(60, 120), mix(pine, haze, 0.72f));
-    }
+    both(pic, l.distant, [&](Canvas& c) {
+        RidgeLine back = ridgeLayer(c, {Rolling, 4, 690, 40, 90, 400, 600, 3, 502},
+                                    mix(pine, haze, 0.75f), 1280);
+        Rng rng(503);
+        for (float x = 0; x < kW; x += rng.range(22, 40)) {
+            const float height = rng.range(60, 120);
+            for (float shift : {0.0f, -kW})
+                scenery::pineTree(c, {x + shift, back.top(x) + 10}, height, mix(pine, haze, 0.72f));
+        }
+    });
     auto pineLayer = [&](Canvas& c, const Ridge& ridge, Color color, int trees, float minH,
                          float maxH) {
         RidgeLine line = ridgeLayer(c, ridge, color);
@@ -281,17 +355,28 @@ void forest(Canvas& pic, Layers& l) {
 }
 
 void canyonSunset(Canvas& pic, Layers& l) {
-    scenery::sky(pic, {{0.0f, Color::hex(0x3A2C6E)},
-                       {0.4f, Color::hex(0xB5487E)},
-                       {0.7f, Color::hex(0xFF8A55)},
-                       {0.9f, Color::hex(0xFFCB7A)}});
-    scenery::sun(pic, {640, 560}, 90, Color::hex(0xFFE9A0), Color::hex(0xFFC46A, 0.6f));
-    for (int i = 0; i < 4; ++i) {
-        float y = 200.0f + 60.0f * static_cast<float>(i);
-        pic.fill(Path::roundedRect(100.0f + 230.0f * static_cast<float>(i), y, 360, 14, 7),
-                 Color::hex(0xFFB3A0, 0.5f));
-    }
-    ridgeLayer(pic, {Mesas, 4, 690, 70, 170, 180, 380, 2, 601}, Color::hex(0x8E3F6E), 1280);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x3A2C6E)},
+                         {0.4f, Color::hex(0xB5487E)},
+                         {0.7f, Color::hex(0xFF8A55)},
+                         {0.9f, Color::hex(0xFFCB7A)}});
+        inTheSky(c, [&] {
+            scenery::sun(c, {640, 560}, 90, Color::hex(0xFFE9A0), Color::hex(0xFFC46A, 0.6f));
+        });
+    });
+    // Long streaks of cloud lit from below.
+    both(pic, l.clouds, [&](Canvas& c) {
+        for (int i = 0; i < 4; ++i) {
+            float y = 200.0f + 60.0f * static_cast<float>(i);
+            for (float shift : {0.0f, -kW})
+                c.fill(Path::roundedRect(100.0f + 230.0f * static_cast<float>(i) + shift, y, 360,
+                                         14, 7),
+                       Color::hex(0xFFB3A0, 0.5f));
+        }
+    });
+    both(pic, l.distant, [&](Canvas& c) {
+        ridgeLayer(c, {Mesas, 4, 690, 70, 170, 180, 380, 2, 601}, Color::hex(0x8E3F6E), 1280);
+    });
     const Color rockRed = Color::hex(0xA8493A);
     ridgeLayer(l.far, {Mesas, 5, 410, 140, 260, 240, 440, 2, 602},
                mix(rockRed, Color::hex(0x7A3A6A), 0.6f));
@@ -316,31 +401,43 @@ void canyonSunset(Canvas& pic, Layers& l) {
 
 void beach(Canvas& pic, Layers& l) {
     const Color haze = Color::hex(0xCDEFFF);
-    scenery::sky(pic, {{0.0f, Color::hex(0x3EAEEF)}, {0.72f, haze}});
-    scenery::sun(pic, {980, 120}, 60, Color::hex(0xFFF8D0), Color::hex(0xFFF8D0, 0.55f));
-    clouds(pic, 4, 100, 280, palette::white, 701);
-    Path island;
-    island.moveTo({120, 542}).quadTo({260, 470}, {420, 542}).close();
-    pic.fill(island, Color::hex(0x6FA88A));
-    scenery::palm(pic, {250, 512}, 70, Color::hex(0x6FA88A), Color::hex(0x6FA88A), 0.2f);
-    pic.fill(
-        Path::rect(0, 540, kPictureWidth, 180),
-        Paint::vertical(540, 720, {{0.0f, Color::hex(0x2FB5C8)}, {1.0f, Color::hex(0x1A86B5)}}));
-    Rng rng(702);
-    for (int i = 0; i < 40; ++i) {
-        float y = rng.range(552, 715);
-        float w = rng.range(20, 60) * (0.5f + (y - 540) / 180);
-        pic.fill(Path::roundedRect(rng.range(0, kPictureWidth), y, w, 3, 1.5f),
-                 palette::white.withAlpha(0.55f));
-    }
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p{rng.range(500, 900), rng.range(180, 320)};
-        Path gull;
-        gull.moveTo(p + Vec2{-14, -4})
-            .quadTo(p + Vec2{-7, -10}, p)
-            .quadTo(p + Vec2{7, -10}, p + Vec2{14, -4});
-        pic.stroke(gull, 3, Color::hex(0x3A4A6A));
-    }
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x3EAEEF)}, {0.72f, haze}});
+        inTheSky(c, [&] {
+            scenery::sun(c, {980, 120}, 60, Color::hex(0xFFF8D0), Color::hex(0xFFF8D0, 0.55f));
+        });
+    });
+    both(pic, l.clouds, [&](Canvas& c) {
+        clouds(c, 4, 100, 280, palette::white, 701);
+        Rng rng(709);
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p{rng.range(500, 900), rng.range(180, 320)};
+            Path gull;
+            gull.moveTo(p + Vec2{-14, -4})
+                .quadTo(p + Vec2{-7, -10}, p)
+                .quadTo(p + Vec2{7, -10}, p + Vec2{14, -4});
+            c.stroke(gull, 3, Color::hex(0x3A4A6A));
+        }
+    });
+    // The sea with an island far out.
+    both(pic, l.distant, [&](Canvas& c) {
+        Path island;
+        island.moveTo({120, 542}).quadTo({260, 470}, {420, 542}).close();
+        c.fill(island, Color::hex(0x6FA88A));
+        scenery::palm(c, {250, 512}, 70, Color::hex(0x6FA88A), Color::hex(0x6FA88A), 0.2f);
+        c.fill(Path::rect(0, 540, kW, 180),
+               Paint::vertical(540, 720,
+                               {{0.0f, Color::hex(0x2FB5C8)}, {1.0f, Color::hex(0x1A86B5)}}));
+        Rng rng(702);
+        for (int i = 0; i < 40; ++i) {
+            float y = rng.range(552, 715);
+            float w = rng.range(20, 60) * (0.5f + (y - 540) / 180);
+            const float x = rng.range(0, kW);
+            for (float shift : {0.0f, -kW})
+                c.fill(Path::roundedRect(x + shift, y, w, 3, 1.5f),
+                       palette::white.withAlpha(0.55f));
+        }
+    });
     ridgeLayer(l.far, {Rolling, 4, 410, 50, 120, 300, 600, 3, 703},
                mix(Color::hex(0x4E9A7A), haze, 0.45f));
     RidgeLine mid = ridgeLayer(l.mid, {Dunes, 6, 330, 50, 120, 380, 620, 2, 704},
@@ -363,10 +460,14 @@ void beach(Canvas& pic, Layers& l) {
 }
 
 void moon(Canvas& pic, Layers& l) {
-    scenery::sky(pic, {{0.0f, Color::hex(0x04050E)}, {1.0f, Color::hex(0x1C2146)}});
-    scenery::stars(pic, 720, 260, 801);
-    earthrise(pic, {1010, 170}, 70);
-    ridgeLayer(pic, {Rolling, 5, 690, 40, 110, 300, 520, 3, 802}, Color::hex(0x4A4F66), 1280);
+    both(pic, l.sky, [&](Canvas& c) {
+        scenery::sky(c, {{0.0f, Color::hex(0x04050E)}, {1.0f, Color::hex(0x1C2146)}});
+        scenery::stars(c, 720, 260 * c.width() / kPictureWidth, 801);
+        inTheSky(c, [&] { earthrise(c, {1010, 170}, 70); });
+    });
+    both(pic, l.distant, [&](Canvas& c) {
+        ridgeLayer(c, {Rolling, 5, 690, 40, 110, 300, 520, 3, 802}, Color::hex(0x4A4F66), 1280);
+    });
     const Color dust = Color::hex(0x8A8FA3);
     RidgeLine far =
         ridgeLayer(l.far, {Rolling, 5, 410, 80, 200, 360, 640, 4, 803}, dust.shade(-0.35f));
@@ -399,6 +500,16 @@ void generateBackground(AssetWriter& writer, int index) {
     look.paint(picture, layers);
     std::string base = "sprites/backgrounds/bg" + std::to_string(index) + "_" + look.name;
     writer.image(base + ".png", picture, {{"picture", index}, {"look", look.name}});
+    writer.image(base + "_sky.png", layers.sky, {{"picture", index}, {"look", look.name}});
+    // Night skies have no clouds.
+    if (Canvas::Bounds clouds = layers.clouds.contentBounds(); clouds.y1 > clouds.y0)
+        writer.image(base + "_clouds.png", layers.clouds,
+                     {{"look", look.name}, {"tilesHorizontally", true}});
+    Canvas::Bounds distant = layers.distant.contentBounds();
+    writer.image(
+        base + "_distant.png",
+        layers.distant.cropped({0, distant.y0, layers.distant.width(), layers.distant.height()}),
+        {{"look", look.name}, {"tilesHorizontally", true}});
     int depth = 0;
     for (auto [suffix, canvas] : {std::pair{"_far", &layers.far}, std::pair{"_mid", &layers.mid},
                                   std::pair{"_near", &layers.near}}) {

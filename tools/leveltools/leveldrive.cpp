@@ -2,8 +2,16 @@
 // long the level is, how the run ended and when, the fuel left and what the level holds.
 //   leveldrive                      every level of every mode with every vehicle
 //   leveldrive FLAT... [-v VEHICLES]   the given flat levels (0-44), e.g. leveldrive 3 17 -v 02
+//   leveldrive ... --no-cans        the fuel cans taken away as they come, so the run lives on
+//                                   one tank
+//   leveldrive ... --gas-only       no autopilot: the gas held from the start, nothing else (with
+//                                   --trace too)
+//   leveldrive --table [FLAT...]    one line per level for the notes: each vehicle's time, the
+//                                   fuel left with and without the cans, which vehicles gas alone
+//                                   takes to the finish
 //   leveldrive --trace FLAT VEHICLE [SECONDS:FILE...]   one run, with the vehicle's state every
 //                                   half second, saving frames at the given game times
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +19,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/GasOnlyDriver.h"
 #include "app/HeadlessLevel.h"
 #include "app/ScreenshotSchedule.h"
 #include "engine/core/Log.h"
@@ -26,7 +35,24 @@
 namespace {
 
 constexpr int kLevelsPerMode = game::GameManager::kLevelsPerMode;
-constexpr double kMaxSeconds = 400.0;
+constexpr int kVehicles = 4;
+const char* const kShortNames[kVehicles] = {"jeep", "truck", "bike", "tractor"};
+constexpr double kMaxSeconds = 900.0;
+
+struct Options {
+    bool gasOnly = false;
+    bool noCans = false;
+    bool trace = false;
+    bool quiet = false;  // no line per run
+    std::vector<app::ScreenshotRequest> shots;
+};
+
+struct Result {
+    bool finished = false;
+    std::string cause;
+    double seconds = 0.0;
+    float fuelLeft = 0.f;
+};
 
 struct Contents {
     float length = 0.f;
@@ -80,24 +106,34 @@ Contents Survey(engine::Engine& engine, const game::GameManager& manager) {
     return c;
 }
 
-int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest> shots = {}) {
+Result Drive(int flat, int vehicle, Options options) {
     const app::LevelChoice choice{flat / kLevelsPerMode, flat % kLevelsPerMode, vehicle};
     std::string why;
     game::RunRecord::Current() = {};
-    auto engine = app::StartHeadlessLevel(choice, {}, std::make_unique<app::Autopilot>(), &why);
+    std::unique_ptr<engine::System> driver;
+    if (options.gasOnly)
+        driver = std::make_unique<app::GasOnlyDriver>();
+    else
+        driver = std::make_unique<app::Autopilot>();
+    auto engine = app::StartHeadlessLevel(choice, {}, std::move(driver), &why);
     if (!engine) {
         std::fprintf(stderr, "leveldrive: %s\n", why.c_str());
-        return 1;
+        std::exit(1);
     }
-    if (!shots.empty())
+    const bool trace = options.trace;
+    if (!options.shots.empty())
         engine->AddSystem(std::make_unique<app::ScreenshotSchedule>(
-            std::move(shots), *engine->GetSystem<engine::Renderer>()));
+            std::move(options.shots), *engine->GetSystem<engine::Renderer>()));
     const game::GameManager& manager = *game::GameManager::instance.Get();
     const game::RunRecord& run = game::RunRecord::Current();
     const engine::Object& body = *manager.vehicleObj;
     const auto* motor = manager.bike[manager.currentVehicle].Get();
     double nextTrace = 0.0;
     while (run.outcome == "none" && engine->GetTime().time < kMaxSeconds) {
+        // The level is built as the vehicle comes near; each can goes as soon as it is there.
+        if (options.noCans)
+            for (engine::Object* can : engine->FindObjectsWithTag("fuel"))
+                can->SetActive(false);
         engine->Frame();
         if (trace && engine->GetTime().time >= nextTrace) {
             nextTrace += 0.5;
@@ -110,6 +146,9 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
                         motor->leanBack ? "back " : "", motor->leanForward ? "forward" : "");
         }
     }
+    const Result result{run.outcome == "complete", run.cause, run.outcomeTime, run.fuelLeft};
+    if (options.quiet)
+        return result;
     // The level is built as the vehicle comes near: by the end of the run it has all been.
     const Contents contents = Survey(*engine, manager);
     std::printf(
@@ -118,7 +157,50 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
         flat, choice.mode, choice.level, vehicle, contents.length, run.outcome.c_str(),
         run.cause.c_str(), run.outcomeTime, run.fuelLeft * 100.0, run.coinsAtEnd - run.coinsAtStart,
         contents.coins, contents.fuelCans, contents.setPieces, body.Position().x);
-    return run.outcome == "complete" ? 0 : 3;
+    return result;
+}
+
+std::string Cell(const Result& r, bool withTime) {
+    char text[32];
+    if (r.finished && withTime)
+        std::snprintf(text, sizeof text, "%.1f s", r.seconds);
+    else if (r.finished)
+        std::snprintf(text, sizeof text, "%.0f%%", r.fuelLeft * 100.0);
+    else
+        std::snprintf(text, sizeof text, "%s",
+                      r.cause == "fuel" ? "dry"
+                      : r.cause.empty() ? "stuck"
+                                        : r.cause.c_str());
+    return text;
+}
+
+// One line per level: each vehicle's time with the autopilot and the fuel left at the finish with
+// the cans and without them, and the vehicles that gas alone takes to the finish.
+void Table(const std::vector<int>& levels) {
+    std::printf(
+        "| level | times: jeep / truck / bike / tractor | fuel left | fuel left, no cans |"
+        " gas alone finishes |\n|---|---|---|---|---|\n");
+    Options quiet;
+    quiet.quiet = true;
+    for (const int flat : levels) {
+        std::string times, fuel, dry, gas;
+        for (int v = 0; v < kVehicles; ++v) {
+            const std::string sep = v ? " / " : "";
+            const Result withCans = Drive(flat, v, quiet);
+            Options noCans = quiet;
+            noCans.noCans = true;
+            Options gasOnly = quiet;
+            gasOnly.gasOnly = true;
+            times += sep + Cell(withCans, true);
+            fuel += sep + Cell(withCans, false);
+            dry += sep + Cell(Drive(flat, v, noCans), false);
+            if (Drive(flat, v, gasOnly).finished)
+                gas += (gas.empty() ? "" : ", ") + std::string(kShortNames[v]);
+        }
+        std::printf("| %d-%d | %s | %s | %s | %s |\n", flat / kLevelsPerMode,
+                    flat % kLevelsPerMode + 1, times.c_str(), fuel.c_str(), dry.c_str(),
+                    gas.empty() ? "none" : gas.c_str());
+    }
 }
 
 }  // namespace
@@ -126,30 +208,44 @@ int Drive(int flat, int vehicle, bool trace, std::vector<app::ScreenshotRequest>
 int main(int argc, char** argv) {
     engine::LogCapture quiet;
     std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    if (const auto gas = std::find(args.begin(), args.end(), "--gas-only"); gas != args.end()) {
+        options.gasOnly = true;
+        args.erase(gas);
+    }
     if (args.size() >= 3 && args[0] == "--trace") {
-        std::vector<app::ScreenshotRequest> shots;
+        options.trace = true;
         for (std::size_t i = 3; i < args.size(); ++i) {
             const auto colon = args[i].find(':');
-            shots.push_back(
+            options.shots.push_back(
                 {std::atof(args[i].substr(0, colon).c_str()), args[i].substr(colon + 1)});
         }
-        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), true,
-                     std::move(shots));
+        return Drive(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), options).finished ? 0
+                                                                                               : 3;
     }
     std::vector<int> levels;
     std::string vehicles = "0123";
+    bool table = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-v" && i + 1 < args.size())
             vehicles = args[++i];
+        else if (args[i] == "--no-cans")
+            options.noCans = true;
+        else if (args[i] == "--table")
+            table = true;
         else
             levels.push_back(std::atoi(args[i].c_str()));
     }
     if (levels.empty())
         for (int flat = 0; flat <= 2 * kLevelsPerMode; ++flat)
             levels.push_back(flat);
+    if (table) {
+        Table(levels);
+        return 0;
+    }
     int status = 0;
     for (const int flat : levels)
         for (const char v : vehicles)
-            status = Drive(flat, v - '0', false) ? 1 : status;
+            status = Drive(flat, v - '0', options).finished ? status : 1;
     return status;
 }

@@ -34,10 +34,10 @@ constexpr double kMaxSeconds = 400.0;
 constexpr double kStep = 0.5;
 
 // The run clock at the finish; empty when the run did not finish.
-std::optional<double> Finish(int flat, int vehicle, const app::Autopilot::Style& style) {
+std::optional<double> Finish(int flat, int vehicle, app::Autopilot::Driver driver) {
     game::RunRecord::Current() = {};
     auto engine = app::StartHeadlessLevel({flat / kLevelsPerMode, flat % kLevelsPerMode, vehicle},
-                                          {}, std::make_unique<app::Autopilot>(style));
+                                          {}, std::make_unique<app::Autopilot>(driver));
     if (!engine)
         return std::nullopt;
     const game::RunRecord& run = game::RunRecord::Current();
@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     for (int flat = 0; flat <= 2 * kLevelsPerMode; ++flat) {
         std::vector<double> careful, bold;
         for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
-            if (const auto t = Finish(flat, vehicle, app::Autopilot::kVehicleStyle))
+            if (const auto t = Finish(flat, vehicle, app::Autopilot::Driver::Careful))
                 careful.push_back(*t);
-            if (const auto t = Finish(flat, vehicle, app::Autopilot::kBoldStyle))
+            if (const auto t = Finish(flat, vehicle, app::Autopilot::Driver::Bold))
                 bold.push_back(*t);
         }
         if (careful.empty()) {

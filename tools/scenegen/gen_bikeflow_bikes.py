@@ -11,6 +11,7 @@ falls. Every part shares one negative collision group, so none touches another."
 import math
 
 from bikeflow_common import BIKES, r, write, manifest
+from parts import sprite
 
 GROUP = -1
 CRANK_START = -25.0  # degrees: the near pedal forward and a little down
@@ -85,13 +86,6 @@ def hinge(connected, anchor=(0, 0), **extra):
     h = {"type": "HingeJoint2D", "connectedBody": connected, "anchor": [r(anchor[0]), r(anchor[1])]}
     h.update(extra)
     return h
-
-
-def sprite(path, order, color=None):
-    s = {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Default", "orderInLayer": order}
-    if color:
-        s["color"] = color
-    return s
 
 
 def limb(name, at, rotation, part, length_, mass, order, joints, color=None, width=0.14):

@@ -62,9 +62,12 @@ main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/
 VEHICLES = 4
 NAMES = ["Rally Jeep", "Monster Truck", "Dirt Bike", "Heavy Tractor"]
 PRICES = [0, 2500, 5000, 9000]
-RACE = [0.45, 0.6, 0.75, 0.9]
-BRAKE = [0.5, 0.65, 0.7, 0.85]
-HANDLING = [0.6, 0.5, 0.85, 0.7]
+# The bars are measured from the vehicles themselves: build/release/tools/leveltools/vehiclefigures
+# --write tools/scenegen/garage_figures.json, after a vehicle changes, then this script.
+FIGURES = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "garage_figures.json")))
+RACE = [round(f["bars"]["speed"], 2) for f in FIGURES]
+BRAKE = [round(f["bars"]["brakes"], 2) for f in FIGURES]
+HANDLING = [round(f["bars"]["handling"], 2) for f in FIGURES]
 
 def bar(name, caption, y):
     return obj(name, [rt((420, 44), (24, y), anchor=(0, 0), pivot=(0, 0))], [

@@ -228,10 +228,12 @@ def gameplay():
 
 
 def hint():
-    """The hint of the first levels: a hand over the gas button, gone after a few seconds and
-    for good once the player has opened more than the first three levels."""
+    """The hint of the first levels: a hand over the gas button, gone once the player drives or
+    after a few seconds, and for good once the player has opened more than the first three
+    levels."""
     return {"name": "Hint", "components": [rect((1, 0), (0.5, 0), (320, 120), (-105, 185)),
-                                            {"type": "handdisable", "time": 6}],
+                                            {"type": "handdisable", "time": 6},
+                                            {"type": "HideOnceDriving"}],
             "children": [
                 {"name": "Hand", "components": [rect((0.5, 0), (0.5, 0), (96, 96), (0, 0)),
                                                 image(WHITE, "sprites/ui/icons/hand.png", raycastTarget=False)]},
@@ -384,24 +386,29 @@ def panels():
 
 def canvas():
     # Outlined: it stands over sky, snow and clouds, above the vehicle.
-    countdown = {"name": "Countdown", "components": [rect(size=(480, 240), offset=(0, 170)),
-                                                     ui.text("", 150, outline=6)]}
+    countdown = {"name": "Countdown", "components": [
+        rect(size=(480, 240), offset=(0, 170)), ui.text("", 150, outline=6),
+        {"type": "Animator", "controller": "prefabs/ui/countdown_animation.json"}]}
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
 
 def camera():
-    bg_scale = 1.75  # the 12.8 x 7.2 m picture over a 21.3 x 12 m view
+    # The 16 x 7.2 m sky over the widest and tallest view: a phone's, drawn back at a loop.
+    bg_scale = 2.3
     confetti = [{"name": f"Confetti{i}", "components": [{
         "type": "ParticleSystem", "maxParticles": 40, "area": [22, 13], "fallSpeed": 2.2 + 0.3 * i,
         "speedVariation": 0.4, "sway": 0.6, "size": 0.22, "sprite": f"sprites/props/confetti{i}.png",
         "sortingLayer": "Foreground", "orderInLayer": 10 + i}]} for i in range(5)]
     return {"name": "Main Camera", "position": list(CAM0), "components": [
         {"type": "Camera", "orthographicSize": 6, "distance": 10, "backgroundColor": "#87b7e8"},
-        {"type": "CameraController", "followSpeed": 80, "startOnTarget": True}],
+        # Aimed ahead of the vehicle, the further the faster it goes, and a little above it: the
+        # road ahead in view, the vehicle clear of the controls in the bottom corners.
+        {"type": "CameraController", "followSpeed": 200, "startOnTarget": True,
+         "offset": [2.5, 0.8], "lookAhead": 0.2, "maxLookAhead": 4.5}],
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
-                {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow.png",
+                {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow_sky.png",
                  "sortingLayer": "Background", "orderInLayer": -100}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
@@ -462,7 +469,7 @@ def game_manager():
         "course": "Course",
         "levelsreward": rewards(),
         "vehicleObj": "Vehicles/Vehicle0",
-        "spr": [f"sprites/backgrounds/{p}.png" for p in PICTURES],
+        "spr": [f"sprites/backgrounds/{p}_sky.png" for p in PICTURES],
         "sp": "Main Camera/Background",
         "totallevelsreward": "Canvas/CompletePanel/Window/Reward",
         "numOfiteration": 20, "rate": 0.05,

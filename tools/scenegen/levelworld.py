@@ -4,46 +4,82 @@ checkpoint flag, the end wall, the parallax layers of its theme, its weather, an
 check the game runs when the scene loads."""
 import math
 
+import themes
 from parts import place, tile, tile_path
 from track import START_Y, Track, arch, obj, r, switch_plate
 
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data, before it moves to the vehicle
 
-# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest), order in layer)
-LAYERS = [("far", 0.95, 2, -30), ("mid", 0.9, 1, -20), ("near", 0.84, 0, -10)]
+# Parallax layers: (suffix, gain, backgroundLayer index (0 = nearest, -1 drawn at every quality),
+# order in layer, the tiles' scale). The clouds and the distant ridge are drawn as large as the
+# menus' picture they come from; the clouds drift on the wind as well.
+PICTURE_SCALE = (1.75, 1.75)  # the 12.8 x 7.2 m picture over a 21.3 x 12 m view
 LAYER_SCALE = (2.0, 3.0)
-TILE_W = 12.8 * LAYER_SCALE[0]
-VIEW_HALF_WIDTH = 13.0  # a little more than the widest view's half width
+LAYERS = [("clouds", 0.985, -1, -50, PICTURE_SCALE), ("distant", 0.975, -1, -40, PICTURE_SCALE),
+          ("far", 0.95, 2, -30, LAYER_SCALE), ("mid", 0.9, 1, -20, LAYER_SCALE),
+          ("near", 0.84, 0, -10, LAYER_SCALE)]
+PICTURE_ROWS = 720  # of the picture the clouds and distant ridge were cut from
+WIND = -0.35  # metres per second the clouds drift
+# A little more than the widest view's half width: a phone's, with the camera drawn back at a loop.
+VIEW_HALF_WIDTH = 18.0
 STILL = {"type": "Rigidbody2D", "bodyType": "Static"}
 PART_REACH = 45.0  # metres ahead of the vehicle a part of the level is built
 PART_BEYOND = 1000.0  # how far the first and last parts reach past the level's ends
+SCENERY_REACH = 150.0  # metres ahead of the vehicle a course's next scenery is built
 # The background tiles the levels place, by prefab path, for the generator to write.
 TILES = {}
 
 
-def parallax_objects(look, manifest, x_range, y_ref):
-    """Three layers of tiles that cover the view wherever the camera is between x_range.
+def follow_camera(gain):
+    """Moves its object by `gain` times the camera's moves, from where it stands with the camera
+    at CAM0."""
+    return {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
+            "smoothing": 50, "useLayoutCamera": True, "layoutCamera": list(CAM0)}
 
-    Every layer starts its run with the camera at CAM0 (its start comes before the camera moves
-    to the vehicle) and then moves by its gain times the camera's movement, so its place
-    relative to the camera depends only on where the camera is: one strip of tiles serves every
-    start point on the ground."""
+
+def scenery_stretches(track, x_range):
+    """(from x, to x, theme) of each stretch of one theme within x_range: a level has one, a
+    course one between each pair of tunnels."""
+    bounds = [x for x, _ in track.regions[1:]]
+    edges = [x_range[0]] + [x for x in bounds if x_range[0] < x < x_range[1]] + [x_range[1]]
+    return [(a, b, track.theme_at((a + b) / 2)) for a, b in zip(edges, edges[1:])]
+
+
+def parallax_objects(look, manifest, x_range, y_ref):
+    """The background layers of `look`, covering the view wherever the camera is between
+    x_range.
+
+    Every layer is laid out for the camera at CAM0 and moves by its gain times the camera's
+    movement from there, so its place relative to the camera depends only on where the camera
+    is: one strip of tiles serves every start point on the ground."""
     x_min, x_max = x_range
     out = []
-    for suffix, gain, bg_index, order in LAYERS:
+    for suffix, gain, bg_index, order, scale in LAYERS:
         image = f"sprites/backgrounds/{look}_{suffix}.png"
-        height = manifest[image]["size"][1] / 100.0 * LAYER_SCALE[1]
-        base_x = x_min * (1 - gain) + gain * CAM0[0] - VIEW_HALF_WIDTH
-        # With the camera at y_ref, the layer's bottom edge is 3 m under the ground there.
-        want_y = y_ref - START_Y - 3.0 + height / 2
+        if image not in manifest:
+            continue  # a night sky has no clouds
+        width, rows = manifest[image]["size"]
+        tile_w = width / 100.0 * scale[0]
+        height = rows / 100.0 * scale[1]
+        if suffix in ("clouds", "distant"):
+            # Where the rows stood in the picture behind the camera: clouds from the top down,
+            # the distant ridge standing on the bottom.
+            top_row = 0 if suffix == "clouds" else PICTURE_ROWS - rows
+            want_y = y_ref + (PICTURE_ROWS / 2 - top_row - rows / 2) / 100.0 * scale[1]
+        else:
+            # With the camera at y_ref, the layer's bottom edge is 3 m under the ground there.
+            want_y = y_ref - START_Y - 3.0 + height / 2
         base_y = want_y - gain * (y_ref - CAM0[1])
-        span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + TILE_W
-        tiles = int(math.ceil(span / TILE_W)) + 1
-        out.append(obj("Parallax" + suffix.capitalize(), (base_x + TILE_W / 2, base_y), [
-            {"type": "BackgroundParallax", "parallaxScale": gain, "parallaxReductionFactor": 0,
-             "smoothing": 50}],
-            children=[place(f"Tile{i}", tile_path(look, suffix), (i * TILE_W, 0)) for i in range(tiles)]))
-        TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, LAYER_SCALE)
+        base_x = x_min * (1 - gain) + gain * CAM0[0] - VIEW_HALF_WIDTH
+        span = (x_max - x_min) * (1 - gain) + 2 * VIEW_HALF_WIDTH + tile_w
+        drifts = suffix == "clouds"
+        tiles = int(math.ceil(span / tile_w)) + 1 + (1 if drifts else 0)
+        row = [place(f"Tile{i}", tile_path(look, suffix), (i * tile_w, 0)) for i in range(tiles)]
+        if drifts:
+            row = [obj("Wind", (0, 0), [{"type": "Drift", "speed": WIND, "period": r(tile_w)}], children=row)]
+        out.append(obj("Parallax" + suffix.capitalize(), (base_x + tile_w / 2, base_y),
+                       [follow_camera(gain)], children=row))
+        TILES[tile_path(look, suffix)] = tile(look, suffix, bg_index, order, scale)
     return out
 
 
@@ -51,8 +87,7 @@ def snowfall():
     """Snow that moves with the camera: flakes in front of the ground and the vehicle, and
     smaller, slower ones among the background hills. Neither reaches the interface, which is
     drawn over the world."""
-    follow = {"type": "BackgroundParallax", "parallaxScale": 1.0, "parallaxReductionFactor": 0,
-              "smoothing": 50}
+    follow = follow_camera(1.0)
     near = obj("Snowfall", CAM0, [
         follow,
         {"type": "ParticleSystem", "maxParticles": 80, "area": [24, 14], "fallSpeed": 1.2,
@@ -70,14 +105,16 @@ def finish_object(name, x, y):
     return {"name": name, "prefab": "prefabs/pickups/finish.json", "position": [r(x), r(y)]}
 
 
-def checkpoint_objects(track, x_marker, x_flag, k=""):
+def checkpoint_objects(track, x_marker, x_flag, k="", at=""):
+    """The marker zone and the flag it reveals; `at` is the flag's parent's path from the
+    prefab's root."""
     y_flag = track.driven_height(x_flag)
     return [
         {"name": f"Checkpoint{k}", "prefab": "prefabs/pickups/markerflag.json",
          "position": [r(x_flag), r(y_flag)]},
         {"name": f"Marker{k}", "prefab": "prefabs/pickups/marker.json",
          "position": [r(x_marker), r(track.driven_height(x_marker) + 1.5)],
-         "override": {"Target1": {"nextp": f"Checkpoint{k}"}}},
+         "override": {"Target1": {"nextp": f"{at}Checkpoint{k}"}}},
     ]
 
 
@@ -93,12 +130,32 @@ def built_parts(track, folder, shell_path, scenery_children, manifest, x_range):
     each built as the vehicle comes within reach of it. Returns the shell's children that build
     them and {file: prefab}."""
     files, shell = {}, []
-    ys = sorted(track.driven_height(x) for x in range(int(x_range[0]), int(x_range[1]), 5))
-    scenery = scenery_children + parallax_objects(track.picture, manifest, x_range, ys[len(ys) // 2] + START_Y)
-    if track.look["snow"]:
-        scenery += snowfall()
-    files[f"{folder}/scenery.json"] = content_prefab(scenery)
-    shell.append(obj("Scenery", components=[{"type": "LevelContent", "content": f"{folder}/scenery.json"}]))
+    stretches = scenery_stretches(track, x_range)
+    for k, (a, b, theme) in enumerate(stretches):
+        ys = sorted(track.driven_height(x) for x in range(int(a), int(b), 5))
+        scenery = parallax_objects(themes.look(theme), manifest, (a, b), ys[len(ys) // 2] + START_Y)
+        if themes.theme(theme)["snow"]:
+            scenery += snowfall()
+        if len(stretches) == 1:
+            files[f"{folder}/scenery.json"] = content_prefab(scenery_children + scenery)
+            shell.append(obj("Scenery", components=[{"type": "LevelContent", "content": f"{folder}/scenery.json"}]))
+            break
+        # Several themes: each stretch's scenery is built as the vehicle comes near it and shown
+        # while the camera is in it; they give way to each other in the middle of a tunnel.
+        show_from = -math.inf if k == 0 else a
+        show_to = math.inf if k == len(stretches) - 1 else b
+        weather = [t0 - VIEW_HALF_WIDTH for t0, _ in track.tunnels if t0 > a][:1] or [b]
+        for o in scenery:
+            if o["name"] in ("Snowfall", "DistantSnow"):
+                o["components"].append({"type": "WeatherWithin", "from": r(max(show_from, -PART_BEYOND)),
+                                        "to": r(weather[0])})
+        stretch = obj("Stretch", components=[{"type": "ShownWithin", "from": r(max(show_from, -PART_BEYOND)),
+                                              "to": r(min(show_to, track.end_x + PART_BEYOND))}],
+                      children=scenery)
+        files[f"{folder}/scenery{k}.json"] = content_prefab((scenery_children if k == 0 else []) + [stretch])
+        shell.append(obj(f"Scenery{k}", components=[{
+            "type": "LevelContent", "content": f"{folder}/scenery{k}.json", "from": r(a), "to": r(b),
+            "reach": SCENERY_REACH}]))
     for k, (x0, x1, pieces) in enumerate(track.parts()):
         children = [track.ground(x0, x1), track.pickups(x0, x1),
                     obj("SetPieces", children=track.set_pieces_of(pieces))]
@@ -134,36 +191,41 @@ def level(index, table, manifest):
 
 
 def check_sections(track, table):
-    """Sections must grow in length in order, and each must hold every shorter one whole: a run
-    relies on the switches before the shorter sections' starts to pass their finishes."""
-    spans = {k: (track.start_points[k][0], track.finishes[k]) for k in track.start_points}
-    ordered = sorted(k for k in spans if k != table["longest"])
-    for shorter, longer in zip(ordered, ordered[1:]):
-        (s0, f0), (s1, f1) = spans[shorter], spans[longer]
-        if not (s1 < s0 and f0 < f1):
-            raise ValueError(f"course: section {longer} ({s1:.0f}-{f1:.0f} m) does not hold section "
-                             f"{shorter} ({s0:.0f}-{f0:.0f} m) whole")
-    s0, f0 = spans[ordered[-1]]
-    s1, f1 = spans[table["longest"]]
-    if not (s1 < s0 and f0 < f1):
-        raise ValueError(f"course: the run {table['longest']} does not hold section {ordered[-1]} whole")
+    """The sections of the course follow one another, each starting after the one before it
+    finishes and longer than it, and the run holds them all: a run relies on the switch before each section's start
+    to pass that section's finish."""
+    order = sorted(k for k in track.start_points if k != table["longest"])
+    length = lambda k: track.finishes[k] - track.start_points[k][0]
+    for before, after in zip(order, order[1:]):
+        if track.start_points[after][0] <= track.finishes[before]:
+            raise ValueError(f"course: section {after} starts at {track.start_points[after][0]:.0f} m, "
+                             f"before section {before} finishes at {track.finishes[before]:.0f} m")
+        if length(after) <= length(before):
+            raise ValueError(f"course: section {after} ({length(after):.0f} m) is no longer than "
+                             f"section {before} ({length(before):.0f} m) before it")
+    run = table["longest"]
+    if not (track.start_points[run][0] < track.start_points[order[0]][0] and
+            track.finishes[run] >= track.finishes[order[-1]]):
+        raise ValueError(f"course: the run {run} does not hold every section")
 
 
 def course(table, manifest):
-    """The course of modes 1 and 2: one ground with a start and a finish for each section.
+    """The course of modes 1 and 2: one ground with a start and a finish for each section and
+    for the run over all of them.
 
-    Sections nest: each one lies inside the next longer one. A run passes the finishes of the
-    shorter sections inside it; each of those is switched off by a hidden switch just before
-    its section's start, which only runs from further back go over."""
+    A run passes the finishes of the sections it crosses; each of those is switched off by a
+    hidden switch just before its section's start, which only runs from further back go over.
+    The sky is the one of the stretch of the course the camera is in."""
     track = Track("Course", table, prefix="SetPieces/")
     track.build(table["track"])
     check_sections(track, table)
     x0 = min(x for x, _ in track.start_points.values())
     x1 = max(track.finishes.values())
-    checkpoints = []
-    for k, x in enumerate(range(int(x0) + 400, int(x1) - 100, 700)):
-        checkpoints += checkpoint_objects(track, x, x + 40, k)
-    children, files = built_parts(track, "levels/course", "Course", checkpoints, manifest, (x0, x1 + 10))
+    for label, (sx, _) in track.start_points.items():
+        if label != table["longest"]:
+            x = sx + 0.55 * (track.finishes[label] - sx)
+            track.add_set_piece(x, checkpoint_objects(track, x, x + 40, label, track.path("")))
+    children, files = built_parts(track, "levels/course", "Course", [], manifest, (x0, x1 + 10))
     sections = []
     for label, (sx, sy) in track.start_points.items():
         fx = track.finishes[label]
@@ -175,5 +237,8 @@ def course(table, manifest):
             children.append(switch_plate(f"Pass{label}", (sx - 7.0, track.driven_height(sx - 7.0)),
                                          [(f"Course/Finish{label}", False)], visible=False))
     children.append(obj("Sections", children=sections))
-    shell = {"name": "Course", "components": [STILL], "children": children}
+    sky = {"type": "SkyByPlace", "sky": "Main Camera/Background",
+           "from": [r(max(x, -PART_BEYOND)) for x, _ in track.regions],
+           "pictures": [f"sprites/backgrounds/{themes.look(theme)}_sky.png" for _, theme in track.regions]}
+    shell = {"name": "Course", "components": [STILL, sky], "children": children}
     return shell, files, track

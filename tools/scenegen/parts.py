@@ -21,6 +21,13 @@ def box_points(w, h, cx=0.0, cy=0.0):
             [r(cx + w / 2), r(cy + h / 2)], [r(cx - w / 2), r(cy + h / 2)]]
 
 
+def sprite(path, order, color=None):
+    c = {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Default", "orderInLayer": order}
+    if color:
+        c["color"] = color
+    return c
+
+
 def shape(points, color, order, outline=None, width=0.06, layer="Default"):
     c = {"type": "ShapeRenderer", "points": points, "color": color, "sortingLayer": layer,
          "orderInLayer": order}
@@ -73,11 +80,13 @@ def roller():
 
 
 def saw():
-    """A spinning saw blade; its hub plate keeps upright while the blade turns."""
+    """A spinning saw blade, which wrecks whatever part of the vehicle it touches; its hub plate
+    keeps upright while the blade turns."""
     return {"name": "Saw", "tag": "box", "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "radius": 0.75},
         {"type": "piderrotatetest"},
+        {"type": "WrecksOnTouch"},
         shape(ring(0.85, 24, 0.68), "#d3dae4", 4, "#5e6f85", 0.05)],
         "children": [{"name": "Hub", "components": [
             {"type": "rotation", "zrot": 0},

@@ -9,19 +9,24 @@ optionally a dict of extras, e.g. ("hills", 120, 2.5, 30, {"coins": 25}). The pi
   ("hills", length, height, wavelength)      rolling hills; a negative height makes dips
   ("climb", length, rise)          a smooth climb (a negative rise is a descent)
   ("bumps", length, height)        short bumps one after another
+  ("ramp", length, rise)           a long climb of one steady slope, rounded off at both ends
   ("jump", gap, lip, drop)         a kicker `lip` metres high, a ravine `gap` wide and a landing
                                    `drop` metres below the lip
   ("bridge", gap)                  a ravine spanned by a hanging plank bridge ("chain")
   ("drawbridge", gap)              a ravine whose bridge swings up when a wheel passes a switch
   ("rollers", gap)                 a ravine spanned by powered rollers
   ("gate", length)                 a gate across the road that drops when a wheel passes a switch
-  ("tnt", rows)                    a crate wall on a ledge that an explosive clears when a wheel
-                                   passes a switch; the road jumps the ravine behind it
+  ("tnt", rows)                    a crate wall across the road that an explosive blows apart as
+                                   it comes into view
   ("crates", count)                a pile of crates to push through
   ("loop", radius)                 a loop; its way in and way out swap when anything reaches the top
   ("saws", length, count)          spinning saw blades over a ridge: too fast and you meet them
   ("arch",)                        an arch over the road that sways when the rider passes
-  ("finish",)                      the finish line and the run-out behind it (tables end with it)
+  ("tunnel", theme)                a tunnel through a hill, out of which the road goes on in
+                                   another theme: its ground, set pieces, sky, layers and weather
+  ("finish",)                      the finish line and the run-out behind it (tables end with it);
+                                   a course's finishes carry the labels of its starts, and one
+                                   line may finish several of them
 
 Extras: {"coins": 25 or 50} puts a row of coins along the piece, {"fuel": True} a fuel can at its
 end, {"fuel": "middle"} one halfway along.
@@ -43,7 +48,21 @@ COIN_ROW = 6.0  # metres of coins in one row
 PART_LENGTH = 250.0  # metres of a level built at a time, as the vehicle comes near
 MOVING_REACH = 20.0  # metres before and after a moving set piece where it is switched on and off
 BRIDGE_SLACK = 0.12  # how much longer a hanging bridge is than its ravine is wide
-FINISH_RUNOUT = 16.0  # flat ground after a finish line, where its brake stops the vehicle
+# Flat ground after a finish line: the vehicle brakes to a stop within a third of it.
+FINISH_RUNOUT = 36.0
+RUNOUT_BEFORE_NEXT = 12.0  # of a course's finish, before the next stretch's start pad
+LOOP_SEGMENTS = 48  # solid pieces round a loop: a ride without bumps
+LOOP_ARC_POINTS = 24  # drawn points along each quarter of a loop: no facet shows
+# How far into the picture from its right edge a set piece is when it does its thing.
+IN_VIEW = 0.2
+# Saw blade centres above the road under them: clear of the tallest roof for a vehicle that keeps
+# its wheels on the road.
+SAW_HEIGHT = 4.45
+SAW_PITCH = 2.6  # metres between blades
+DRAWBRIDGE_RAISED = 72.0  # degrees each leaf stands up before it is lowered
+# A tunnel is longer than the widest view, so at its middle the picture shows nothing but it.
+TUNNEL_LENGTH = 56.0
+TUNNEL_HEIGHT = 48.0  # of its dark inside, from just under the road
 
 
 def simplify(points, tol=GROUND_TOLERANCE):
@@ -137,6 +156,13 @@ def switch_plate(name, position, targets, visible=True):
     ] + [{"type": "ActivateDeactivateObject", "obj": path, "activate": on} for path, on in targets])
 
 
+def view_switch(name, position, targets, margin=IN_VIEW):
+    """The switch of a set piece at `position`, tripped when that comes into the picture ahead of
+    the vehicle: each (path, on) of `targets` is switched then."""
+    return obj(name, position, [{"type": "SwitchInView", "obj": path, "activate": on, "margin": margin}
+                                for path, on in targets])
+
+
 class Track:
     """The level being built: the ground line so far, the set pieces and the pickups."""
 
@@ -144,6 +170,10 @@ class Track:
         self.name = name
         self.look = themes.theme(table["theme"])
         self.picture = themes.look(table["theme"])
+        # Where each theme takes over, by world x (the middle of the tunnel that leads into it).
+        self.regions = [(-math.inf, table["theme"])]
+        self.tunnels = []  # (x0, x1)
+        self.line = None  # the simplified ground line, once the table is built
         self.last_finish = table.get("longest", "")
         self.prefix = prefix  # path of the set pieces' parent from the prefab root
         self.x, self.y = 0.0, 0.0
@@ -282,6 +312,22 @@ class Track:
     def piece_climb(self, length, rise):
         self.curve(length, lambda t: rise * (1 - math.cos(math.pi * t)) / 2)
 
+    def piece_ramp(self, length, rise):
+        # Eased in and out over a fifth of its length at each end: the slope between is
+        # rise / (0.8 length).
+        ease = 0.2
+        slope = rise / (length * (1 - ease))
+
+        def height(t):
+            x = t * length
+            a = ease * length
+            if x < a:
+                return slope * x * x / (2 * a)
+            if x > length - a:
+                return rise - slope * (length - x) ** 2 / (2 * a)
+            return slope * (x - a / 2)
+        self.curve(length, height)
+
     def piece_bumps(self, length, height):
         self.piece_hills(length, height, 3.3)
 
@@ -318,26 +364,33 @@ class Track:
         return None
 
     def piece_drawbridge(self, gap):
+        # Two leaves stand raised over the ravine, one on each bank, and swing down to meet in
+        # the middle as the bridge comes into view.
         approach = 26.0
         self.curve(approach, lambda t: 0.0)
         (x0, y0), _ = self.ravine(gap)
         name = self.next_name("Drawbridge")
-        wood = self.look["wood"]
-        deck = box_points(gap + 0.6, 0.36, (gap + 0.6) / 2 - 0.3, -0.18)
-        up = obj("Up", (0, 0), [
-            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-            {"type": "BoxCollider2D", "size": [r(gap + 0.6), 0.36], "offset": [r((gap + 0.6) / 2 - 0.3), -0.18],
-             "friction": 1.0},
-            {"type": "Animator", "controller": "prefabs/setpieces/drawbridge_animation.json",
-             "animatePhysics": True},
-            shape(deck, wood, 2, darker(wood), 0.06)], tag="ground", active=False)
-        down = obj("Down", (0, 0), [shape(deck, wood, 2, darker(wood), 0.06)], rotation=-80)
-        hinge = obj("Hinge", (0, 0), [shape(box_points(0.5, 0.5), self.look["steel"], 3,
-                                            darker(self.look["steel"]), 0.05)])
-        self.set_pieces.append(obj(name, (x0, y0), children=[down, up, hinge]))
-        self.set_pieces.append(switch_plate(name + "Switch", (x0 - approach + 6, height_at(self.points, x0 - approach + 6)),
-                                            [(self.path(f"{name}/Up"), True),
-                                             (self.path(f"{name}/Down"), False)]))
+        wood, steel = self.look["wood"], self.look["steel"]
+        leaf = gap / 2 + 0.3
+        children, targets = [], []
+        for side, hinge_x, label in ((+1, 0.0, "Near"), (-1, gap, "Far")):
+            reach = side * (leaf / 2 - 0.3)
+            deck = box_points(leaf, 0.36, reach, -0.18)
+            look = shape(deck, wood, 2, darker(wood), 0.06)
+            raised = obj(f"{label}Raised", (hinge_x, 0), [look], rotation=side * DRAWBRIDGE_RAISED)
+            lowering = obj(f"{label}Lowering", (hinge_x, 0), [
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "BoxCollider2D", "size": [r(leaf), 0.36], "offset": [r(reach), -0.18], "friction": 1.0},
+                {"type": "Animator", "controller": f"prefabs/setpieces/drawbridge_{label.lower()}.json",
+                 "animatePhysics": True},
+                look], tag="ground", active=False)
+            tower = obj(f"{label}Tower", (hinge_x - side * 0.55, 0), [
+                shape(box_points(0.7, 2.6, 0, 1.3), steel, 1, darker(steel), 0.05)],
+                children=[obj("Cap", (0, 2.6), [shape(box_points(0.9, 0.25), darker(steel, 0.8), 1)])])
+            children += [raised, lowering, tower]
+            targets += [(self.path(f"{name}/{label}Raised"), False), (self.path(f"{name}/{label}Lowering"), True)]
+        self.set_pieces.append(obj(name, (x0, y0), children=children))
+        self.set_pieces.append(view_switch(name + "Switch", (x0, y0), targets, margin=0.18))
         return (x0 - approach + 8, x0 + gap + 4)
 
     def piece_rollers(self, gap):
@@ -358,55 +411,60 @@ class Track:
         name = self.next_name("Gate")
         steel = self.look["steel"]
         bars = box_points(0.5, 4.2, 0, 2.1)
+        # The bar is drawn behind the ground, so it sinks out of sight as it drops into the road.
+        bands = lambda: [obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", -1)])
+                         for k in range(3)]
         closed = obj("Closed", (0, 0), [{"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
-                                        shape(bars, "#e5483b", 3, "#23233a", 0.06)],
-                     children=[obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", 4)])
-                               for k in range(3)], tag="ground")
-        dropping = obj("Dropping", (0, 0), [{"type": "Animator",
-                                             "controller": "prefabs/setpieces/gate_animation.json"},
-                                            shape(bars, "#e5483b", 3, "#23233a", 0.06)],
-                       children=[obj(f"Band{k}", (0, 0.7 + 1.2 * k), [shape(box_points(0.52, 0.36), "#fffdf6", 4)])
-                                 for k in range(3)], active=False)
+                                        shape(bars, "#e5483b", -2, "#23233a", 0.06)],
+                     children=bands(), tag="ground")
+        # Dropping, it still stops what comes too fast to wait for it.
+        dropping = obj("Dropping", (0, 0), [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                                            {"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
+                                            {"type": "Animator",
+                                             "controller": "prefabs/setpieces/gate_animation.json",
+                                             "animatePhysics": True},
+                                            shape(bars, "#e5483b", -2, "#23233a", 0.06)],
+                       children=bands(), tag="ground", active=False)
         frame = obj("Frame", (0, 0), [shape([[-0.7, 0], [-0.45, 0], [-0.45, 4.6], [0.45, 4.6], [0.45, 0], [0.7, 0],
                                               [0.7, 4.9], [-0.7, 4.9]], steel, 5, darker(steel), 0.05)])
         self.set_pieces.append(obj(name, (gx, gy), children=[closed, dropping, frame]))
-        sx = gx - approach + 4
-        self.set_pieces.append(switch_plate(name + "Switch", (sx, height_at(self.points, sx)),
-                                            [(self.path(f"{name}/Closed"), False),
-                                             (self.path(f"{name}/Dropping"), True)]))
-        return (sx + 2, gx - 3)
+        self.set_pieces.append(view_switch(name + "Switch", (gx, gy), [(self.path(f"{name}/Closed"), False),
+                                                                      (self.path(f"{name}/Dropping"), True)]))
+        return (gx - approach + 6, gx - 3)
 
     def piece_tnt(self, rows):
-        # A ramp up to a ledge over a ravine; a crate wall blocks the ledge until the explosive
-        # beside it, set off by a switch on the way, throws it into the ravine.
+        # A crate wall across the road; the explosive against it goes off as the wall comes into
+        # view and bursts it into pieces that fly through the vehicle and are gone a moment on.
         approach = 26.0
         self.curve(approach, lambda t: 0.0)
-        sx = self.x - approach + 10
-        self.curve(12.0, lambda t: 1.6 * (1 - math.cos(math.pi * t)) / 2)
-        self.curve(3.6, lambda t: 0.0)
         name = self.next_name("Tnt")
-        wall_x = self.x - 2 * CRATE - 0.1
+        wall_x = self.x
+        self.curve(6.0, lambda t: 0.0)
         crates = [crate(f"Crate{2 * row + col}", ((col + 0.5) * (CRATE + 0.02), CRATE / 2 + row * (CRATE + 0.01)))
                   for row in range(rows) for col in range(2)]
         bomb = {"name": "Explosive", "prefab": "prefabs/pickups/tntcrate.json",
-                "position": [r(-0.7 * CRATE), r(CRATE / 2)]}
-        self.set_pieces.append(obj(name, (wall_x, self.y), children=crates + [bomb]))
-        self.set_pieces.append(switch_plate(name + "Switch", (sx, height_at(self.points, sx)),
-                                            [(self.path(f"{name}/Explosive/Blast"), True),
-                                             (self.path(f"{name}/Explosive/Crate"), False)]))
-        self.ravine(6.0, self.y - 2.0)
-        self.curve(14.0, lambda t: -1.5 * math.sin(math.pi * t / 2))
-        return (sx + 2, wall_x - 6)
+                "position": [r(-0.6 * CRATE), r(CRATE / 2)]}
+        shatter = obj("Shatter", (0, 0), [{"type": "Shatter", "pieces": [self.path(f"{name}/{c['name']}") for c in crates]}],
+                      active=False)
+        self.set_pieces.append(obj(name, (wall_x, self.y), children=crates + [bomb, shatter]))
+        self.set_pieces.append(view_switch(name + "Switch", (wall_x, self.y),
+                                           [(self.path(f"{name}/Explosive/Blast"), True),
+                                            (self.path(f"{name}/Explosive/Crate"), False),
+                                            (self.path(f"{name}/Shatter"), True)]))
+        self.curve(10.0, lambda t: 0.0)
+        return (wall_x - approach + 6, wall_x - 6)
 
     def piece_crates(self, count):
-        # A pit full of loose crates to drive across.
+        # A pit full of loose crates to drive across, met on the level and left up a ramp gentle
+        # enough for a wheel to climb with crates under it.
+        self.curve(6.0, lambda t: 0.0)
         x0, y0 = self.x, self.y
         per_layer = max(2, (count + 1) // 2)
         floor = per_layer * (CRATE + 0.03)
         depth = 2 * CRATE
         self.line_to(x0 + depth, y0 - depth)
         self.line_to(x0 + depth + floor, y0 - depth)
-        self.line_to(x0 + 2 * depth + floor, y0)
+        self.line_to(x0 + 3 * depth + floor, y0)
         name = self.next_name("Crates")
         crates = []
         placed = 0
@@ -428,7 +486,7 @@ class Track:
         xc, yb = self.x, self.y
         self.curve(radius + 6.0, lambda t: 0.0)
         name = self.next_name("Loop")
-        n = 20
+        n = LOOP_SEGMENTS
         step = 360.0 / n
         thick = LOOP_THICK
         seg_len = 2 * radius * math.tan(math.radians(step / 2)) * 1.04
@@ -449,11 +507,11 @@ class Track:
             part = "prefabs/setpieces/loop_segment_open.json" if mid > 135 else "prefabs/setpieces/loop_segment.json"
             segments.append(place(seg, part, centre, rotation=mid + 90, scale=(seg_len, 1)))
         # The track is drawn as a few arcs in turn of colour, over the segments' faces.
-        arcs = 4
+        arcs, m = 4, LOOP_ARC_POINTS
         for k in range(arcs):
             a0, a1 = -90 + 360 * k / arcs, -90 + 360 * (k + 1) / arcs
-            ring = [(radius, a) for a in (a0 + (a1 - a0) * j / 4 for j in range(5))]
-            ring += [(radius + thick, a) for a, in ((a1 - (a1 - a0) * j / 4,) for j in range(5))]
+            ring = [(radius, a0 + (a1 - a0) * j / m) for j in range(m + 1)]
+            ring += [(radius + thick, a1 - (a1 - a0) * j / m) for j in range(m + 1)]
             pts = [[r(rr * math.cos(math.radians(a))), r(radius + rr * math.sin(math.radians(a)))]
                    for rr, a in ring]
             segments.append(obj(f"Arc{k}", (0, 0), [shape(pts, color if k % 2 == 0 else "#fffdf6", -1,
@@ -466,7 +524,10 @@ class Track:
                                                [r(sx * (radius + 1.4)), 0], [r(sx * (radius + 0.8)), 0]],
                                               steel, -2, darker(steel), 0.05)])
                 for k, sx in enumerate((-1, 1))]
-        self.set_pieces.append(obj(name, (xc, yb), children=segments + [zone] + legs))
+        # The camera takes the whole loop in, from the run-up to the way out.
+        frame = {"type": "CameraZone", "from": r(-lead - radius), "to": r(radius + 4), "blend": 14,
+                 "aim": [0, r(radius - 0.5)], "size": r(radius + 3.2)}
+        self.set_pieces.append(obj(name, (xc, yb), [frame], children=segments + [zone] + legs))
         # Coins round the inside of the loop.
         for k in range(7):
             a = math.radians(-30 + 40 * k)
@@ -474,37 +535,115 @@ class Track:
         return (xc - lead - 8, xc - 2)
 
     def piece_saws(self, length, count):
-        # A ridge with saw blades above its far side: a vehicle flying off the crest meets them.
-        rise = 2.2
+        # A sharp ridge, then saw blades on posts over the foot of its far side and the flat
+        # beyond. Taken slowly, the vehicle rolls down under them; too fast, it flies off the
+        # crest into them: the lower its roof, the faster it may go.
+        rise = 3.0
         self.curve(length / 2, lambda t: rise * (1 - math.cos(math.pi * t)) / 2)
         self.curve(length / 2, lambda t: -rise * (1 - math.cos(math.pi * t)) / 2)
+        self.curve(SAW_PITCH * count, lambda t: 0.0)
         name = self.next_name("Saws")
         blades = []
         steel = self.look["steel"]
-        x_crest = self.x - length / 2
+        x_crest = self.x - SAW_PITCH * count - length / 2
+        y_crest = self.y + rise
         for k in range(count):
-            x = x_crest + 2.0 + k * 3.2
-            y = height_at(self.points, x) + 5.4
+            x = x_crest + length / 2 - 2.0 + k * SAW_PITCH
+            ground = height_at(self.points, x)
+            y = ground + SAW_HEIGHT
             blades.append(place(f"Blade{k}", "prefabs/setpieces/saw.json", (x - x_crest, y - self.y)))
-            top = height_at(self.points, x) + 9.0
-            blades.append(obj(f"Arm{k}", (x - x_crest, y - self.y), [
-                shape(box_points(0.18, top - y, 0, (top - y) / 2), steel, 3, darker(steel), 0.04)]))
+            # The post stands behind the road.
+            blades.append(obj(f"Post{k}", (x - x_crest, ground - 0.5 - self.y), [
+                shape(box_points(0.22, y - ground + 0.5, 0, (y - ground + 0.5) / 2), steel, -3, darker(steel), 0.04)]))
         self.add_moving(name, (x_crest, self.y), blades, x_crest - length / 2, self.x)
+        # The camera holds the crest and the blades beyond it in the picture, clear of the
+        # interface along its top.
+        self.set_pieces.append(obj(name + "View", (x_crest, y_crest), [
+            {"type": "CameraZone", "from": r(-length / 2 - 4), "to": r(length / 2 + SAW_PITCH * count), "blend": 10,
+             "aim": [6, -0.5], "size": 6.6, "holdsX": False}]))
 
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)
         x = self.x - 2.0
         self.set_pieces.append(arch(self.next_name("Arch"), (x, self.y), self.path, reverse, inflatable=True))
 
-    def piece_finish(self, label=""):
-        if label in self.finishes:
-            raise ValueError(f"{self.name}: a second finish '{label}'")
+    def piece_tunnel(self, theme, length=TUNNEL_LENGTH):
+        # Inside, the tunnel's dark walls fill the whole picture: that is where the sky, the
+        # background layers and the ground change to the theme beyond it.
+        x0, y = self.x, self.y
+        self.curve(length, lambda t: 0.0)
+        x1 = self.x
+        self.tunnels.append((x0, x1))
+        self.regions.append(((x0 + x1) / 2, theme))
+        rock = darker(self.look["bottom"], 0.8)
+        self.look = themes.theme(theme)
+        self.picture = themes.look(theme)
+        name = self.next_name("Tunnel")
+        beyond = darker(self.look["bottom"], 0.8)
+        inside = "#24232b"
+        hill = [[-16, 0], [-6, 7], [-1, 10], [length * 0.3, 12], [length * 0.7, 12], [length + 1, 10],
+                [length + 6, 7], [length + 16, 0]]
+        parts = [
+            obj("HillNear", (0, 0), [shape([[x, yy] for x, yy in hill[:4]] + [[length * 0.5, 12], [length * 0.5, 0]],
+                                           rock, -8, darker(rock), 0.1)]),
+            obj("HillFar", (0, 0), [shape([[length * 0.5, 0], [length * 0.5, 12]] + [[x, yy] for x, yy in hill[4:]],
+                                          beyond, -8, darker(beyond), 0.1)]),
+            obj("Inside", (0, 0), [shape(box_points(length, TUNNEL_HEIGHT, length / 2, TUNNEL_HEIGHT / 2 - 1),
+                                         inside, -7)]),
+            # The floor hides the ground under the road, whose theme changes in the middle.
+            obj("Floor", (0, 0), [shape(box_points(length, 14.0, length / 2, -6.95), "#2e2c34", 1)]),
+            # A shade over the vehicle while it is inside.
+            obj("Shade", (0, 0), [shape(box_points(length, 6.0, length / 2, 2.4), "#00000060", 19)]),
+        ]
+        for k in range(int(length // 8)):
+            parts.append(obj(f"Lamp{k}", (4 + 8 * k, 3.6), [shape(box_points(0.9, 0.22), "#ffd54f", -6, "#8d6e00", 0.04)]))
+        for k, px in enumerate((0.0, length)):
+            stone = rock if k == 0 else beyond
+            arch = [[-0.6, 0], [-0.6, 4.6], [0.6, 4.6], [0.6, 0], [0.3, 0], [0.3, 4.3], [-0.3, 4.3], [-0.3, 0]]
+            parts.append(obj(f"Portal{k}", (px, 0), [shape(arch, darker(stone, 0.7), 20, "#1b1b22", 0.06)]))
+        self.set_pieces.append(obj(name, (x0, y), children=parts))
+
+    def simplified(self):
+        """The ground line with the samples it can do without dropped, keeping the ends and the
+        middle of each tunnel: there the parts of two themes meet and overlap."""
+        if self.line is not None:
+            return self.line
+        kept = sorted(x for t0, t1 in self.tunnels for x in (t0, (t0 + t1) / 2, t1))
+        out, begin = [], 0
+        for x in kept + [math.inf]:
+            end = min(range(begin, len(self.points)), key=lambda i: abs(self.points[i][0] - x)) if x < math.inf \
+                else len(self.points) - 1
+            out += simplify(self.points[begin:end + 1])[0 if not out else 1:]
+            begin = end
+        self.line = out
+        return out
+
+    def add_set_piece(self, x, objects):
+        """Places `objects` with the piece of the road at world x."""
+        piece = next(i for i, (_, x0, x1) in enumerate(self.spans) if x0 <= x <= x1)
+        self.set_pieces += objects
+        self.piece_of += [piece] * len(objects)
+
+    def theme_at(self, x):
+        """The theme of the road at world x."""
+        return [name for start, name in self.regions if start <= x][-1]
+
+    def piece_finish(self, *labels):
+        labels = labels or ("",)
         self.curve(6.0, lambda t: 0.0)
-        self.finishes[label] = self.x
+        for label in labels:
+            if label in self.finishes:
+                raise ValueError(f"{self.name}: a second finish '{label}'")
+            self.finishes[label] = self.x
+        if self.last_finish not in labels:
+            # The next stretch of a course starts a little way on.
+            self.curve(RUNOUT_BEFORE_NEXT, lambda t: 0.0)
+            return
         self.curve(FINISH_RUNOUT, lambda t: 0.0)
-        if label == self.last_finish:
-            self.end_x = self.x
-            self.line_to(self.x + 6.0, self.y + 14.0)
+        # A bank closes the level, well past where a vehicle comes to rest.
+        self.curve(10.0, lambda t: 3.0 * t * t)
+        self.end_x = self.x
+        self.line_to(self.x + 6.0, self.y + 14.0)
 
     # --- the level prefab --------------------------------------------------------------------
 
@@ -512,11 +651,14 @@ class Track:
         """The level cut into parts of about PART_LENGTH metres at piece boundaries: (from x,
         to x, the indices of its pieces). The first part reaches back and the last on to the
         ends of the ground."""
-        out, first = [], 0
-        for i, (_, x0, x1) in enumerate(self.spans):
-            if x1 - self.spans[first][1] >= PART_LENGTH or i == len(self.spans) - 1:
-                out.append([self.spans[first][1], x1, range(first, i + 1)])
-                first = i + 1
+        out, first, start = [], 0, self.spans[0][1]
+        for i, (kind, x0, x1) in enumerate(self.spans):
+            # A part ends in the middle of a tunnel, where the theme changes: each part's ground
+            # has one theme.
+            end = (x0 + x1) / 2 if kind == "tunnel" else x1
+            if end - start >= PART_LENGTH or i == len(self.spans) - 1 or kind == "tunnel":
+                out.append([start, end, range(first, i + 1)])
+                first, start = i + 1, end
         out[0][0] = -math.inf
         out[-1][1] = math.inf
         return out
@@ -524,8 +666,8 @@ class Track:
     def ground(self, x0=-math.inf, x1=math.inf):
         """The ground from x0 to x1, reaching one point past each end so that neighbouring
         parts' grounds overlap."""
-        look = self.look
-        line = simplify(self.points)
+        look = themes.theme(self.theme_at(max(x0, self.points[0][0])))
+        line = self.simplified()
         inside = [i for i, (x, _) in enumerate(line) if x0 <= x <= x1]
         lo, hi = max(inside[0] - 1, 0), min(inside[-1] + 1, len(line) - 1)
         local = [[round(x, 2), round(y, 2)] for x, y in line[lo:hi + 1]]

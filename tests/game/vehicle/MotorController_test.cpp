@@ -143,6 +143,31 @@ TEST_F(MotorControllerTest, CrashedMotorBurnsNothingAndLeavesThePitch) {
     EXPECT_EQ(Pitch(), 1.3f);
 }
 
+TEST_F(MotorControllerTest, AThirstierVehicleBurnsItsFuelUseTimesAsMuch) {
+    Motor().fuelUse = 1.5f;
+    EXPECT_NEAR(BurnOfOneStep(), 1.5f * MotorController::kIdleBurn, 1e-6f);
+    Motor().DoAccelerate();
+    EXPECT_NEAR(BurnOfOneStep(), 1.5f * MotorController::kDriveBurn, 1e-6f);
+}
+
+// Past the finish line the held controls do nothing; the vehicle rolls to a stop where it is.
+TEST_F(MotorControllerTest, FinishedMotorIgnoresTheControlsAndBrakesToAStop) {
+    Motor().DoAccelerate();
+    RunFor(2.0);
+    ASSERT_GT(Body().Velocity().x, 2.f);
+    Motor().DoBack();
+    Motor().Finish();
+    const float spin = Body().AngularVelocity();
+    EXPECT_EQ(BurnOfOneStep(), 0.f);
+    RunFrames(4);
+    EXPECT_NEAR(Body().AngularVelocity(), spin, 5.f) << "the lean still acts";
+    RunFor(3.0);
+    EXPECT_NEAR(Body().Velocity().x, 0.f, 0.05f);
+    const float stoppedAt = Get("Car").Position().x;
+    RunFor(1.0);
+    EXPECT_NEAR(Get("Car").Position().x, stoppedAt, 0.02f) << "it creeps on, or rolls back";
+}
+
 TEST_F(MotorControllerTest, JumpPushesTheRearWheelUpEvenInTheAir) {
     Lift();
     const float before = Wheel().Velocity().y;

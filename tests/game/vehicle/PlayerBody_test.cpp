@@ -10,6 +10,7 @@
 #include "game/BrokenBike.h"
 #include "game/CameraController.h"
 #include "game/GameManager.h"
+#include "game/MotorController.h"
 #include "game/PlayerBody.h"
 
 namespace vehicletest {
@@ -66,22 +67,24 @@ TEST_F(PlayerBodyTest, FirstCrashWrecksOnceThrowsTheRiderAndFailsTheRun) {
     EXPECT_TRUE(Get("Panels/FailPanel").ActiveSelf());
 }
 
-TEST_F(PlayerBodyTest, CrashAfterTheFinishKeepsTheRunWon) {
+TEST_F(PlayerBodyTest, NothingPastTheFinishWrecksTheVehicle) {
     game::PlayerBody::_playerbody->Finish();
     CrashInto("Ground");
     EXPECT_TRUE(Manager().win);
-    EXPECT_TRUE(Manager().gameover);
+    EXPECT_FALSE(Manager().gameover);
     EXPECT_FALSE(Manager().isGameOver);
     RunFrames(1);
-    EXPECT_EQ(CountNamed("Vehicle0Wreck"), 1);
+    EXPECT_EQ(CountNamed("Vehicle0Wreck"), 0);
+    EXPECT_TRUE(Get("Vehicle").ActiveSelf());
 }
 
-TEST_F(PlayerBodyTest, FinishStopsTheCameraWinsAndMutesTheEngine) {
+TEST_F(PlayerBodyTest, FinishStopsTheCameraWinsMutesTheEngineAndTakesTheControls) {
     ASSERT_TRUE(game::CameraController::_camera->followPlayer);
     game::PlayerBody::_playerbody->Finish();
     EXPECT_FALSE(game::CameraController::_camera->followPlayer);
     EXPECT_TRUE(Manager().win);
     EXPECT_TRUE(Find<engine::AudioSource>("Vehicle").mute);
+    EXPECT_TRUE(Find<game::MotorController>("Vehicle").Finished());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-# Level 3: forest ridges, a plank bridge over a creek and a pit of loose crates.
+# Level 3: forest ridges, a plank bridge over a creek, a stony stretch and a pit of loose crates.
 LEVEL = dict(
     name="Pine Ridge",
     theme="forest",
@@ -12,13 +12,11 @@ LEVEL = dict(
         ("bridge", 12, {"coins": 50}),
         ("hills", 40, 1.5, 20, {"coins": 25}),
         ("climb", 30, -7),
-        ("flat", 10),
+        ("bumps", 30, 0.45),
         ("crates", 8),
         ("hills", 66, 2.6, 33, {"coins": 25}),
-        ("climb", 20, 3),
+        ("bumps", 24, 0.5),
         ("flat", 10, {"coins": 50}),
-        ("climb", 20, -3),
-        ("flat", 10),
         ("finish",),
     ],
 )

@@ -1,4 +1,4 @@
-# Level 5: moon craters, two jumps and a bed of powered rollers over a crevasse.
+# Level 5: moon craters, two jumps, a bed of powered rollers and saws on a crater rim.
 LEVEL = dict(
     name="Crater Hop",
     theme="moon",
@@ -12,10 +12,13 @@ LEVEL = dict(
         ("climb", 30, 6),
         ("rollers", 9, {"coins": 50}),
         ("hills", 44, -2.0, 22),
+        ("saws", 20, 2),
         ("climb", 30, -6),
         ("jump", 8, 1.8, 1.5, {"coins": 50}),
         ("hills", 90, -3.0, 30, {"coins": 25}),
-        ("bumps", 26, 0.4),
+        ("flat", 30),
+        ("jump", 9, 3.2, 2.6, {"coins": 50}),
+        ("hills", 40, 2.0, 20),
         ("flat", 10),
         ("finish",),
     ],

@@ -1,4 +1,5 @@
-# Level 7: the dune sea: long dunes, a crate wall to blow away and a jump off a dune crest.
+# Level 7: the dune sea: a crate wall to blow away, saws over the dune crests, a jump and a crate
+# pit.
 LEVEL = dict(
     name="Dune Sea",
     theme="desert",
@@ -6,15 +7,23 @@ LEVEL = dict(
     track=[
         ("start",),
         ("arch",),
-        ("hills", 120, 3.0, 40, {"coins": 25}),
+        ("hills", 80, 3.0, 40, {"coins": 25}),
         ("tnt", 3),
-        ("hills", 80, 2.8, 40, {"coins": 25}),
+        ("hills", 40, 2.8, 40),
+        ("saws", 20, 2),
+        ("saws", 20, 3),
+        ("hills", 40, 2.8, 40, {"coins": 25}),
+        ("saws", 20, 2),
         ("climb", 30, 7),
         ("jump", 9, 2.0, 2.0, {"coins": 50}),
-        ("hills", 120, 3.2, 40, {"coins": 25}),
-        ("climb", 30, -5),
+        ("saws", 20, 3),
+        ("hills", 80, 3.2, 40, {"coins": 25}),
         ("crates", 8),
+        ("saws", 20, 2),
         ("hills", 80, 2.4, 40, {"coins": 50}),
+        ("flat", 30),
+        ("jump", 9, 3.2, 2.6, {"coins": 50}),
+        ("hills", 40, 2.0, 20),
         ("flat", 10),
         ("finish",),
     ],
