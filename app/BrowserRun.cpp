@@ -22,7 +22,6 @@ constexpr double kRacingMilliseconds = 30.0;
 struct Run {
     std::unique_ptr<engine::Engine> engine;
     const ReplayClock* clock;
-    std::optional<std::int64_t> maxFrames;
     std::function<int(engine::Engine&)> finish;
     std::int64_t frames = 0;
     // The page holds the game still (behind its turn-your-phone notice, while hidden): the
@@ -61,8 +60,7 @@ void RunFrame() {
         }
         if (++run.frames == 1)
             EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
-        more =
-            !run.engine->App().QuitRequested() && !(run.maxFrames && run.frames >= *run.maxFrames);
+        more = !run.engine->App().QuitRequested();
     } while (more && run.clock && run.clock->Racing() &&
              emscripten_get_now() - began < kRacingMilliseconds);
     if (more)
@@ -77,9 +75,8 @@ void RunFrame() {
 }  // namespace
 
 void RunInBrowser(std::unique_ptr<engine::Engine> engine, const ReplayClock* clock,
-                  std::optional<std::int64_t> maxFrames,
                   std::function<int(engine::Engine&)> finish) {
-    current = new Run{std::move(engine), clock, maxFrames, std::move(finish)};
+    current = new Run{std::move(engine), clock, std::move(finish)};
     current->engine->App().SetFramesPacedByDisplay(true);
     // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame.
     emscripten_set_main_loop(RunFrame, 0, /*simulate_infinite_loop=*/1);

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/ControllerLayout.h"
+#include "app/FrameBudget.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
@@ -72,6 +73,8 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
         if (!options.frames)
             engine.AddSystem(std::make_unique<AutopilotEnding>());
     }
+    if (options.frames)
+        engine.AddSystem(std::make_unique<FrameBudget>(*options.frames));
 }
 
 // The recording of every run (kept beside the profile, unless it lives in memory) and the
@@ -267,9 +270,9 @@ int RunGame(const std::vector<std::string>& args) {
     };
 #ifdef __EMSCRIPTEN__
     if (!options.headless)
-        RunInBrowser(std::move(owned), replayClock, options.frames, finish);
+        RunInBrowser(std::move(owned), replayClock, finish);
 #endif
-    engine.Run(options.frames);
+    engine.Run();
     return finish(engine);
 }
 

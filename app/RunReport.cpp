@@ -6,6 +6,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SafeOutput.h"
 #include "game/RunRecord.h"
+#include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"
 #include "template/RideRecord.h"
@@ -54,7 +55,8 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"panelsShown", run.panelsShown},
         {"coinPickups", run.coinPickups},
         {"scene", engine.ActiveSceneName()},
-        {"gameSeconds", engine.GetTime().time},
+        // The game seen: a ghost's run played unseen while its level loaded is left out.
+        {"gameSeconds", engine.GetTime().time - replay::ReplayMode::unseenGameSeconds},
     };
     // A ride of the bike flow's levels.
     if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())

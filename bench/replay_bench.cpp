@@ -9,7 +9,8 @@
 // - replay.seek_ms: a seek back to the middle of it from its end, as the replay bar does in a
 //   window (the level loaded again, and raced through to the middle unseen): the median. Beside
 //   it, replay.seek_physics_ms: the part of those seeks spent in the physics steps, the least a
-//   seek by re-simulating could take.
+//   seek by re-simulating could take; and replay.seek_2min_ms, the same seek on the first career
+//   level whose run takes two minutes.
 // - ghost.frame_ratio: the median drawn frame of level 1 while racing the ghost of an earlier
 //   run, over the median drawn frame of the same run without one (the setting off); the two are
 //   run by turns, three each.
@@ -40,8 +41,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr app::LevelChoice kLongestRun{2, 0, 0};
+constexpr app::LevelChoice kTwoMinuteRun{0, 10, 0};
 constexpr app::LevelChoice kRacedLevel{0, 0, 0};
-constexpr int kMaxFrames = 60 * 400;
+constexpr int kMaxFrames = 60 * 1200;
 
 double StepSeconds() {
     static const double step =
@@ -123,8 +125,9 @@ void BM_Verify(benchmark::State& state) {
     state.counters["physics_speedup"] = gameSeconds * runs / stepping;
 }
 
-void BM_SeekBack(benchmark::State& state) {
-    const replay::Replay& run = LongestRun();
+void BM_SeekBack(benchmark::State& state, bool longest) {
+    static const replay::Replay twoMinutes = Recorded(kTwoMinuteRun, Folder() / "two-minutes");
+    const replay::Replay& run = longest ? LongestRun() : twoMinutes;
     app::HeadlessRun window;
     window.windowClock = true;
     auto engine = app::StartHeadlessGame(window, nullptr);
@@ -186,7 +189,8 @@ void BM_GhostFrames(benchmark::State& state) {
 
 BENCHMARK(BM_BytesPerMinute)->Iterations(1);
 BENCHMARK(BM_Verify)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SeekBack)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK_CAPTURE(BM_SeekBack, longest, true)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK_CAPTURE(BM_SeekBack, two_minutes, false)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_GhostFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
@@ -198,8 +202,9 @@ int main(int argc, char** argv) {
           "<=4096"},
          {"replay.verify_speedup", "BM_Verify/iterations:5", "speedup", "x", ">=2000"},
          {"replay.verify_physics_speedup", "BM_Verify/iterations:5", "physics_speedup", "x", ""},
-         {"replay.seek_ms", "BM_SeekBack/iterations:9", "median_ms", "ms", "<=100"},
-         {"replay.seek_physics_ms", "BM_SeekBack/iterations:9", "physics_ms", "ms", ""},
+         {"replay.seek_ms", "BM_SeekBack/longest/iterations:9", "median_ms", "ms", "<=100"},
+         {"replay.seek_physics_ms", "BM_SeekBack/longest/iterations:9", "physics_ms", "ms", ""},
+         {"replay.seek_2min_ms", "BM_SeekBack/two_minutes/iterations:9", "median_ms", "ms", ""},
          {"ghost.frame_ratio", "BM_GhostFrames/iterations:3", "ratio", "", "<=1.10"}});
     fs::remove_all(Folder());
     return status;
