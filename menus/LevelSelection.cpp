@@ -1,5 +1,6 @@
 #include "menus/LevelSelection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdsIds.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
@@ -68,6 +70,16 @@ void LevelSelection::OnEnable() {
         ShowRecord(button->GetObject(),
                    game::GameManager::kLevelsPerMode * mode + static_cast<int>(level));
     }
+    FocusLevelToPlay(std::min(profile.GetInt("LevelNo"), unlocked));
+}
+
+// Keys and game controllers start on the level the player is on: the one last chosen, or the
+// one the level's Next button moved on to, when it is open.
+void LevelSelection::FocusLevelToPlay(int level) {
+    auto* focus = GetComponent<engine::FocusPanel>();
+    if (!focus || level < 0 || static_cast<std::size_t>(level) >= levelButtons.size())
+        return;
+    focus->mainAction = {levelButtons[static_cast<std::size_t>(level)]};
 }
 
 void LevelSelection::ShowRecord(engine::Object& button, int flatLevel) {

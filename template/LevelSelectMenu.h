@@ -2,7 +2,8 @@
 // One chapter's level panel: a strip of level buttons whose locks fall away as levels are
 // finished (a finished level n is the profile key "level" + n), slid so that the furthest open
 // level is in view, each finished one showing its best score and best time. A button starts its
-// level scene, "level" + n, once it is open.
+// level scene, "level" + n, once it is open. Keys and game controllers start on the furthest
+// open level: the strip's button named "Level" + n.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,7 @@ class LevelSelectMenu : public engine::Component {
 
   private:
     void ShowRecords() const;
+    void FocusLevel(int level);
 
     int canLoadLevel = 0;
 };

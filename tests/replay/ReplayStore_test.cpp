@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -101,6 +103,50 @@ TEST_F(ReplayStoreTest, AFolderThatIsALinkIsNotWrittenInto) {
     EXPECT_TRUE(saved.last.empty());
     EXPECT_TRUE(fs::is_empty(elsewhere));
     fs::remove_all(elsewhere);
+}
+
+// A run killed while it keeps its replays (SIGKILL, as a crash would) leaves every kept file
+// whole: each one reads, the best is still a finish, and the pruning it missed is done by the
+// next run. Each round kills the writer at another point of a save.
+TEST_F(ReplayStoreTest, AKillWhileSavingLeavesWholeFilesAndThePruningToTheNextRun) {
+    const replay::ReplayStore store(folder_);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int saves[2];
+        ASSERT_EQ(pipe(saves), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(saves[0]);
+            for (int i = 0;; ++i) {
+                // Ever faster finishes, so the best is replaced as often as a last run is added.
+                store.Save(Run(5000 - 100 * round - i, replay::Outcome::Finish,
+                               1'767'225'600 + 1000 * round + i));
+                if (write(saves[1], "s", 1) != 1)
+                    _exit(0);
+            }
+        }
+        close(saves[1]);
+        char done;
+        for (int i = 0; i <= round % 4; ++i)
+            ASSERT_EQ(read(saves[0], &done, 1), 1);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(saves[0]);
+
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().extension() != ".ttreplay")
+                continue;
+            EXPECT_NO_THROW(replay::ReadReplayFile(entry.path())) << entry.path();
+        }
+        const std::optional<replay::Replay> best = store.Best(Run(0).level);
+        ASSERT_TRUE(best);
+        EXPECT_EQ(best->outcome, replay::Outcome::Finish);
+        EXPECT_LE(store.LastRuns().size(), replay::ReplayStore::kLastRuns + 1);
+        const std::size_t kept = store.LastRuns().size();
+        store.Save(Run(100, replay::Outcome::Wreck, 1'767'225'600 + 1000 * round + 999));
+        EXPECT_EQ(store.LastRuns().size(), std::min(kept + 1, replay::ReplayStore::kLastRuns));
+    }
 }
 
 }  // namespace

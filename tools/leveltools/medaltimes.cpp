@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kLevelsPerMode = game::GameManager::kLevelsPerMode;
 constexpr int kVehicles = 4;
-constexpr double kMaxSeconds = 400.0;
+constexpr double kMaxSeconds = 900.0;  // the Long Run takes the careful driver about 8 minutes
 constexpr double kStep = 0.5;
 
 // The run clock at the finish; empty when the run did not finish.

@@ -245,8 +245,13 @@ def hint():
 # run, lines of what the player did, and a row of glossy buttons along the bottom.
 MODE_LINES = ["Career - Level {}", "Hill Course - Level {}", "Long Run"]
 CAPTION = "#cfd8dc"
-# The level's windows stand right of centre, clear of the rectangle ad at the bottom left.
-PANEL_WIDTH, PANEL_OFFSET = 700, (40, 0)
+# The level's windows stand in the middle, narrow enough to keep clear of the rectangle ad in
+# the bottom left corner.
+PANEL_WIDTH = ui.DIALOG_WIDTH
+# Their buttons: three side by side fit a window.
+PANEL_BUTTON, PANEL_GAP = (170, 80), 20
+# The complete panel's four.
+COMPLETE_BUTTON, COMPLETE_GAP = (136, 76), 10
 
 
 def stat_row(name, caption, y, width=460, color=WHITE, active=True):
@@ -277,21 +282,24 @@ def run_summary(panel, level=False, reward=False, targets=False):
 
 def targets_line(y):
     """The level's gold, silver and bronze times on one line."""
-    return ui.text_box("Targets", "", ui.SMALL - 2, (0, y), box=(640, 34), color=CAPTION)
+    return ui.text_box("Targets", "", ui.SMALL - 2, (0, y), box=(576, 34), color=CAPTION)
 
 
-def replay_button(panel, x, y, size, active=True):
-    """Watch the run just ended again."""
+def with_replay(panel, row):
+    """The row of buttons, its "Replay" made to watch the run just ended again."""
     here = f"Canvas/{panel}/Window/Replay"
-    b = ui.text_button("Replay", "Replay", (x, y), ui.bind(here, "ReplayButton", "Watch"),
-                       size=size, sprite=ui.BLUE, active=active)
-    b["components"].append({"type": "ReplayButton"})
-    return b
+    for b in row:
+        if b["name"] == "Replay":
+            b["components"][-1]["onClick"] = [ui.bind(here, "ReplayButton", "Watch")]
+            b["components"].append({"type": "ReplayButton"})
+            ui.with_click(b, here)
+    return row
 
 
-def level_panel(name, heading, children, size, **summary_of):
-    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
-                      offset=PANEL_OFFSET)
+def level_panel(name, heading, children, size, main, cancel, **summary_of):
+    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0")
+    at = f"Canvas/{name}/Window/"
+    panel["components"].append(ui.focus([at + b for b in main], at + cancel))
     window = panel["children"][0]
     window["components"].append(run_summary(name, **summary_of))
     return panel
@@ -301,56 +309,41 @@ KEYS_HINT = "Keys: right gas, left brake, up and down lean"
 TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
 
 
-def complete_buttons(y):
-    """Home, Replay, Next and the doubled reward along the bottom of the complete panel."""
-    size, gap = (150, 80), 16
-    xs = ui.row_offsets(4, size[0], gap)
-    font = ui.BUTTON_TYPE - 2
-    return [
-        ui.text_button("Home", "Home", (xs[0], y), gm_binding("Home"), size=size, font=font,
-                       active=False),
-        replay_button("CompletePanel", xs[1], y, size, active=False),
-        ui.text_button("Next", "Next", (xs[2], y), gm_binding("Next"), size=size,
-                       sprite=ui.GREEN, font=font, active=False),
-        ui.text_button("DoubleReward", "x2 Video", (xs[3], y), gm_binding("DoubleReward"),
-                       size=size, sprite=ui.ORANGE, font=font, active=False),
-    ]
-
-
 def panels():
     pause = level_panel("PausePanel", "Paused", [
-        ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
+        ui.text_box("Level", "", 32, (0, 110), box=(576, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 60),
         stat_row("Coins", "Coins picked up", 20),
         targets_line(-18),
-        ui.obj("Keys", [ui.rt((620, 40), (0, -56)),
+        ui.obj("Keys", [ui.rt((576, 40), (0, -56)),
                         ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
                         {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
-                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
-                       gap=30),
-    ], (PANEL_WIDTH, 480), level=True, targets=True)
+                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True, targets=True)
     fail = level_panel("FailPanel", "Mission Failed", [
-        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
+        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(576, 50),
                     color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
-        ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
+        ui.obj("OutOfFuel", [ui.rt((576, 50), (0, 110)),
                              ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
                                      outline=2),
                              {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
                scale=[0, 0]),
-        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
-        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
-        ui.text_button("Home", "Home", (-215, -150), gm_binding("Home"), size=(190, 80)),
-        replay_button("FailPanel", 0, -150, (190, 80)),
-        ui.text_button("Restart", "Restart", (215, -150), gm_binding("Restart"), size=(190, 80),
-                       sprite=ui.ORANGE),
-    ], (PANEL_WIDTH, 480))
+        *with_replay("FailPanel", ui.button_row([
+            ("Home", "Home", gm_binding("Home"), ui.BLUE),
+            ("Replay", "Replay", None, ui.BLUE),
+            ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150,
+            size=PANEL_BUTTON, gap=PANEL_GAP)),
+    ], (PANEL_WIDTH, 480), ["Restart"], "Home")
     complete = level_panel("CompletePanel", "Mission Complete", [
         ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 160), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
@@ -358,7 +351,7 @@ def panels():
                           ui.text("0", 64, ui.GOLD, "MiddleLeft", outline=ui.OUTLINE)]),
         stat_row("Time", "Time", 96),
         # The medal the time earned, beside it.
-        ui.obj("Medal", [ui.rt((64, 64), (282, 100)),
+        ui.obj("Medal", [ui.rt((64, 64), (262, 100)),
                          ui.image("#ffffff", MEDALS[0], raycast=False)], active=False),
         targets_line(60),
         ui.text_box("Best", "", ui.SMALL, (0, 26), box=(460, 34), color=CAPTION, active=False),
@@ -371,15 +364,27 @@ def panels():
         stat_row("LevelReward", "Level reward", -52),
         stat_row("Doubled", "Doubled by the video", -92, color=ui.GOLD, active=False),
         # Shown when the reward has been counted up, as leaving earlier would lose it.
-        *complete_buttons(-204),
-    ], (PANEL_WIDTH, 580), reward=True, targets=True)
+        *with_replay("CompletePanel", ui.button_row([
+            ("Home", "Home", gm_binding("Home"), ui.BLUE, False),
+            ("Replay", "Replay", None, ui.BLUE, False),
+            ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
+            ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
+            -204, size=COMPLETE_BUTTON, gap=COMPLETE_GAP, font=ui.BUTTON_TYPE - 2)),
+    ], (PANEL_WIDTH, 580), ["Next", "DoubleReward", "Home"], "Home", reward=True, targets=True)
+    window = complete["children"][0]
+    ui.with_click(window["children"][-1], "Canvas/CompletePanel/Window/DoubleReward")
+    # The row stays centred when the doubled reward's button goes.
+    window["components"].append({"type": "RowLayout", "spacing": COMPLETE_GAP, "items": [
+        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Replay", "Next", "DoubleReward")]})
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
-        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
+        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
                         ("Later", "Later", gm_binding("rateuslater"), ui.BLUE),
-                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
-                       gap=30),
-    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0")
+    rate["components"].append(ui.focus(["Canvas/RatePanel/Window/Rate"],
+                                       "Canvas/RatePanel/Window/Later"))
     return [pause, fail, complete, rate,
             {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
 
@@ -389,7 +394,7 @@ def canvas():
     countdown = {"name": "Countdown", "components": [
         rect(size=(480, 240), offset=(0, 170)), ui.text("", 150, outline=6),
         {"type": "Animator", "controller": "prefabs/ui/countdown_animation.json"}]}
-    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
 
@@ -409,7 +414,8 @@ def camera():
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow_sky.png",
-                 "sortingLayer": "Background", "orderInLayer": -100}]},
+                 "sortingLayer": "Background", "orderInLayer": -100},
+                {"type": "CoverView"}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
 
@@ -424,18 +430,20 @@ def vehicles():
 
 
 def sound_managers():
-    s = lambda name, clip, loop: {"name": name, "components": [
-        {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False}]}
+    def s(name, clip, loop, group="Effects"):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False,
+             "group": group}]}
     sm = {"name": "SoundManager", "components": [{
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
-                     s("sfx", None, False)]}
+        "children": [s("bg0", "sounds/music_menu.ogg", True, "Music"),
+                     s("bg1", "sounds/music_level.ogg", True, "Music"), s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
         "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
-        "children": [s("character", None, False), s("music", None, False)]}
+        "children": [s("character", None, False), s("music", None, False, "Music")]}
     return [sm, am]
 
 
