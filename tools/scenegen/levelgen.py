@@ -340,7 +340,7 @@ def panels():
         stat_row("Coins", "Coins picked up", -34),
         *with_replay("FailPanel", ui.button_row([
             ("Home", "Home", gm_binding("Home"), ui.BLUE),
-            ("Replay", "Replay", None, ui.BLUE),
+            ("Replay", "Watch replay", None, ui.BLUE),
             ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150,
             size=PANEL_BUTTON, gap=PANEL_GAP)),
     ], (PANEL_WIDTH, 480), ["Restart"], "Home")
@@ -366,7 +366,7 @@ def panels():
         # Shown when the reward has been counted up, as leaving earlier would lose it.
         *with_replay("CompletePanel", ui.button_row([
             ("Home", "Home", gm_binding("Home"), ui.BLUE, False),
-            ("Replay", "Replay", None, ui.BLUE, False),
+            ("Replay", "Watch replay", None, ui.BLUE, False),
             ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
             ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
             -204, size=COMPLETE_BUTTON, gap=COMPLETE_GAP, font=ui.BUTTON_TYPE - 2)),
