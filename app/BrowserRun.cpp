@@ -4,7 +4,9 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/ReplayClock.h"

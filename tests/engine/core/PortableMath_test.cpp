@@ -21,8 +21,9 @@ std::int64_t UlpsApart(float a, float b) {
 
 // Angles as the physics meets them: small, near the quarter turns, and a wheel's after many turns.
 std::vector<float> Angles() {
-    std::vector<float> angles = {0.f, -0.f, 1e-30f, 1e-7f, 0.5f, 0.785398f, 1.570796f, 3.141593f,
-                                 4.712389f, 6.283185f, 100.f, 1000.5f, 12345.678f, 1e6f};
+    std::vector<float> angles = {0.f,       -0.f,      1e-30f,     1e-7f,     0.5f,
+                                 0.785398f, 1.570796f, 3.141593f,  4.712389f, 6.283185f,
+                                 100.f,     1000.5f,   12345.678f, 1e6f};
     for (int i = -20000; i <= 20000; ++i)
         angles.push_back(static_cast<float>(i) * 0.0371f);
     return angles;
@@ -62,9 +63,9 @@ TEST(PortableMath, EdgesAreTheCLibrarys) {
     EXPECT_TRUE(std::isnan(std::atan2(nan, 1.f)));
     const struct {
         float y, x;
-    } cases[] = {{0.f, 0.f},  {-0.f, 0.f}, {0.f, -0.f}, {-0.f, -0.f}, {1.f, inf},  {1.f, -inf},
-                 {inf, 1.f},  {-inf, 1.f}, {inf, inf},  {inf, -inf},  {-inf, -inf}, {-1.f, -0.f},
-                 {1e-40f, 1.f}, {1.f, 1e-40f}};
+    } cases[] = {{0.f, 0.f},   {-0.f, 0.f},  {0.f, -0.f},   {-0.f, -0.f}, {1.f, inf},
+                 {1.f, -inf},  {inf, 1.f},   {-inf, 1.f},   {inf, inf},   {inf, -inf},
+                 {-inf, -inf}, {-1.f, -0.f}, {1e-40f, 1.f}, {1.f, 1e-40f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << ", " << c.x);
         const float ours = std::atan2(c.y, c.x);
