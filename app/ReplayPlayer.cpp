@@ -205,6 +205,7 @@ void ReplayPlayer::SceneLoaded(engine::Engine& engine) {
     inScene_ = true;
     step_ = 0;
     decided_.reset();
+    atLastStep_.reset();
     engine.Rng().Seed(run_->seed);
     if (replay::ReplayMode::unseen || bar_)
         return;
@@ -223,10 +224,13 @@ void ReplayPlayer::BeforeFixedStep(engine::Engine& engine) {
     if (!inScene_)
         return;
     // Read where the recording read it, so the two agree to the step.
-    if (!decided_) {
+    const bool lastStep = step_ + 1 == Length();
+    if (!decided_ || lastStep) {
         const RunStanding standing = StandingInPlay(engine);
-        if (standing.outcome != replay::Outcome::None)
+        if (!decided_ && standing.outcome != replay::Outcome::None)
             decided_ = standing;
+        if (lastStep)
+            atLastStep_ = standing;
     }
     WriteControls(engine, run_->ControlsAt(static_cast<std::size_t>(step_)));
     ++step_;

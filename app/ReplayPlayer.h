@@ -64,6 +64,9 @@ class ReplayPlayer final : public engine::System {
     int Length() const { return run_ ? static_cast<int>(run_->steps.size()) : 0; }
     // How the run stood at the first step that found it decided; empty while it is open.
     const std::optional<RunStanding>& Decided() const { return decided_; }
+    // How the run stood where the recording's last step began, which is what the file of a run
+    // left open claims; empty until the replay has come there.
+    const std::optional<RunStanding>& AtLastStep() const { return atLastStep_; }
     // The step a seek is on its way to; empty when none is.
     std::optional<int> SeekTarget() const { return target_; }
     void Seek(engine::Engine& engine, int step);
@@ -104,6 +107,7 @@ class ReplayPlayer final : public engine::System {
     int step_ = 0;
     std::optional<int> target_;
     std::optional<RunStanding> decided_;
+    std::optional<RunStanding> atLastStep_;
     bool releaseOnLoad_ = false;
     double speed_ = 1.0;
     bool paused_ = false;

@@ -91,7 +91,10 @@ Verdict VerifyReplay(const std::filesystem::path& file, std::unique_ptr<engine::
     const int end = player.Length();
     while (!player.Decided() && player.Step() <= end && player.Active())
         engine.Frame();
-    const RunStanding standing = player.Decided().value_or(StandingInPlay(engine));
+    // A frame may take the replay a few steps past its recording: a run left open is judged
+    // where its recording ended.
+    const RunStanding standing =
+        player.Decided().value_or(player.AtLastStep().value_or(StandingInPlay(engine)));
     verdict.outcome = standing.outcome;
     verdict.runSteps = standing.runSteps;
     verdict.coins = standing.coins;

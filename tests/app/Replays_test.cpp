@@ -174,6 +174,28 @@ TEST_F(ReplaysTest, RunsThatFinishWreckAndRunDryReplayExactlyInBothFlows) {
     }
 }
 
+// A run left before its outcome (the level quit, the program closed) claims how it stood where
+// its recording ended; verified on frames of several steps it is judged there, not a few steps
+// further on.
+TEST_F(ReplaysTest, ARunLeftOpenVerifiesWhereItWasLeft) {
+    auto engine = app::StartHeadlessGame(Run(), std::make_unique<app::Autopilot>());
+    engine->Profile().SetInt("CurrentVehicle", 0);
+    ASSERT_FALSE(engine->LoadSceneNow(engine->Project().FindScene("Level")->index));
+    // 354 steps: not a whole number of the verifier's frames.
+    for (int frame = 0; frame < 425; ++frame)
+        engine->Frame();
+    auto& recorder = *engine->GetSystem<app::ReplayRecorder>();
+    recorder.Finish();
+    ASSERT_TRUE(recorder.LastRun());
+    EXPECT_EQ(recorder.LastRun()->outcome, Outcome::None);
+    EXPECT_GT(recorder.LastRun()->runSteps, 0);
+    const app::Verdict verdict = app::VerifyReplay(recorder.LastRunFile());
+    EXPECT_TRUE(verdict.refusal.empty()) << verdict.refusal;
+    EXPECT_TRUE(verdict.matches);
+    EXPECT_EQ(verdict.runSteps, recorder.LastRun()->runSteps);
+    EXPECT_EQ(verdict.coins, recorder.LastRun()->coins);
+}
+
 TEST_F(ReplaysTest, SeekingBackAndForthLandsWhereStraightPlayIs) {
     const replay::Replay run = Record("Level", {0, 3, 0}, std::make_unique<app::Autopilot>());
     const int k = static_cast<int>(run.steps.size()) / 2;
