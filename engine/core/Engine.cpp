@@ -553,12 +553,9 @@ void Engine::Frame() {
     clock_->EndFrame(fps > 0 ? 1.0 / fps : 0.0);
 }
 
-void Engine::Run(std::optional<std::int64_t> maxFrames) {
-    std::int64_t frames = 0;
-    while (!app_.QuitRequested() && (!maxFrames || frames < *maxFrames)) {
+void Engine::Run() {
+    while (!app_.QuitRequested())
         Frame();
-        ++frames;
-    }
 }
 
 }  // namespace engine

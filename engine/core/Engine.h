@@ -120,8 +120,8 @@ class Engine {
     // How long the frames take.
     FrameTimes& Frames() { return frameTimes_; }
     const FrameTimes& Frames() const { return frameTimes_; }
-    // Runs frames until the program is asked to quit, or `maxFrames` have run.
-    void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
+    // Runs frames until the program is asked to quit.
+    void Run();
 
     // Called by objects and components; not for game code.
     void OnHierarchyChanged(Object& object);
