@@ -38,6 +38,9 @@ struct Options {
     bool uncapped = false;    // no frame limiter and no vsync
     bool verbose = false;     // the log on standard output too
     std::string audioOut;     // a WAV file recording the headless run's mix
+    std::string replayFile;   // a replay to watch
+    std::string ghostFile;    // a replay to race as the ghost
+    std::string verifyFile;   // a replay to verify headless
     // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
     engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };

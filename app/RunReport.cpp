@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/JsonFile.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SafeOutput.h"
 #include "engine/core/Time.h"
 #include "game/RunRecord.h"
+#include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"
 #include "template/RideRecord.h"
@@ -42,6 +44,11 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"outcome", run.outcome},
         {"cause", run.cause},
         {"seconds", run.outcomeTime},
+        // The run clock, from "Go" to the finish line or the failure.
+        {"runSeconds", run.runSeconds},
+        {"runSteps", run.runSteps},
+        {"newBest", run.newBest},
+        {"medal", run.medal},
         {"coinsAtStart", run.coinsAtStart},
         {"coinsAtEnd", profile.GetInt("Coins")},
         {"fuelLeft", run.fuelLeft},
@@ -51,7 +58,8 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"panelsShown", run.panelsShown},
         {"coinPickups", run.coinPickups},
         {"scene", engine.ActiveSceneName()},
-        {"gameSeconds", engine.GetTime().time},
+        // The game seen: a ghost's run played unseen while its level loaded is left out.
+        {"gameSeconds", engine.GetTime().time - replay::ReplayMode::unseenGameSeconds},
     };
     // A ride of the bike flow's levels.
     if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Of(engine); !ride.scene.empty())
@@ -59,6 +67,9 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                           {"seconds", ride.seconds},      {"clock", ride.clock},
                           {"score", ride.score},          {"bestScore", ride.bestScore},
                           {"totalScore", ride.totalScore}};
+    if (const auto* recorder = engine.GetSystem<ReplayRecorder>();
+        recorder && !recorder->LastRunFile().empty())
+        report["replay"] = recorder->LastRunFile().string();
     if (engine.Frames().KeepsEveryFrame()) {
         const engine::FrameTimes::Summary frames = engine.Frames().Summarize();
         report["frameStats"] = {{"frames", frames.frames},

@@ -30,7 +30,7 @@ void LevelContent::Awake() {
         Build();
 }
 
-void LevelContent::Update() {
+void LevelContent::FixedUpdate() {
     if (!built_) {
         if (VehicleWithin(reach))
             Build();

@@ -8,7 +8,9 @@
 // keeping what happened to it, and comes back as the vehicle comes within reach again: the world
 // then holds only the parts around the vehicle, however far it has driven. Building checks the
 // content (see LevelLayout); a fault is logged with the file, the place and the problem, and the
-// part stays empty.
+// part stays empty. The vehicle's reach is tested every physics step, so a part joins and leaves
+// the world at the same step of a run whatever the frame rate, and a replayed run meets the same
+// world.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,7 +40,7 @@ class LevelContent : public engine::Component {
 
   protected:
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
 
   private:
     // The vehicle in play is within `distance` of the stretch (or there is none to ask).

@@ -21,6 +21,7 @@
 #include "game/MoveWheelTest.h"
 #include "game/MovingArchScript.h"
 #include "game/PlayerBody.h"
+#include "game/RaceHud.h"
 #include "game/RunSummary.h"
 #include "game/Shatter.h"
 #include "game/ShownWithin.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<HideOnceDriving>("HideOnceDriving");
     registry.Add<textfasl>("textfasl");
     registry.Add<RunSummary>("RunSummary");
+    registry.Add<RaceHud>("RaceHud");
     registry.Add<LevelLayout>("LevelLayout");
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");

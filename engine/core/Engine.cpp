@@ -79,6 +79,11 @@ ProfileStore& Engine::Profile() {
     return *parts_->profile;
 }
 
+std::unique_ptr<ProfileStore> Engine::ReplaceProfile(std::unique_ptr<ProfileStore> store) {
+    std::swap(parts_->profile, store);
+    return store;
+}
+
 const Time& Engine::GetTime() const {
     return parts_->time;
 }

@@ -64,6 +64,9 @@ class Engine {
     Application& App();
     Random& Rng();
     ProfileStore& Profile();
+    // Puts `store` in the profile's place and hands back the one it replaces: a replay plays on
+    // a copy, so that nothing it does reaches the player's progress.
+    std::unique_ptr<ProfileStore> ReplaceProfile(std::unique_ptr<ProfileStore> store);
     const Time& GetTime() const;
     void SetTimeScale(float scale);
     Scheduler& GetScheduler();
@@ -152,8 +155,8 @@ class Engine {
     // How long the frames take.
     FrameTimes& Frames();
     const FrameTimes& Frames() const;
-    // Runs frames until the program is asked to quit, or `maxFrames` have run.
-    void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
+    // Runs frames until the program is asked to quit.
+    void Run();
 
     // Called by objects and components; not for game code.
     void OnHierarchyChanged(Object& object);

@@ -58,6 +58,7 @@ void Engine::RunFixedSteps() {
         time.deltaTime = time.fixedDeltaTime;
         time.fixedTime += time.fixedDeltaTime;
         p.lifecycle.FlushStarts();
+        EachSystem([this](System& s) { s.BeforeFixedStep(*this); });
         p.lifecycle.Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         EachSystem([this](System& s) { s.FixedStep(*this); });
         fixedAccumulator_ -= time.fixedDeltaTime;
@@ -70,12 +71,9 @@ void Engine::RunFixedSteps() {
     time.deltaTime = frameDelta;
 }
 
-void Engine::Run(std::optional<std::int64_t> maxFrames) {
-    std::int64_t frames = 0;
-    while (!parts_->app.QuitRequested() && (!maxFrames || frames < *maxFrames)) {
+void Engine::Run() {
+    while (!parts_->app.QuitRequested())
         Frame();
-        ++frames;
-    }
 }
 
 }  // namespace engine

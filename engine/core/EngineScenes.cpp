@@ -84,6 +84,7 @@ std::optional<DataError> Engine::LoadSceneNow(int buildIndex) {
 }
 
 std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const Json& data) {
+    EachSystem([this, &entry](System& s) { s.SceneLoading(*this, entry.index); });
     SceneBuilder builder(*this, entry.file);
     try {
         builder.BuildScene(data);
