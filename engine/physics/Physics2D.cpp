@@ -58,9 +58,7 @@ bool Physics2D::Touching(const Collider2D& a, const Collider2D& b) const {
 
 void Physics2D::FixedStep(Engine& engine) {
     const float dt = engine.GetTime().fixedDeltaTime;
-    if (engine.DestroysPending())
-        RemoveDestroyed();
-    TakeChanges(dt);
+    TakeChanges(dt, engine.DestroysPending());
     AddWaiting();
     contacts_->NewStep();
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);

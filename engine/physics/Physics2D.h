@@ -103,8 +103,8 @@ class Physics2D : public System {
     void Attach(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void WakeAround(const ColliderRecord& record);
-    // Gives the fixtures the trigger switch and the material of the fields.
-    void ApplyFields(ColliderRecord& record);
+    // Gives the fixtures the material of the fields, where it differs.
+    void ApplyMaterial(ColliderRecord& record);
 
     // --- joints (Physics2DJoints.cpp)
     void AddJoint(Joint2D& joint, PhysicsHandle<JointRecord>& handle);
@@ -121,12 +121,13 @@ class Physics2D : public System {
     void Changed(JointRecord& record);
     // Attaches waiting colliders and makes waiting joints.
     void AddWaiting();
-    // Takes what game code changed since the last step: written fields, moved objects and the
-    // moves asked for.
-    void TakeChanges(float dt);
-    void TakeWrittenFields();
-    void FollowMovedObjects();
-    void StartMoves(float dt);
+    // Takes what game code changed since the last step: written fields, moved objects, the
+    // moves asked for and, with destroys waiting, what was destroyed.
+    void TakeChanges(float dt, bool destroysPending);
+    void TakeBodyChanges(float dt, bool destroysPending);
+    void TakeColliderChanges(bool destroysPending);
+    void TakeJointChanges(bool destroysPending);
+    void StartMove(BodyRecord& record, float dt);
     // Gives kinematic bodies back the velocity a move borrowed for the step.
     void EndKinematicMoves();
     void WritePoses();
@@ -144,11 +145,10 @@ class Physics2D : public System {
     std::vector<ColliderRecord*> staticColliders_;  // those with a static body of their own
     std::vector<ColliderRecord*> pendingColliders_;
     std::vector<JointRecord*> pendingJoints_;
-    // Written since the last step.
-    std::vector<BodyRecord*> changedBodies_;
+    // Written since the last step (bodies, looked at every step for their transform, carry a
+    // mark only).
     std::vector<ColliderRecord*> changedColliders_;
     std::vector<JointRecord*> changedJoints_;
-    std::vector<BodyRecord*> moves_;           // bodies asked to move in the next step
     std::vector<BodyRecord*> kinematicMoves_;  // bodies whose move velocity ends with the step
 };
 

@@ -83,10 +83,6 @@ void Physics2D::RemoveBody(PhysicsHandle<BodyRecord>& handle) {
         DropJoint(*joint);
         edge = next;
     }
-    if (r->changed)
-        std::erase(changedBodies_, r);
-    if (r->moving)
-        std::erase(moves_, r);
     std::erase(kinematicMoves_, r);
     world_->DestroyBody(body);
     handle.record = nullptr;

@@ -97,16 +97,13 @@ void Physics2D::Attach(ColliderRecord& r) {
     WakeAround(r);
 }
 
-void Physics2D::ApplyFields(ColliderRecord& r) {
-    if (r.fixtures.empty())
-        return;  // it takes them when it is attached
+void Physics2D::ApplyMaterial(ColliderRecord& r) {
     const Collider2D& c = *r.owner;
-    if (c.isTrigger != r.fixtures.front()->IsSensor()) {
-        // A new fixture, so that the pair's exit and enter report the switch.
-        Reshape(r);
+    const b2Fixture& first = *r.fixtures.front();
+    if (c.friction == first.GetFriction() && c.bounciness == first.GetRestitution() &&
+        c.density == first.GetDensity())
         return;
-    }
-    const bool massChanged = c.density != r.fixtures.front()->GetDensity();
+    const bool massChanged = c.density != first.GetDensity();
     for (b2Fixture* f : r.fixtures) {
         f->SetFriction(c.friction);
         f->SetRestitution(c.bounciness);

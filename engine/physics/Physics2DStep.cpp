@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Box2DConvert.h"
@@ -25,15 +26,14 @@ void MarkIn(std::vector<Record*>& list, Record& record) {
     list.push_back(&record);
 }
 
-// The records marked so far, with their marks cleared; marks made while they are handled wait
-// for the next round.
+// Each record once, last in its list first: the order in which the lists were once walked
+// whole, so that the world changes in the same order whichever records changed.
 template <class Record>
-std::vector<Record*> TakeMarked(std::vector<Record*>& list) {
-    std::vector<Record*> marked = std::move(list);
-    list.clear();
-    for (Record* r : marked)
-        r->changed = false;
-    return marked;
+std::vector<Record*>& InListOrder(std::vector<Record*>& records) {
+    std::sort(records.begin(), records.end(),
+              [](const Record* a, const Record* b) { return a->slot > b->slot; });
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ template struct PhysicsHandle<ColliderRecord>;
 template struct PhysicsHandle<JointRecord>;
 
 void Physics2D::Changed(BodyRecord& r) {
-    MarkIn(changedBodies_, r);
+    r.changed = true;
 }
 
 void Physics2D::Changed(ColliderRecord& r) {
@@ -60,10 +60,7 @@ void Physics2D::Changed(JointRecord& r) {
 }
 
 void Physics2D::AskMove(BodyRecord& r) {
-    if (r.moving)
-        return;
     r.moving = true;
-    moves_.push_back(&r);
 }
 
 void Physics2D::AddWaiting() {
@@ -97,18 +94,104 @@ void Physics2D::RemoveDestroyed() {
             RemoveJoint(*joints_[i]->handle);
 }
 
-void Physics2D::TakeChanges(float dt) {
-    TakeWrittenFields();
-    FollowMovedObjects();
-    StartMoves(dt);
+// Box2D's results depend on the order in which bodies and fixtures move and change, so each
+// list takes its changes in one fixed order, its last record first: a run replays the same world.
+void Physics2D::TakeChanges(float dt, bool destroysPending) {
+    TakeBodyChanges(dt, destroysPending);
+    TakeColliderChanges(destroysPending);
+    TakeJointChanges(destroysPending);
 }
 
-void Physics2D::TakeWrittenFields() {
-    for (BodyRecord* r : TakeMarked(changedBodies_))
-        ApplyFields(*r);
-    for (ColliderRecord* r : TakeMarked(changedColliders_))
-        ApplyFields(*r);
-    for (JointRecord* r : TakeMarked(changedJoints_)) {
+// Every body is looked at for its object's transform (one number); written fields and asked
+// moves were marked when made.
+void Physics2D::TakeBodyChanges(float dt, bool destroysPending) {
+    for (std::size_t i = bodies_.size(); i-- > 0;) {
+        BodyRecord& r = *bodies_[i];
+        if (destroysPending && Gone(*r.owner)) {
+            RemoveBody(*r.handle);
+            continue;
+        }
+        if (r.changed) {
+            r.changed = false;
+            ApplyFields(r);
+        }
+        const Object& o = r.owner->GetObject();
+        if (o.TransformVersion() != r.syncedVersion) {
+            r.body->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
+            r.body->SetAwake(true);
+            r.syncedVersion = o.TransformVersion();
+        }
+        if (r.moving)
+            StartMove(r, dt);
+    }
+}
+
+void Physics2D::StartMove(BodyRecord& r, float dt) {
+    b2Body* body = r.body;
+    const b2Vec2 target = r.movePositionPending ? ToB2(r.movePosition) : body->GetPosition();
+    const float angle = r.moveRotationPending ? r.moveRotation * kDegToRad : body->GetAngle();
+    r.moving = r.movePositionPending = r.moveRotationPending = false;
+    if (body->GetType() == b2_kinematicBody) {
+        r.restoreVelocity = FromB2(body->GetLinearVelocity());
+        r.restoreAngularVelocity = body->GetAngularVelocity();
+        body->SetLinearVelocity((1.f / dt) * (target - body->GetPosition()));
+        body->SetAngularVelocity((angle - body->GetAngle()) / dt);
+        kinematicMoves_.push_back(&r);
+    } else {
+        body->SetTransform(target, angle);
+        body->SetAwake(true);
+    }
+}
+
+// The colliders written to and the static ones whose object moved; with destroys waiting, every
+// collider, to let go of the destroyed ones in their place.
+void Physics2D::TakeColliderChanges(bool destroysPending) {
+    std::vector<ColliderRecord*> due = std::move(changedColliders_);
+    changedColliders_.clear();
+    for (ColliderRecord* r : staticColliders_)
+        if (r->owner->GetObject().TransformVersion() != r->syncedVersion)
+            due.push_back(r);
+    if (destroysPending)
+        for (const auto& r : colliders_)
+            if (Gone(*r->owner))
+                due.push_back(r.get());
+    for (ColliderRecord* r : InListOrder(due)) {
+        const bool written = std::exchange(r->changed, false);
+        if (Gone(*r->owner)) {
+            RemoveCollider(*r->handle);
+            continue;
+        }
+        if (r->fixtures.empty())
+            continue;  // it takes its fields when it is attached
+        if (written && r->owner->isTrigger != r->fixtures.front()->IsSensor()) {
+            // A new fixture, so that the pair's exit and enter report the switch.
+            Reshape(*r);
+            continue;
+        }
+        if (written)
+            ApplyMaterial(*r);
+        const Object& o = r->owner->GetObject();
+        if (r->staticBody && o.TransformVersion() != r->syncedVersion) {
+            r->staticBody->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
+            r->syncedVersion = o.TransformVersion();
+            WakeAround(*r);
+        }
+    }
+}
+
+void Physics2D::TakeJointChanges(bool destroysPending) {
+    std::vector<JointRecord*> due = std::move(changedJoints_);
+    changedJoints_.clear();
+    if (destroysPending)
+        for (const auto& r : joints_)
+            if (Gone(*r->owner))
+                due.push_back(r.get());
+    for (JointRecord* r : InListOrder(due)) {
+        r->changed = false;
+        if (Gone(*r->owner)) {
+            RemoveJoint(*r->handle);
+            continue;
+        }
         if (!r->joint)
             continue;  // it takes every field when it is made
         if (r->owner->connectedBody.Get() != r->linkedTo)
@@ -116,45 +199,6 @@ void Physics2D::TakeWrittenFields() {
         else
             r->owner->Sync(*r->joint);
     }
-}
-
-void Physics2D::FollowMovedObjects() {
-    for (const auto& r : bodies_) {
-        const Object& o = r->owner->GetObject();
-        if (o.TransformVersion() == r->syncedVersion)
-            continue;
-        r->body->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
-        r->body->SetAwake(true);
-        r->syncedVersion = o.TransformVersion();
-    }
-    for (ColliderRecord* r : staticColliders_) {
-        const Object& o = r->owner->GetObject();
-        if (o.TransformVersion() == r->syncedVersion)
-            continue;
-        r->staticBody->SetTransform(ToB2(o.Position()), o.Rotation() * kDegToRad);
-        r->syncedVersion = o.TransformVersion();
-        WakeAround(*r);
-    }
-}
-
-void Physics2D::StartMoves(float dt) {
-    for (BodyRecord* r : moves_) {
-        b2Body* body = r->body;
-        const b2Vec2 target = r->movePositionPending ? ToB2(r->movePosition) : body->GetPosition();
-        const float angle = r->moveRotationPending ? r->moveRotation * kDegToRad : body->GetAngle();
-        r->moving = r->movePositionPending = r->moveRotationPending = false;
-        if (body->GetType() == b2_kinematicBody) {
-            r->restoreVelocity = FromB2(body->GetLinearVelocity());
-            r->restoreAngularVelocity = body->GetAngularVelocity();
-            body->SetLinearVelocity((1.f / dt) * (target - body->GetPosition()));
-            body->SetAngularVelocity((angle - body->GetAngle()) / dt);
-            kinematicMoves_.push_back(r);
-        } else {
-            body->SetTransform(target, angle);
-            body->SetAwake(true);
-        }
-    }
-    moves_.clear();
 }
 
 void Physics2D::EndKinematicMoves() {
