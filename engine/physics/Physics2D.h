@@ -149,6 +149,9 @@ class Physics2D : public System {
     // mark only).
     std::vector<ColliderRecord*> changedColliders_;
     std::vector<JointRecord*> changedJoints_;
+    // What the step is taking of those.
+    std::vector<ColliderRecord*> dueColliders_;
+    std::vector<JointRecord*> dueJoints_;
     std::vector<BodyRecord*> kinematicMoves_;  // bodies whose move velocity ends with the step
 };
 

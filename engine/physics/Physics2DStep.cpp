@@ -146,8 +146,9 @@ void Physics2D::StartMove(BodyRecord& r, float dt) {
 // The colliders written to and the static ones whose object moved; with destroys waiting, every
 // collider, to let go of the destroyed ones in their place.
 void Physics2D::TakeColliderChanges(bool destroysPending) {
-    std::vector<ColliderRecord*> due = std::move(changedColliders_);
-    changedColliders_.clear();
+    // Taken into a list kept from step to step, so that neither list gives up its room.
+    std::vector<ColliderRecord*>& due = dueColliders_;
+    due.swap(changedColliders_);
     for (ColliderRecord* r : staticColliders_)
         if (r->owner->GetObject().TransformVersion() != r->syncedVersion)
             due.push_back(r);
@@ -177,11 +178,12 @@ void Physics2D::TakeColliderChanges(bool destroysPending) {
             WakeAround(*r);
         }
     }
+    due.clear();
 }
 
 void Physics2D::TakeJointChanges(bool destroysPending) {
-    std::vector<JointRecord*> due = std::move(changedJoints_);
-    changedJoints_.clear();
+    std::vector<JointRecord*>& due = dueJoints_;
+    due.swap(changedJoints_);
     if (destroysPending)
         for (const auto& r : joints_)
             if (Gone(*r->owner))
@@ -199,6 +201,7 @@ void Physics2D::TakeJointChanges(bool destroysPending) {
         else
             r->owner->Sync(*r->joint);
     }
+    due.clear();
 }
 
 void Physics2D::EndKinematicMoves() {
