@@ -12,7 +12,7 @@ import math
 import random
 
 from bikeflow_common import LEVELS, MENU_SCENE, build_table, level_scene, manifest, r, write
-from levelgen import catmull, height_at, simplify
+from bikeflow_terrain import catmull, height_at, simplify
 from ui import bind, image, obj, rt, stretch, text
 
 START_X = 6.0         # where the bicycle stands
