@@ -8,7 +8,10 @@ import sys
 
 import ads_placement
 import ui
-from levelworld import CAM0, TILES, course, level
+import pieces
+import themes
+from levelworld import (CAM0, EDITOR_LEVEL_LENGTH, PART_BEYOND, PART_REACH, TILES, course, level,
+                        theme_scenery)
 from parts import PARTS
 from themes import PICTURES
 
@@ -94,21 +97,42 @@ def main():
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/release/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
-    # The generator owns the folder: what it no longer writes goes.
+    # The generator owns the folders: what it no longer writes goes.
     shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
+    for kind in pieces.SIZES:
+        shutil.rmtree(os.path.join(ROOT, "data", pieces.FOLDER, kind), ignore_errors=True)
+    catalog = pieces.Catalog()
     for i, table in enumerate(LEVEL_TABLES):
-        shell, files, track = level(i, table, MANIFEST)
+        shell, files, track = level(i, table, MANIFEST, catalog)
         SHELLS.append(shell)
         for path, content in files.items():
             write(f"data/{path}", content)
         summary(f"Level{i}", track, table)
-    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST)
+    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST, catalog)
     for path, content in files.items():
         write(f"data/{path}", content)
     summary("Course", track, COURSE_TABLE)
+    write_catalog(catalog)
     for path, part in {**PARTS, **TILES}.items():
         write(f"data/{path}", part)
     scene()
+
+
+def write_catalog(catalog):
+    """The set pieces' prefabs, each theme's scenery for the levels the game builds, and the
+    catalogue of both."""
+    entries = []
+    for name, look in themes.THEMES.items():
+        scenery = f"prefabs/scenery/{name}.json"
+        write(f"data/{scenery}", theme_scenery(name, MANIFEST))
+        entries.append({"name": name, "picture": look["picture"],
+                        "top": look["top"], "bottom": look["bottom"], "edge": look["edge"],
+                        "edgeWidth": look["edge_width"], "snow": look["snow"], "scenery": scenery})
+    document = catalog.document(entries, {"reach": PART_REACH, "beyond": PART_BEYOND,
+                                          "sceneryLength": EDITOR_LEVEL_LENGTH})
+    for path, content in catalog.files.items():
+        write(f"data/{path}", content)
+    write(f"data/{pieces.CATALOG}", document)
 
 
 # ----------------------------------------------------------------------------- the level scene
