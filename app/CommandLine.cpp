@@ -200,11 +200,11 @@ void DeclareOptions(CLI::App& app, Options& o) {
                  return std::string();
              });
     AddFlag(app, "--verbose", o.verbose,
-            "print the log on standard output too (it always goes to the log file; errors "
-            "also to standard error)");
+            "print the log on standard output too (errors always go to standard error)");
     app.footer(
-        "The log file: $XDG_STATE_HOME/torquetrail/torquetrail.log, by default\n"
-        "~/.local/state/torquetrail/torquetrail.log. Ctrl+C ends a run cleanly.\n"
+        "The log file of a window run: $XDG_STATE_HOME/torquetrail/torquetrail.log, by\n"
+        "default ~/.local/state/torquetrail/torquetrail.log, added to by each run; a\n"
+        "headless run keeps its log on the terminal. Ctrl+C ends a run cleanly.\n"
         "\n"
         "Example: scripts/play --scene mainmenu   starts the bike flow at its menu");
 

@@ -85,33 +85,41 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return 0;
     }
-    const std::filesystem::path logFile = LogFile();
-    if (const std::string why = engine::Log::ToFile(logFile, options.verbose); !why.empty())
-        std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
-    if (!options.headless && !engine::DisplayAvailable()) {
-        std::cerr << "torquetrail: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Run it on a desktop, or without a window: scripts/play --headless\n";
-        return kExitUsage;
-    }
-
-    // A headless run without a profile of its own leaves the player's real one alone.
+    // A headless run leaves the player's real profile alone unless it names one, and a
+    // headless run, a script's, writes no log or analytics into the player's folders.
     std::optional<ThrowawayProfile> throwaway;
     std::filesystem::path profile = options.profile;
     if (profile.empty() && options.headless) {
         try {
             profile = throwaway.emplace().File();
         } catch (const std::runtime_error& e) {
-            engine::Log::ErrorLine("torquetrail: ", e.what());
+            std::cerr << "torquetrail: " << e.what() << "\n";
             return kExitUsage;
         }
     } else if (profile.empty()) {
         profile = DefaultProfile();
     }
-    if (const std::string fault = CheckOutputFiles(options, profile); !fault.empty()) {
+    RunFiles files;
+    files.profile = profile;
+    if (!options.headless) {
+        files.log = LogFile();
+        files.analytics = DefaultAnalyticsFile();
+    }
+    if (const std::string fault = CheckRunFiles(options, files); !fault.empty()) {
         std::cerr << "torquetrail: " << fault << "\n";
         return kExitUsage;
     }
-
+    if (!options.headless && !engine::DisplayAvailable()) {
+        std::cerr << "torquetrail: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Run it on a desktop, or without a window: scripts/play --headless\n";
+        return kExitUsage;
+    }
+    if (!options.headless) {
+        if (const std::string why = engine::Log::ToFile(files.log, options.verbose); !why.empty())
+            std::cerr << "torquetrail: no log file (" << why << "); errors still show here\n";
+    } else {
+        engine::Log::ToTerminal(options.verbose);
+    }
     engine::ProjectSettings project;
     try {
         project = engine::ProjectSettings::Load(DataDir() / "project.json");
@@ -145,9 +153,8 @@ int RunGame(const std::vector<std::string>& args) {
     RegisterComponents(engine.GetRegistry());
 
     ServiceOptions services;
-    // A throwaway run's analytics stay in memory with its profile.
-    if (!throwaway)
-        services.analyticsFile = DefaultAnalyticsFile();
+    // A headless run's analytics stay in memory; its report lists them.
+    services.analyticsFile = files.analytics;
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -190,9 +197,11 @@ int RunGame(const std::vector<std::string>& args) {
     if (engine.LoadSceneNow(startScene))
         return kExitUsage;
     const auto finish = [report = options.report](engine::Engine& ran) {
+        auto* audio = ran.GetSystem<engine::Audio>();
+        const bool recorded = !audio || audio->StopRecording();
         if (!report.empty() && !WriteRunReport(ran, report))
             return 1;
-        return ExitCode();
+        return recorded ? ExitCode() : 1;
     };
 #ifdef __EMSCRIPTEN__
     if (!options.headless)

@@ -1,62 +1,54 @@
 #include "app/OutputFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "app/Paths.h"
+#include "engine/core/SafeOutput.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code failure;
-    if (fs::equivalent(a, b, failure))  // both there: links and other names of one file
-        return true;
-    const fs::path left = fs::weakly_canonical(fs::absolute(a, failure), failure);
-    const fs::path right = fs::weakly_canonical(fs::absolute(b, failure), failure);
-    return !failure && left == right;
-}
-
-bool NamesProfile(const fs::path& file, const fs::path& profile) {
-    for (const char* side : {"", "-wal", "-shm", ".lock"}) {
-        fs::path part = profile;
-        part += side;
-        if (SameFile(file, part))
-            return true;
-    }
-    return false;
-}
-
-// Empty when `file`, given with `option`, may be written; else what is wrong.
-std::string CheckWritable(const std::string& option, const std::string& file,
-                          const fs::path& profile) {
-    if (NamesProfile(file, profile))
-        return option + " " + file + " names the player profile, which it would overwrite";
-    // Opened without changing what it holds; non-blocking, so that a pipe cannot stall it.
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0)
-        return option + " " + file + " cannot be written: " + std::strerror(errno);
-    close(fd);
-    return {};
+// Empty when `profile` is a regular file, a link to one, or nothing yet.
+std::string WhyNotAProfile(const fs::path& profile) {
+    struct stat info {};
+    if (stat(profile.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    const char* what = S_ISDIR(info.st_mode)    ? "a folder"
+                       : S_ISFIFO(info.st_mode) ? "a pipe (FIFO)"
+                                                : "not a regular file";
+    return profile.string() + " is " + what + ", not a profile";
 }
 
 }  // namespace
 
-std::string CheckOutputFiles(const Options& options, const fs::path& profile) {
+std::string CheckRunFiles(const Options& options, const RunFiles& files) {
+    const std::string profileOption = options.profile.empty() ? "the profile" : "--profile";
+    if (std::string why = WhyNotAProfile(files.profile); !why.empty())
+        return profileOption + " " + why;
+    engine::ProtectFromOutputs(files.profile);
+    engine::ProtectFromOutputs(DefaultProfile());
+    // A log or analytics file the game cannot keep is only said; one that would be unsafe stops
+    // the run.
+    for (const auto& [what, file] :
+         {std::pair{"the log file ", files.log}, std::pair{"the analytics file ", files.analytics}})
+        if (const std::string why = file.empty() ? "" : engine::CheckOutputIsSafe(file);
+            !why.empty())
+            return what + why;
+    std::vector<std::pair<std::string, fs::path>> outputs;
     if (!options.report.empty())
-        if (std::string fault = CheckWritable("--report", options.report, profile); !fault.empty())
-            return fault;
+        outputs.emplace_back("--report", options.report);
     if (!options.audioOut.empty())
-        if (std::string fault = CheckWritable("--audio-out", options.audioOut, profile);
-            !fault.empty())
-            return fault;
+        outputs.emplace_back("--audio-out", options.audioOut);
     for (const ScreenshotRequest& shot : options.screenshots)
-        if (NamesProfile(shot.file, profile))
-            return "--screenshot-at " + shot.file +
-                   " names the player profile, which the picture would overwrite";
+        outputs.emplace_back("--screenshot-at", shot.file);
+    for (const auto& [option, file] : outputs)
+        if (const std::string why = engine::CheckOutput(file); !why.empty())
+            return option + " " + why;
     return {};
 }
 

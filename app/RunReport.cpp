@@ -1,10 +1,9 @@
 #include "app/RunReport.h"
 
-#include <fstream>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/SafeOutput.h"
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"
@@ -70,11 +69,12 @@ engine::Json BuildRunReport(engine::Engine& engine) {
 }
 
 bool WriteRunReport(engine::Engine& engine, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    out << BuildRunReport(engine).dump(2) << '\n';
-    out.close();
-    if (!out) {
-        engine::Log::ErrorLine("cannot write the run report ", file.string());
+    // A key given on the command line may be any bytes; the report stays valid JSON.
+    const std::string text =
+        BuildRunReport(engine).dump(2, ' ', false, engine::Json::error_handler_t::replace) + '\n';
+    std::string why;
+    if (!engine::WriteOutputFile(file, text, why)) {
+        engine::Log::ErrorLine("cannot write the run report: ", why);
         return false;
     }
     return true;

@@ -9,9 +9,20 @@ namespace app {
 namespace {
 
 volatile sig_atomic_t gReceived = 0;
+volatile sig_atomic_t gCount = 0;
+
+// The first two of any kind end the run at the next frame (`timeout` and a shell's Ctrl+C may
+// each send two); a third ends the program at once, for a run stuck in a frame.
+constexpr int kSignalsBeforeGivingUp = 3;
 
 void Note(int signal) {
-    gReceived = signal;
+    if (gReceived == 0)
+        gReceived = signal;
+    gCount = gCount + 1;
+    if (gCount >= kSignalsBeforeGivingUp) {
+        ::signal(signal, SIG_DFL);
+        raise(signal);
+    }
 }
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
@@ -20,11 +31,13 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM};
 
 StopSignals::StopSignals() {
     gReceived = 0;
+    gCount = 0;
     struct sigaction action {};
     action.sa_handler = Note;
     sigemptyset(&action.sa_mask);
-    // The handler serves once; the next signal of the kind acts as if there were none.
-    action.sa_flags = SA_RESETHAND;
+    for (int signal : kStopSignals)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
     for (int signal : kStopSignals)
         sigaction(signal, &action, nullptr);
 }

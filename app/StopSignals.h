@@ -1,7 +1,8 @@
 #pragma once
 // Ctrl+C (SIGINT) and SIGTERM end a run as its last frame would: the loop stops at the next
-// frame, the report is written and the profile closed. A second signal ends the program at once,
-// as it would have without this.
+// frame, the report is written and the profile closed. A second signal changes nothing (tools
+// such as `timeout` may send two); a third ends the program at once, as it would have without
+// this.
 #include <optional>
 
 #include "engine/core/System.h"

@@ -305,10 +305,14 @@ void GameManager::MissionComplete() {
     RecordOutcome("complete", "finish");
     SetShown(gameplayPanel.Get(), false);
     auto& profile = GetEngine().Profile();
+    // The next level and the reward are earned together, and kept together: the count-up that
+    // follows only shows the reward, so leaving the panel early loses nothing.
+    const engine::ProfileStore::Transaction completion(profile);
     const std::string key = LevelsUnlockedKey(currentMode);
     const int unlocked = profile.GetInt(key);
     if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
         profile.SetInt(key, unlocked + 1);
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), levelreward));
     StartRoutine(MissionCompleteRoutine());
 }
 
@@ -322,6 +326,7 @@ engine::Routine GameManager::MissionCompleteRoutine() {
         sdk::ProgressionStatus::Complete,
         "Mode" + std::to_string(currentMode) + "Level Complete" + std::to_string(currentLevel));
     auto& profile = GetEngine().Profile();
+    const engine::ProfileStore::Transaction countedCompletion(profile);
     ++rateuscounter;
     profile.SetInt("RATEUSCONTER",
                    engine::SaturatingAdd(profile.GetInt("RATEUSCONTER"), rateuscounter));
@@ -366,9 +371,6 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
         coinsSource->Stop();
     for (const auto& b : button)
         SetShown(b.Get(), true);
-    auto& profile = GetEngine().Profile();
-    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"),
-                                                  doubled ? doublereward : levelreward));
     if (doubled)
         SetShown(EntryAt(button, kDoubleRewardButton), false);
 }
@@ -400,6 +402,8 @@ void GameManager::DoubleRewardDone() {
     engine::Log::Line("level Double Reward");
     RunRecord::Current().rewardDoubled = true;
     SetShown(EntryAt(button, kDoubleRewardButton), false);
+    auto& profile = GetEngine().Profile();
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), doublereward));
     AddCoins2(doublereward);
 }
 
@@ -418,6 +422,7 @@ engine::Routine GameManager::MissionFailRoutine() {
     ApplySoundSetting();
     if (currentLevel == kHintLevel) {
         auto& profile = GetEngine().Profile();
+        const engine::ProfileStore::Transaction countedFailure(profile);
         ++levelcounter;
         profile.SetInt("LevelText",
                        engine::SaturatingAdd(profile.GetInt("LevelText"), levelcounter));

@@ -58,6 +58,8 @@ void IAPPanel::HandleShowResult(sdk::ads::ShowResult result) {
 
 void IAPPanel::RewardUser() {
     auto& profile = GetEngine().Profile();
+    // The coins of the last video and the counter starting over are one change.
+    const engine::ProfileStore::Transaction reward(profile);
     if (currentReward == 1) {
         profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), kPack1Coins));
         ShowCoins(profile.GetInt("Coins"));

@@ -198,9 +198,12 @@ void VehicleSelection::BuyVehicle() {
         return;
     }
     vehiclesUnlocked[currentVehicle] = true;
-    profile.SetInt(OwnershipKey(currentVehicle), 1);
     coins -= price;
-    profile.SetInt("Coins", coins);
+    {
+        const engine::ProfileStore::Transaction purchase(profile);
+        profile.SetInt(OwnershipKey(currentVehicle), 1);
+        profile.SetInt("Coins", coins);
+    }
     ShowCoins();
     SetShown(buyButton.Get(), false);
     SetShown(selectButton.Get(), true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeOutput.h"
 
 namespace sdk {
 
@@ -21,6 +22,8 @@ std::string_view ToString(ProgressionStatus status) {
 
 Analytics::Analytics(std::filesystem::path file) : file_(std::move(file)) {}
 
+Analytics::~Analytics() = default;
+
 void Analytics::Initialize(const engine::Engine& engine) {
     if (initialized_)
         return;
@@ -34,38 +37,30 @@ void Analytics::BeginFrame(engine::Engine& engine) {
 }
 
 void Analytics::Open() {
-    out_.close();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    engine::RotateWhenFull(file_, kFileLimit);
     fileBytes_ = std::filesystem::file_size(file_, ec);
     if (ec)
         fileBytes_ = 0;
-    if (fileBytes_ >= kFileLimit) {
-        std::filesystem::path previous = file_;
-        previous += ".1";
-        std::filesystem::rename(file_, previous, ec);
-        fileBytes_ = 0;
-    }
-    out_.open(file_, std::ios::app);
+    out_ = std::make_unique<engine::AppendFile>(file_);
 }
 
 void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression) {
     events_.push_back({status, std::string(progression), gameTime_});
     if (file_.empty() || fileFailed_)
         return;
-    if (!out_.is_open() || fileBytes_ >= kFileLimit)
+    if (!out_ || fileBytes_ >= kFileLimit)
         Open();
     const std::string line =
         nlohmann::json{
             {"status", ToString(status)}, {"progression", progression}, {"gameTime", gameTime_}}
-            .dump() +
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
         '\n';
-    out_ << line << std::flush;
     fileBytes_ += line.size();
-    if (!out_) {
+    if (!out_->Write(line)) {
         fileFailed_ = true;
-        engine::Log::ErrorLine("Analytics: cannot write ", file_.string(),
-                               "; events are kept in memory only");
+        engine::Log::ErrorLine("Analytics: ", out_->Error(), "; events are kept in memory only");
     }
 }
 

@@ -7,12 +7,16 @@
 // file whole, never saves much.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/System.h"
+
+namespace engine {
+class AppendFile;
+}
 
 namespace sdk {
 
@@ -32,6 +36,7 @@ class Analytics final : public engine::System {
 
     // `file` empty: keep the events in memory only.
     explicit Analytics(std::filesystem::path file);
+    ~Analytics() override;
 
     void Initialize(const engine::Engine& engine);
     bool IsInitialized() const { return initialized_; }
@@ -46,7 +51,7 @@ class Analytics final : public engine::System {
     void Open();
 
     std::filesystem::path file_;
-    std::ofstream out_;
+    std::unique_ptr<engine::AppendFile> out_;
     std::uintmax_t fileBytes_ = 0;
     bool initialized_ = false;
     bool fileFailed_ = false;

@@ -31,6 +31,7 @@ void ScoreKeeperScript::saveScore(int newScore) {
     const int oldScore = stored ? profile.GetInt(key) : 0;
     if (stored && oldScore >= newScore)
         return;
+    const engine::ProfileStore::Transaction bestScore(profile);
     profile.SetInt(key, newScore);
     updateTotalScore(newScore, oldScore);
 }

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Voice.h"
-#include "engine/audio/WavRecorder.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +25,9 @@ Audio::Audio(Engine& engine) : device_(AudioDevice::Open(engine.Headless())) {
         });
 }
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    StopRecording();
+}
 
 void Audio::SetMasterVolume(float volume) {
     masterVolume_ = volume > 0.f ? volume : 0.f;
@@ -79,12 +81,21 @@ void Audio::RecordTo(const std::filesystem::path& file) {
     if (!device_ || !device_->IsLoopback())
         throw std::runtime_error(file.string() +
                                  ": only a run without sound output can record its mix");
-    recorder_ = std::make_unique<WavRecorder>(file, device_->SampleRate());
+    auto recorder = std::make_unique<WavWriter>(file, 2, device_->SampleRate());
+    if (!recorder->Ok())
+        throw std::runtime_error(recorder->Error());
+    recorder_ = std::move(recorder);
     framesOwed_ = 0.0;
 }
 
-void Audio::StopRecording() {
+bool Audio::StopRecording() {
+    if (!recorder_)
+        return true;
+    const bool finished = recorder_->Finish();
+    if (!finished)
+        Log::ErrorLine("Audio: the recording is lost: ", recorder_->Error());
     recorder_.reset();
+    return finished;
 }
 
 void Audio::EndFrame(Engine& engine) {

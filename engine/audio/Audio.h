@@ -17,7 +17,7 @@ class AudioClip;
 class AudioDevice;
 class AudioSource;
 class Voice;
-class WavRecorder;
+class WavWriter;
 
 class Audio final : public System {
   public:
@@ -48,8 +48,9 @@ class Audio final : public System {
     // `file` as a WAV recording of everything the game plays. Throws std::runtime_error naming
     // the file when there is no loopback device to mix or the file cannot be written.
     void RecordTo(const std::filesystem::path& file);
-    // Closes the recording, complete up to the last frame.
-    void StopRecording();
+    // Puts the recording in place, complete up to the last frame; false, with the reason logged,
+    // when it could not be written (a full disk). True when there is none.
+    bool StopRecording();
 
     // Brings sources in line with their fields, then moves loopback playback on by the frame
     // (mixing it into the recording when there is one).
@@ -84,7 +85,7 @@ class Audio final : public System {
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
     std::uint64_t oneShotsStarted_ = 0;
-    std::unique_ptr<WavRecorder> recorder_;
+    std::unique_ptr<WavWriter> recorder_;
     double framesOwed_ = 0.0;  // the part of a mix frame that frame times have not filled yet
 };
 

@@ -18,6 +18,10 @@ ProfileLock::Attempt ProfileLock::Acquire(const std::filesystem::path& profile) 
     return attempt;
 }
 
+bool ProfileLock::HoldDatabase(const std::filesystem::path&) {
+    return true;
+}
+
 ProfileLock::~ProfileLock() = default;
 
 }  // namespace engine

@@ -1,13 +1,9 @@
 #include "engine/core/JsonFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
+
+#include "engine/core/InputFile.h"
 
 namespace engine {
 namespace {
@@ -112,58 +108,16 @@ class CheckedBuilder final : public nlohmann::json_sax<Json> {
     std::optional<DataError> error_;
 };
 
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 std::string ReadAll(const std::filesystem::path& file, const std::string& shownName) {
-    const auto fail = [&](const std::string& problem) { throw DataError(shownName, "", problem); };
-    // The shown name is often the path itself.
-    const std::string where = file.string() == shownName ? "" : " " + file.string();
-    // Non-blocking, so that a pipe or device put where a file belongs cannot stall the open.
-    const FileHandle in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.Get() < 0)
-        fail("cannot open file" + where + ": " + std::strerror(errno));
-    struct stat info {};
-    if (fstat(in.Get(), &info) != 0)
-        fail("cannot read file" + where + ": " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode))
-        fail("cannot open file" + where + ": it is a folder, not a file");
-    if (!S_ISREG(info.st_mode))
-        fail("cannot open file" + where + ": it is not a plain file");
-    const auto tooLarge = [&] {
-        fail("file" + where + " holds more than " + std::to_string(kMaxJsonFileBytes >> 20) +
-             " MiB, more than any data file may");
-    };
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxJsonFileBytes)
-        tooLarge();
     std::string text;
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t count = read(in.Get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            fail("cannot read file" + where + ": " + std::strerror(errno));
-        if (count == 0)
-            break;
-        // The file may have grown since it was measured.
-        if (text.size() + static_cast<std::size_t>(count) > kMaxJsonFileBytes)
-            tooLarge();
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    return text;
+    InputFailure failure;
+    if (ReadInputFile(file, kMaxJsonFileBytes, text, failure))
+        return text;
+    // The shown name is often the path itself.
+    std::string problem = failure.Text(file.string() == shownName ? "" : file.string());
+    if (failure.step == InputFailure::Step::Size)
+        problem += ", more than any data file may";
+    throw DataError(shownName, "", problem);
 }
 
 }  // namespace

@@ -21,12 +21,19 @@ namespace Log {
 void Info(std::string_view text);
 void Error(std::string_view text);
 
-// From now on every line goes into `file` (its folder made, the file replaced), errors go to
-// standard error as well, and other lines to standard output only when `verbose`. Returns what
-// kept the file from opening, empty when it is open; the terminals are served as said either way.
+// From now on every line goes into `file` (its folder made; written as an AppendFile, after a
+// line that starts the run, so other running copies keep theirs; moved to "<file>.1" at the start
+// once it passes a megabyte), errors go to standard error as well, and other lines to standard
+// output only when `verbose`. Returns what kept the file from opening, empty when it is open;
+// the terminals are served as said either way.
 std::string ToFile(const std::filesystem::path& file, bool verbose);
-// Closes the file; lines go to the terminals again as at the start.
-void ToTerminal();
+// Closes the file; errors go to standard error, other lines to standard output when `verbose`
+// (as at the start).
+void ToTerminal(bool verbose = true);
+
+// `text` from data (a stored key, a file) as a log line may show it: control characters and
+// bytes that are not UTF-8 written as \xNN, so a damaged value cannot garble the terminal.
+std::string Printable(std::string_view text);
 
 // Streams all arguments into one line: Log::Line("coins ", 25).
 template <class... Args>

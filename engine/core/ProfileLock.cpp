@@ -38,9 +38,17 @@ ProfileLock::Attempt ProfileLock::Acquire(const std::filesystem::path& profile) 
     file += ".lock";
     Attempt attempt;
     while (true) {
-        const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd =
+            open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd < 0) {
-            attempt.failure = std::strerror(errno);
+            attempt.failure =
+                "its lock file " + file.string() + " cannot be made: " + std::strerror(errno);
+            return attempt;
+        }
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            close(fd);
+            attempt.failure = "its lock file " + file.string() + " is not a regular file";
             return attempt;
         }
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -49,7 +57,8 @@ ProfileLock::Attempt ProfileLock::Acquire(const std::filesystem::path& profile) 
                 attempt.heldElsewhere = true;
                 attempt.holder = ReadHolder(fd);
             } else {
-                attempt.failure = std::strerror(error);
+                attempt.failure =
+                    "its lock file " + file.string() + " cannot be locked: " + std::strerror(error);
             }
             close(fd);
             return attempt;
@@ -58,18 +67,44 @@ ProfileLock::Attempt ProfileLock::Acquire(const std::filesystem::path& profile) 
             close(fd);
             continue;
         }
+        std::unique_ptr<ProfileLock> lock(new ProfileLock(std::move(file), fd));
+        if (!lock->HoldDatabase(profile)) {
+            // Held through another name of the same file; its holder's id is in its own lock
+            // file, which is not this one.
+            attempt.heldElsewhere = true;
+            return attempt;
+        }
         // Only for the message another copy shows; a full disk may refuse it.
         const std::string pid = std::to_string(getpid()) + "\n";
         if (ftruncate(fd, 0) == 0) {
             [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
         }
-        attempt.lock.reset(new ProfileLock(std::move(file), fd));
+        attempt.lock = std::move(lock);
         return attempt;
     }
 }
 
+bool ProfileLock::HoldDatabase(const std::filesystem::path& profile) {
+    if (databaseFd_ >= 0 && StillAt(databaseFd_, profile))
+        return true;
+    // Not there yet: a fresh store, locked once it is made.
+    const int fd = open(profile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(fd);
+        return false;
+    }
+    if (databaseFd_ >= 0)
+        close(databaseFd_);
+    databaseFd_ = fd;
+    return true;
+}
+
 ProfileLock::~ProfileLock() {
     unlink(file_.c_str());
+    if (databaseFd_ >= 0)
+        close(databaseFd_);
     close(fd_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's persistent key-value store of 32-bit integers. Reads come from a cache loaded at
-// open; every write goes through to an SQLite file at once, in its own transaction. The file
+// open; every write goes through to an SQLite file at once, in its own transaction, or with the
+// other writes of a Transaction in one. The file
 // runs in write-ahead-log mode with synchronous=NORMAL: a committed write survives a killed
 // process (not a power cut), and no write waits for the disk. Folding the log back into the
 // database file happens on a background thread, so it never stalls a frame.
@@ -19,10 +20,12 @@
 // - a write that fails later (the disk fills up) is said once; what changes is kept and saved
 //   with the next write that succeeds;
 // - when the file cannot be used at all (no directory can be made for it, a newer version of
-//   the game wrote it, it cannot be read), the store logs it and keeps its data in memory only.
+//   the game wrote it, it cannot be read, it is not a regular file), the store logs it and keeps
+//   its data in memory only. Nothing it opens can block: a FIFO at the path is refused.
 //
-// One copy of the game at a time writes a file: the store holds its lock (ProfileLock) while
-// it is open.
+// One copy of the game at a time writes a file, whatever path names it: the store holds its
+// lock (ProfileLock) while it is open, and a lock that cannot be taken means read-only. No
+// output of the process may land on the file (ProtectFromOutputs).
 //
 // Main thread only, like every other engine call.
 #include <filesystem>
@@ -33,21 +36,29 @@
 #include <string_view>
 #include <unordered_map>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/core/Sqlite.h"
 
 namespace engine {
 
+class ProfileCheckpointer;
 class ProfileLock;
-
-// Closes SQLite handles held in unique_ptr.
-struct SqliteDeleter {
-    void operator()(sqlite3* db) const;
-    void operator()(sqlite3_stmt* statement) const;
-};
 
 class ProfileStore {
   public:
+    // Writes made while one lives reach the file together, in one transaction, when the
+    // outermost one ends: progress made of several keys (a vehicle owned and paid for) is saved
+    // whole or not at all. Reads see each write at once, as ever.
+    class Transaction {
+      public:
+        explicit Transaction(ProfileStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        ProfileStore& store_;
+    };
+
     // The path of a store kept in memory only.
     static constexpr std::string_view kInMemory = ":memory:";
 
@@ -61,7 +72,8 @@ class ProfileStore {
     ~ProfileStore();
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
-    // Visible to every later read at once; on the file when it returns.
+    // Visible to every later read at once; on the file when it returns, or when the open
+    // Transaction ends.
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
 
@@ -79,35 +91,40 @@ class ProfileStore {
     bool ReadOnly() const { return readOnly_; }
 
   private:
-    class Checkpointer;
-
-    explicit ProfileStore(std::filesystem::path path);
+    // `path` as given, `file` what it resolves to (the same for a store in memory).
+    ProfileStore(std::filesystem::path path, std::filesystem::path file);
     static std::unique_ptr<ProfileStore> OpenFile(const std::filesystem::path& path);
     static std::unique_ptr<ProfileStore> OpenInMemory();
     // Reads the file into the cache without writing anything, saying once why (`reason`).
     static std::unique_ptr<ProfileStore> OpenReadOnly(const std::filesystem::path& path,
+                                                      const std::filesystem::path& file,
                                                       const std::string& reason);
     // Opens the connection, applies its settings, creates the schema when `fresh` and loads the
     // cache. On failure returns false with `error` set.
     bool Connect(bool fresh, std::string& error);
     bool LoadRows(sqlite3* db, std::string& error);
-    bool Save(std::string_view key, int value);
+    // Writes every unsaved key in one transaction; says once when that fails.
     void SaveUnsaved();
+    bool SaveTogether(std::string& cause);
+    bool Save(std::string_view key, int value);
 
     std::filesystem::path path_;
+    std::filesystem::path file_;
     bool readOnly_ = false;
     std::unique_ptr<ProfileLock> lock_;
-    std::unique_ptr<sqlite3, SqliteDeleter> db_;
-    std::unique_ptr<sqlite3_stmt, SqliteDeleter> upsert_;
+    SqliteDatabase db_;
+    SqliteStatement upsert_;
     std::map<std::string, int, std::less<>> values_;
     // Points into values_, whose nodes never move and lose no key, so reads skip the tree walk.
     std::unordered_map<std::string_view, int*> index_;
     std::set<std::string, std::less<>> written_;
-    // Keys whose last write did not reach the file; saveFailing_ while there are any.
+    // Keys whose last write has not reached the file: written in an open transaction, or
+    // failed (saveFailing_ then).
     std::set<std::string, std::less<>> unsaved_;
     bool saveFailing_ = false;
+    int openTransactions_ = 0;
     // Declared last: stops its thread before the connection above closes.
-    std::unique_ptr<Checkpointer> checkpointer_;
+    std::unique_ptr<ProfileCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

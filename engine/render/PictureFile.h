@@ -4,11 +4,15 @@
 #include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_surface.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+// Far more than a picture the renderer can draw takes as a file.
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 256u << 20;
 
 // Width and height of a PNG file from its header; nullopt for other files or a header that
 // does not hold together.

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/render/PictureFile.h"
 
@@ -13,6 +15,22 @@ PictureLoader::PictureLoader(SDL_Renderer* renderer, bool software, bool decodeA
     : renderer_(renderer), software_(software), decodeAhead_(decodeAhead), scaleMode_(scaleMode) {
     // Initialised here, on one thread, before pictures are decoded on several.
     IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info{};
+    if (!software_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0)
+            largest_.x = std::min(largest_.x, info.max_texture_width);
+        if (info.max_texture_height > 0)
+            largest_.y = std::min(largest_.y, info.max_texture_height);
+    }
+}
+
+bool PictureLoader::Fits(int width, int height, std::string& why) const {
+    if (width <= largest_.x && height <= largest_.y)
+        return true;
+    why = "a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+          " pixels, larger than the " + std::to_string(largest_.x) + "x" +
+          std::to_string(largest_.y) + " this renderer can draw";
+    return false;
 }
 
 PictureLoader::~PictureLoader() {
@@ -31,6 +49,8 @@ void PictureLoader::Track(const std::shared_ptr<Texture>& texture) {
 std::shared_ptr<Texture> PictureLoader::FromFile(const std::filesystem::path& file,
                                                  std::string& why) {
     if (const std::optional<SDL_Point> size = PictureSize(file)) {
+        if (!Fits(size->x, size->y, why))
+            return nullptr;
         auto texture = std::make_shared<Texture>(
             Target(), size->x, size->y,
             [file](std::string& problem) { return DecodePicture(file, problem); });
@@ -41,6 +61,10 @@ std::shared_ptr<Texture> PictureLoader::FromFile(const std::filesystem::path& fi
     SDL_Surface* picture = DecodePicture(file, why);
     if (!picture)
         return nullptr;
+    if (!Fits(picture->w, picture->h, why)) {
+        SDL_FreeSurface(picture);
+        return nullptr;
+    }
     auto texture = FromSurface(picture, &why);
     SDL_FreeSurface(picture);
     return texture;

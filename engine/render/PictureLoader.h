@@ -22,7 +22,13 @@ class PictureLoader {
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    // Null with `why` when the file is not a picture SDL_image can read.
+    // The widest and tallest picture it takes: what the renderer can hold, and never more than
+    // this, which no art of a 2D game needs and which keeps a hostile file from taking
+    // gigabytes.
+    static constexpr int kLargestSide = 8192;
+
+    // Null with `why` when the file is not a picture SDL_image can read, or is larger than the
+    // renderer can draw.
     std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& why);
     // A copy of `surface` (it stays the caller's); null with `why` on failure.
     std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string* why);
@@ -30,12 +36,14 @@ class PictureLoader {
 
   private:
     TextureTarget Target() const;
+    bool Fits(int width, int height, std::string& why) const;
     void Track(const std::shared_ptr<Texture>& texture);
 
     SDL_Renderer* renderer_;
     bool software_;
     bool decodeAhead_;
     SDL_ScaleMode scaleMode_;
+    SDL_Point largest_{kLargestSide, kLargestSide};
     std::shared_ptr<RendererLife> life_ = std::make_shared<RendererLife>();
     std::vector<std::weak_ptr<Texture>> textures_;
 };

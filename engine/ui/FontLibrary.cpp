@@ -1,10 +1,27 @@
 #include "engine/ui/FontLibrary.h"
 
+#include <stdexcept>
+
+#include "engine/core/InputFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
 
-FontLibrary::FontLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
+constexpr const char* kFaceFiles[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+// A font file is a few hundred kilobytes.
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::filesystem::path folder) {
+    for (int face = 0; face < 2; ++face) {
+        const std::filesystem::path file = folder / kFaceFiles[face];
+        InputFailure failure;
+        if (!ReadInputFile(file, kMaxFontBytes, faces_[face], failure))
+            throw std::runtime_error("the game's font is missing: " + failure.Text(file.string()) +
+                                     " (Debian's fonts-dejavu-core has it)");
+    }
     ready_ = TTF_Init() == 0;
     if (!ready_)
         Log::ErrorLine("ui: SDL_ttf did not start: ", TTF_GetError());
@@ -24,11 +41,12 @@ TTF_Font* FontLibrary::Get(int pixels, bool bold) {
     const auto key = std::make_pair(pixels, bold);
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
-    const auto file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    const std::string& face = faces_[bold];
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(face.data(), static_cast<int>(face.size())), 1, pixels);
     if (!font && !reported_[bold]) {
         reported_[bold] = true;
-        Log::ErrorLine("ui: cannot open font ", file.string(), ": ", TTF_GetError());
+        Log::ErrorLine("ui: cannot open font ", kFaceFiles[bold], ": ", TTF_GetError());
     }
     fonts_[key] = font;
     return font;

@@ -37,7 +37,7 @@ bool HasHandler(const Object& object) {
 
 }  // namespace
 
-UiSystem::UiSystem() = default;
+UiSystem::UiSystem() : fonts_(std::make_unique<FontLibrary>()) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -206,8 +206,6 @@ void UiSystem::Release(Pointer& pointer, Object* now, const PointerEvent& event)
 }
 
 void UiSystem::Draw(Renderer& renderer) {
-    if (!fonts_)
-        fonts_ = std::make_unique<FontLibrary>();
     Layout();
     for (const UiElement& element : elements_) {
         Graphic* graphic = element.graphic.Get();

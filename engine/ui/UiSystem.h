@@ -30,6 +30,7 @@ class Renderer;
 
 class UiSystem final : public System {
   public:
+    // Reads the fonts; throws std::runtime_error when they are missing (FontLibrary).
     UiSystem();
     ~UiSystem() override;
 

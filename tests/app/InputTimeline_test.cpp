@@ -1,6 +1,7 @@
 #include "app/InputTimeline.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ class InputTimelineTest : public testing::Test {
             std::move(options));
         file_ =
             fs::temp_directory_path() /
-            ("tt-timeline-" +
+            ("tt-timeline-" + std::to_string(getpid()) + "-" +
              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     }
     ~InputTimelineTest() override { fs::remove(file_); }

@@ -60,12 +60,6 @@ class ProgramBehaviour : public testing::Test {
         return apptest::RunProgram(launch);
     }
 
-    std::string LogText() const { return LogText(dir_); }
-    static std::string LogText(const fs::path& dir) {
-        std::stringstream text;
-        text << std::ifstream(dir / "state" / "torquetrail" / "torquetrail.log").rdbuf();
-        return text.str();
-    }
     bool LeftTemporaryFiles() const { return !fs::is_empty(dir_ / "tmp"); }
     nlohmann::json Report() const {
         return nlohmann::json::parse(std::ifstream(dir_ / "report.json"));
@@ -136,8 +130,12 @@ TEST_F(ProgramBehaviour, CommandLinesEndAsTheySayAndPrintOnlyWhatTheyShould) {
         EXPECT_FALSE(fs::exists(dir_ / "shot.jpg")) << c.what;
         if (c.exitCode == 0) {
             EXPECT_LE(Count(run.errors, "throwaway"), 1) << c.what << ": " << run.errors;
-            EXPECT_NE(LogText().find("Remote settings fetched"), std::string::npos) << c.what;
         }
+        if (c.printsOnStdout) {
+            EXPECT_NE(run.out.find("Remote settings fetched"), std::string::npos) << c.what;
+        }
+        // A script's run keeps its log on the terminal, out of the player's folders.
+        EXPECT_FALSE(fs::exists(dir_ / "state")) << c.what;
     }
 }
 
@@ -149,6 +147,19 @@ TEST_F(ProgramBehaviour, AHeadlessRunWithoutAProfileLeavesThePlayersProgressAlon
     EXPECT_FALSE(fs::exists(dir_ / "data" / "torquetrail" / "profile.db"));
     EXPECT_FALSE(fs::exists(dir_ / "data" / "torquetrail" / "analytics.jsonl"));
     EXPECT_FALSE(LeftTemporaryFiles()) << "the throwaway profile goes with the run";
+}
+
+// A throwaway run killed outright leaves its folder; the next one clears it away.
+TEST_F(ProgramBehaviour, TheFolderOfAKilledThrowawayRunGoesWithTheNextRun) {
+    ProgramLaunch killed;
+    killed.signalAfterSeconds = 1.0;
+    killed.signal = SIGKILL;
+    killed.timeoutSeconds = 60.0;
+    const ProgramResult run = Run({"--headless", "--scene", "Level"}, {}, killed);
+    ASSERT_FALSE(run.hung);
+    ASSERT_TRUE(LeftTemporaryFiles()) << "a killed run cannot clear up after itself";
+    ASSERT_EQ(Run({"--headless", "--scene", "Level", "--frames", "10"}).exitCode, 0);
+    EXPECT_FALSE(LeftTemporaryFiles());
 }
 
 TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
@@ -166,34 +177,53 @@ TEST_F(ProgramBehaviour, TheAutopilotEndsTheRunShortlyAfterTheOutcomePanel) {
     EXPECT_LT(report["gameSeconds"].get<double>(), panel + 6.0);
 }
 
+// However many signals `timeout` or a shell sends (`timeout` itself may send two), the run ends
+// at the next frame with its report written.
 TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed) {
-    // Both runs at once, each in a folder of its own.
-    std::vector<std::pair<int, std::future<ProgramResult>>> runs;
-    for (const int signal : {SIGINT, SIGTERM}) {
-        const fs::path dir = dir_ / std::to_string(signal);
+    struct Case {
+        std::string what;
+        int signal;
+        int count;
+        std::vector<std::string> wrapper;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", SIGINT, 1, {}, 128 + SIGINT},
+        {"SIGTERM", SIGTERM, 1, {}, 128 + SIGTERM},
+        {"two SIGTERMs", SIGTERM, 2, {}, 128 + SIGTERM},
+        {"two Ctrl+Cs", SIGINT, 2, {}, 128 + SIGINT},
+        {"timeout 1", 0, 0, {"timeout", "1"}, 124},
+    };
+    // Every run at once, each in a folder of its own.
+    std::vector<std::future<ProgramResult>> runs;
+    for (const Case& c : cases) {
+        const fs::path dir = dir_ / std::to_string(&c - cases);
         fs::create_directories(dir / "tmp");
         ProgramLaunch launch;
-        launch.signalAfterSeconds = 2.0;
-        launch.signal = signal;
+        launch.wrapper = c.wrapper;
+        if (c.count > 0) {
+            launch.signalAfterSeconds = 1.0;
+            launch.signal = c.signal;
+            launch.signalCount = c.count;
+        }
         launch.timeoutSeconds = 60.0;
         // Without --frames this run would go on for ever.
-        runs.emplace_back(
-            signal, std::async(std::launch::async, RunIn, dir,
-                               std::vector<std::string>{"--headless", "--scene", "Level",
-                                                        "--report", (dir / "report.json").string()},
-                               std::vector<std::string>{}, launch));
+        runs.push_back(
+            std::async(std::launch::async, RunIn, dir,
+                       std::vector<std::string>{"--headless", "--scene", "Level", "--verbose",
+                                                "--report", (dir / "report.json").string()},
+                       std::vector<std::string>{}, launch));
     }
-    for (auto& [signal, running] : runs) {
-        SCOPED_TRACE(signal);
-        const fs::path dir = dir_ / std::to_string(signal);
-        const ProgramResult run = running.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        const ProgramResult run = runs[&c - cases].get();
         ASSERT_FALSE(run.hung);
-        EXPECT_EQ(run.exitCode, 128 + signal) << run.errors;
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
         ASSERT_TRUE(fs::exists(dir / "report.json"));
         EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "report.json"))["scene"], "Level");
         EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "temporary files left behind";
-        EXPECT_NE(LogText(dir).find("Stopped by signal " + std::to_string(signal)),
-                  std::string::npos);
+        EXPECT_NE(run.out.find("Stopped by signal "), std::string::npos);
     }
 }
 

@@ -88,7 +88,8 @@ ProgramResult RunProgram(const ProgramLaunch& launch) {
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (launch.signalAfterSeconds && !signalled && elapsed() >= *launch.signalAfterSeconds) {
-            kill(child, launch.signal);
+            for (int sent = 0; sent < launch.signalCount; ++sent)
+                kill(child, launch.signal);
             signalled = true;
         }
         if (elapsed() > launch.timeoutSeconds) {

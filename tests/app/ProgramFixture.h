@@ -15,9 +15,10 @@ struct ProgramLaunch {
     std::filesystem::path dir;      // working directory; stdout.txt and stderr.txt land here
     // NAME=VALUE over the test's own environment; NAME= with nothing after it unsets NAME.
     std::vector<std::string> env;
-    // Sent once the program has run this long.
+    // Sent, `signalCount` times back to back, once the program has run this long.
     std::optional<double> signalAfterSeconds;
     int signal = 0;
+    int signalCount = 1;
     double timeoutSeconds = 300.0;         // then it is killed and counts as hung
     rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes any file the program writes may reach
     // A command the program is started through, which gets its command line as "$@".

@@ -1,11 +1,15 @@
 // Runs the game program headless, as a player's script or a bot would, and reads its report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -71,12 +75,8 @@ TEST_F(ProgramTest, TheAutopilotDrivesAChosenLevelToTheFinish) {
     EXPECT_EQ(report["analytics"][0]["status"], "start");
     EXPECT_EQ(report["analytics"][1]["status"], "complete");
     EXPECT_EQ(report["scene"], "Level");
-    // Analytics also go to the user's data folder, one event a line.
-    std::ifstream events(dir_ / "torquetrail" / "analytics.jsonl");
-    int lines = 0;
-    for (std::string line; std::getline(events, line);)
-        ++lines;
-    EXPECT_EQ(lines, 2);
+    // A script's run writes nothing into the player's folders but the profile it names.
+    EXPECT_FALSE(fs::exists(dir_ / "torquetrail"));
 }
 
 // Frame times are kept for the report only when asked for; then every frame counts, the
@@ -159,15 +159,25 @@ TEST_F(ProgramTest, ATimelineTapsThePauseButtonAndGameTimeStops) {
 TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
     // AdMob has nothing: the second network's videos stand in, two seconds long.
     WriteFile("ads.json", R"({"admob": {"fill": false}, "videoSeconds": 2})");
-    WriteFile("timeline.json", R"({"events": [
+    const std::string watched = R"(
         {"at": 32.5, "click": "Ad/Close"},
         {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
-        {"at": 36.5, "click": "Ad/Close"}]})");
-    const ProgramRun run = Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
-                                  (dir_ / "ads.json").string(), "--input",
-                                  (dir_ / "timeline.json").string(), "--report", ReportPath()});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const nlohmann::json report = Report();
+        {"at": 36.5, "click": "Ad/Close"})";
+    // The same, then Home the moment the doubled reward's video closes, its count-up just begun.
+    WriteFile("stay.json", R"({"events": [)" + watched + "]}");
+    WriteFile("leave.json",
+              R"({"events": [)" + watched +
+                  R"(, {"at": 36.55, "click": "Canvas/CompletePanel/Window/Home"}]})");
+    std::map<std::string, nlohmann::json> reports;
+    for (const std::string timeline : {"stay", "leave"}) {
+        const ProgramRun run =
+            Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
+                   (dir_ / "ads.json").string(), "--input", (dir_ / (timeline + ".json")).string(),
+                   "--report", ReportPath()});
+        ASSERT_EQ(run.exitCode, 0) << timeline << ": " << run.errors;
+        reports[timeline] = Report();
+    }
+    const nlohmann::json& report = reports["stay"];
     ASSERT_EQ(report["outcome"], "complete");
     std::vector<std::string> shown;
     for (const auto& e : report["ads"]) {
@@ -186,6 +196,11 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
         report["coinsAtEnd"].get<int>() - report["coinsAtStart"].get<int>() - 2 * reward;
     EXPECT_GE(pickups, 0);
     EXPECT_EQ(pickups % 25, 0) << "what is left is coins picked up on the way";
+    // A reward once earned does not wait for its count-up.
+    const nlohmann::json& left = reports["leave"];
+    EXPECT_EQ(left["scene"], "Menu");
+    EXPECT_EQ(left["coinsAtEnd"].get<int>() - left["coinsAtStart"].get<int>(),
+              pickups + 2 * reward);
 }
 
 TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
@@ -215,10 +230,18 @@ TEST_F(ProgramTest, BadInputStopsAtStartWithTheReason) {
     }
 }
 
-// What a run writes is checked before it starts, and never overwrites the player's profile.
+// What a run writes is checked before it starts, and never overwrites the player's profile (the
+// one in use or the default one), goes through a link or waits on a pipe.
 TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
     ASSERT_EQ(Start({"--frames", "1", "--set", "Coins=5"}).exitCode, 0);
     const std::string profile = (dir_ / "profile.db").string();
+    const fs::path defaultProfile = dir_ / "torquetrail" / "profile.db";
+    fs::create_directories(defaultProfile.parent_path());
+    WriteFile("torquetrail/profile.db", "the player's progress");
+    fs::create_symlink(profile, dir_ / "shot.png");
+    fs::create_symlink(defaultProfile, dir_ / "mix.wav");
+    fs::create_symlink(dir_ / "nowhere.json", dir_ / "dangling.json");
+    ASSERT_EQ(mkfifo((dir_ / "pipe.json").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -229,13 +252,23 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
         {{"--report", dir_.string()}, "cannot be written: Is a directory"},
         {{"--report", profile}, "names the player profile"},
         {{"--report", profile + "-wal"}, "names the player profile"},
+        {{"--report", profile + ".lock"}, "names the player profile"},
         {{"--report", (dir_ / "." / "profile.db").string()}, "names the player profile"},
+        {{"--report", defaultProfile.string()}, "names the player profile"},
+        {{"--report", defaultProfile.string() + "-shm"}, "names the player profile"},
+        {{"--report", (dir_ / "dangling.json").string()}, "is a symbolic link"},
+        {{"--report", (dir_ / "pipe.json").string()}, "is not a regular file"},
         {{"--screenshot-at", "1:profile.db"}, "needs a file name ending in .png"},
-        {{"--profile", (dir_ / "shot.png").string(), "--screenshot-at", "1:shot.png"},
+        {{"--screenshot-at", "1:shot.png"}, "shot.png is a symbolic link"},
+        {{"--profile", (dir_ / "other.png").string(), "--screenshot-at", "1:other.png"},
          "names the player profile"},
-        {{"--profile", (dir_ / "mix.wav").string(), "--audio-out", "mix.wav"},
+        {{"--audio-out", "mix.wav"}, "mix.wav is a symbolic link"},
+        {{"--profile", (dir_ / "run.wav").string(), "--audio-out", "run.wav"},
          "names the player profile"},
         {{"--audio-out", (dir_ / "missing" / "mix.wav").string()}, "mix.wav cannot be written"},
+        {{"--profile", (dir_ / "pipe.json").string()}, "is a pipe (FIFO), not a profile"},
+        // A good report beside a refused output: the run stops before it makes either.
+        {{"--report", ReportPath(), "--audio-out", "mix.wav"}, "mix.wav is a symbolic link"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -245,10 +278,66 @@ TEST_F(ProgramTest, OutputsAreCheckedBeforeTheRunAndNeverNameTheProfile) {
         EXPECT_NE(run.errors.find(c.mentions), std::string::npos)
             << c.args[1] << " said: " << run.errors;
     }
+    EXPECT_FALSE(fs::exists(ReportPath())) << "a refused run leaves no empty report";
     ASSERT_EQ(Start({"--frames", "1", "--report", ReportPath()}).exitCode, 0);
     EXPECT_EQ(Report()["coinsAtEnd"], 5) << "no refused run wrote the profile";
-    for (const auto& entry : fs::directory_iterator(dir_))
-        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
+    std::ifstream kept(defaultProfile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's progress");
+    for (const char* left : {"pipe.json.lock", "nowhere.json", "missing"})
+        EXPECT_FALSE(fs::exists(dir_ / left)) << left;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+}
+
+// The log and analytics of a window run are checked as any other output, before the display is
+// looked for.
+TEST_F(ProgramTest, TheLogIsNeverWrittenOverAProfileOrThroughALinkOrPipe) {
+    const fs::path log = dir_ / "torquetrail" / "torquetrail.log";
+    fs::create_directories(log.parent_path());
+    struct Case {
+        std::string what;
+        std::function<void()> arrange;
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"the profile named as the log",
+         [&] { WriteFile("torquetrail/torquetrail.log", "x"); },
+         {"--profile", log.string()},
+         "names the player profile"},
+        {"a link to the profile",
+         [&] { fs::create_symlink(dir_ / "profile.db", log); },
+         {},
+         "is a symbolic link"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); }, {}, "is not a regular file"},
+        {"analytics through a link",
+         [&] { fs::create_symlink(dir_ / "profile.db", dir_ / "torquetrail" / "analytics.jsonl"); },
+         {},
+         "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(log);
+        fs::remove(dir_ / "torquetrail" / "analytics.jsonl");
+        c.arrange();
+        Launch launch;
+        launch.args = c.args;
+        launch.dir = dir_;
+        launch.env = {"XDG_DATA_HOME=" + dir_.string(), "XDG_STATE_HOME=" + dir_.string(),
+                      "DISPLAY=", "WAYLAND_DISPLAY="};
+        launch.timeoutSeconds = 30.0;
+        const ProgramRun run = apptest::RunProgram(launch);
+        EXPECT_FALSE(run.hung) << c.what;
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_NE(run.errors.find(" " + c.mentions), std::string::npos)
+            << c.what << " said: " << run.errors;
+        EXPECT_NE(run.errors.find(c.what.starts_with("analytics") ? "the analytics file "
+                                                                  : "the log file " + log.string()),
+                  std::string::npos)
+            << c.what << " said: " << run.errors;
+    }
 }
 
 // A headless run opens no sound system: no sound server is contacted, nothing is made in the
@@ -301,6 +390,40 @@ TEST_F(ProgramTest, AProfileThatCannotBeWrittenIsStillShown) {
                   std::string::npos)
             << run.errors;
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+}
+
+// A recording that the disk cannot hold is said, before the run when the disk is full already
+// and with an error at its end when it fills up meanwhile, and leaves no short file behind.
+// Needs a user namespace to mount a small place in.
+TEST_F(ProgramTest, ARecordingTheDiskCannotHoldIsSaidAndFailsTheRun) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no user namespaces here to mount a small place";
+    fs::create_directories(dir_ / "place");
+    const std::string place = (dir_ / "place").string();
+    const std::string says = place + "/run.wav cannot be written: No space left on device";
+    const struct {
+        std::string what, fill;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"full from the start",
+         " && (dd if=/dev/zero of=" + place + "/fill bs=4k 2>/dev/null || true)", 2, says},
+        // Two seconds of the mix take 350 kB.
+        {"filling up during the run", "", 1, "the recording is lost: " + says},
+    };
+    for (const auto& c : cases) {
+        Launch launch;
+        launch.wrapper = {"unshare",
+                          "-rm",
+                          "sh",
+                          "-c",
+                          "mount -t tmpfs -o size=64k tmpfs " + place + c.fill + " && exec \"$@\"",
+                          "sh"};
+        const ProgramRun run = Start(
+            {"--scene", "Level", "--frames", "120", "--audio-out", place + "/run.wav"}, launch);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.what << ": " << run.errors;
     }
 }
 

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/audio/WavWriter.h"
 #include "tools/assetgen/OggFile.h"
 #include "tools/assetgen/PngFile.h"
-#include "tools/assetgen/WavFile.h"
+#include "tools/assetgen/Synth.h"
 #include "tools/assetgen/WorldSprite.h"
 
 namespace assetgen {
@@ -57,7 +58,10 @@ void AssetWriter::sound(const std::string& relativePath, const std::vector<float
     if (file.extension() == ".ogg") {
         saveOgg(samples, file);
     } else {
-        saveWav(samples, file);
+        engine::WavWriter wav(file, 1, kSampleRate);
+        wav.Append(samples);
+        if (!wav.Finish())
+            throw std::runtime_error(wav.Error());
     }
     double seconds = static_cast<double>(samples.size()) / kSampleRate;
     record(relativePath, file,

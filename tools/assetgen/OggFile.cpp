@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/assetgen/WavFile.h"
+#include "tools/assetgen/Synth.h"
 
 namespace assetgen {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tools/assetgen/Rng.h"
-#include "tools/assetgen/WavFile.h"
-
 namespace assetgen {
+
+inline constexpr int kSampleRate = 44100;
 
 // A mono mix being built up from notes and effects, in seconds. A looping track is circular:
 // whatever rings on past its end is folded onto its start, so the loop point is as smooth as any

@@ -2,7 +2,9 @@
 // A small engine for core tests: a build table of test scenes under tests/engine/core/data,
 // a profile in memory, a virtual clock of 1/50 s frames, and components that record their
 // callbacks in one shared journal.
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,23 @@ class Ticker : public engine::Component {
     void FixedUpdate() override { ++fixedUpdates; }
     void Update() override { ++updates; }
     void LateUpdate() override { ++lateUpdates; }
+};
+
+// Sets an environment variable (null: unsets it) while alive.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 engine::ProjectSettings TestProject();

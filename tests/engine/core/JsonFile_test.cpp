@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,7 +78,7 @@ TEST(JsonFile, FaultsInTheTextNameTheirPlace) {
 }
 
 TEST(JsonFile, FilesThatCannotBeReadAreNamedWithTheReason) {
-    const fs::path dir = fs::temp_directory_path() / "tt-json-file";
+    const fs::path dir = fs::temp_directory_path() / ("tt-json-file-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "folder.json");
     ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0644), 0);

@@ -274,6 +274,16 @@ TEST_F(ProfileStoreTest, BadStoredValuesReadAsAbsentAndStayInTheFile) {
         EXPECT_EQ(RawDb(file).Scalar("SELECT quote(value) FROM profile WHERE key = " + row.key),
                   row.value);
     }
+    // Bytes that are not UTF-8 and control characters are shown escaped, not sent raw to the
+    // terminal.
+    const fs::path file = dir_ / "raw" / "profile.db";
+    ProfileStore::Open(file)->SetInt("Mode", 2);
+    RawDb(file).Exec(
+        "INSERT INTO profile VALUES(CAST(X'FF43' AS TEXT), CAST(X'1B5B324A' AS TEXT))");
+    log_.Clear();
+    ProfileStore::Open(file);
+    EXPECT_TRUE(log_.ContainsError("key '\\xffC' and value '\\x1b[2J'"))
+        << log_.Lines().front().text;
 }
 
 TEST_F(ProfileStoreTest, DamagedFilesAreMovedAsideUnchanged) {
@@ -462,6 +472,99 @@ TEST_F(ProfileStoreTest, AFailedWriteIsSaidOnceAndSavedOnceTheDiskHasRoom) {
     EXPECT_TRUE(log_.Contains("saving again"));
 }
 
+TEST_F(ProfileStoreTest, ATransactionReachesTheFileWholeWhenItEnds) {
+    const auto store = ProfileStore::Open(file_);
+    store->SetInt("Coins", 500);
+    const auto inFile = [&] {
+        return RawDb(file_).Scalar("SELECT group_concat(key || '=' || value) FROM profile");
+    };
+    {
+        const ProfileStore::Transaction purchase(*store);
+        store->SetInt("Vehicle2", 1);
+        EXPECT_EQ(store->GetInt("Vehicle2"), 1) << "reads see a write at once";
+        {
+            const ProfileStore::Transaction inner(*store);
+            store->SetInt("Coins", 100);
+        }
+        EXPECT_EQ(inFile(), "Coins=500") << "an inner transaction joins the outer one";
+    }
+    EXPECT_EQ(inFile(), "Coins=100,Vehicle2=1");
+
+    // A disk that fills up during the commit keeps neither key; both reach the file together
+    // with the next write that succeeds.
+    {
+        const FailingDisk full(FailingDisk::Fault::Full);
+        const ProfileStore::Transaction purchase(*store);
+        store->SetInt("Vehicle3", 1);
+        store->SetInt("Coins", 0);
+    }
+    EXPECT_EQ(inFile(), "Coins=100,Vehicle2=1");
+    store->SetInt("Sound", 1);
+    EXPECT_EQ(inFile(), "Coins=0,Sound=1,Vehicle2=1,Vehicle3=1");
+}
+
+// Links and hard links name one file, which one store at a time writes; a lock that cannot be
+// taken leaves the file read-only rather than unlocked.
+TEST_F(ProfileStoreTest, EveryNameOfAProfileSharesItsLock) {
+    const fs::path real = dir_ / "real.db";
+    ProfileStore::Open(real)->SetInt("Coins", 7);
+    fs::create_symlink(real, dir_ / "link.db");
+    fs::create_hard_link(real, dir_ / "hard.db");
+    {
+        const auto writer = ProfileStore::Open(real);
+        ASSERT_FALSE(writer->ReadOnly());
+        for (const char* other : {"link.db", "hard.db"}) {
+            const auto second = ProfileStore::Open(dir_ / other);
+            EXPECT_TRUE(second->ReadOnly()) << other;
+            EXPECT_EQ(second->GetInt("Coins"), 7) << other;
+        }
+        EXPECT_TRUE(log_.ContainsError("another running copy of the game is using it"));
+    }
+    log_.Clear();
+    EXPECT_FALSE(ProfileStore::Open(dir_ / "link.db")->ReadOnly());
+    EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_FALSE(fs::exists(dir_ / "link.db.lock")) << "the lock is beside the file it names";
+
+    const struct {
+        std::string what;
+        std::function<void(const fs::path&)> make;
+    } locks[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(dir_ / "elsewhere", at); }},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.what);
+        const fs::path lockFile = dir_ / "real.db.lock";
+        fs::remove_all(lockFile);
+        lock.make(lockFile);
+        log_.Clear();
+        const auto store = ProfileStore::Open(real);
+        EXPECT_TRUE(store->ReadOnly());
+        EXPECT_EQ(store->GetInt("Coins"), 7);
+        EXPECT_TRUE(log_.ContainsError("lock file " + lockFile.string())) << lock.what;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
+}
+
+// Nothing at the path or beside it can make the store block or write through a link.
+TEST_F(ProfileStoreTest, APipeOrALinkedSideFileIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+    EXPECT_EQ(ProfileStore::Open(file_)->Path(), ProfileStore::kInMemory);
+    EXPECT_TRUE(log_.ContainsError("it is not a regular file"));
+    EXPECT_FALSE(fs::exists(file_.string() + ".lock"));
+
+    const fs::path other = dir_ / "other.db";
+    ProfileStore::Open(other)->SetInt("Coins", 3);
+    WriteBytes(dir_ / "precious", "keep");
+    fs::create_symlink(dir_ / "precious", other.string() + "-wal");
+    log_.Clear();
+    const auto store = ProfileStore::Open(other);
+    EXPECT_EQ(store->Path(), ProfileStore::kInMemory);
+    store->SetInt("Coins", 4);
+    EXPECT_TRUE(log_.ContainsError("its side file " + other.string() + "-wal"));
+    EXPECT_EQ(ReadBytes(dir_ / "precious"), "keep");
+}
+
 // Appends what `fd` delivers until `done` holds, the pipe closes, or `until` passes.
 void Receive(
     int fd, std::string& received, std::chrono::steady_clock::time_point until,
@@ -509,7 +612,7 @@ pid_t StartWriting(const fs::path& file, int& output, std::string& received) {
     return child;
 }
 
-TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
+TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWriteAndTearsNoTransaction) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -540,6 +643,7 @@ TEST_F(ProfileStoreTest, KilledWriterLosesNoReturnedWrite) {
         const int stored = store->GetInt("Counter");
         EXPECT_TRUE(stored == reported || stored == reported + 1)
             << "stored " << stored << ", last reported " << reported;
+        EXPECT_EQ(store->GetInt("Paid"), -stored) << "written in one transaction with Counter";
         caughtBetweenWriteAndReport += stored == reported + 1;
         EXPECT_EQ(RawDb(file_).Scalar("PRAGMA integrity_check"), "ok");
         EXPECT_TRUE(log_.Lines().empty());

@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
+
+#include "CoreFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using coretest::ScopedEnvironment;
 
 TEST(UserDataDir, FollowsXdgWhenItIsAbsoluteAndKeepsTheProgramsFolder) {
     const ScopedEnvironment home("HOME", "/home/player");

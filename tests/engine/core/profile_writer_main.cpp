@@ -1,5 +1,6 @@
 // Helper of the profile store's kill test: writes an increasing "Counter" to the store at
-// argv[1] and prints each value on stdout once its write has returned, until it is killed.
+// argv[1], with "Paid" at minus its value in the same transaction, and prints each value on
+// stdout once its write has returned, until it is killed.
 #include <cstdio>
 
 #include "engine/core/ProfileStore.h"
@@ -11,7 +12,11 @@ int main(int argc, char** argv) {
     }
     const auto store = engine::ProfileStore::Open(argv[1]);
     for (int value = 1;; ++value) {
-        store->SetInt("Counter", value);
+        {
+            const engine::ProfileStore::Transaction together(*store);
+            store->SetInt("Counter", value);
+            store->SetInt("Paid", -value);
+        }
         std::printf("%d\n", value);
         if (std::fflush(stdout) != 0)
             return 1;

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <sstream>
@@ -12,8 +13,10 @@ namespace rendertest {
 
 void RenderTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    assetDir_ = std::filesystem::temp_directory_path() /
-                (std::string("tt_render_") + info->test_suite_name() + "_" + info->name());
+    // The process id keeps apart runs of the same test by other checkouts on this machine.
+    assetDir_ =
+        std::filesystem::temp_directory_path() / ("tt_render_" + std::to_string(getpid()) + "_" +
+                                                  info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(assetDir_);
     std::filesystem::create_directories(assetDir_);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -42,8 +43,9 @@ TEST_F(RenderTest, PicturesDecodeWhenFirstUsedAndShow) {
     E().GetAssets().Clear();
 }
 
-// A header that reads well, then nothing: the load succeeds on the header, and
-// the fault is reported (once) when the picture is first drawn, which then draws nothing.
+// Files that are no picture, too large a picture or no file at all are refused as they load;
+// a header that reads well, then nothing, loads on the header, and the fault is reported (once)
+// when the picture is first drawn, which then draws nothing.
 TEST_F(RenderTest, UndecodablePicturesAreReported) {
     WriteImage("broken.png", 8, 8, [](int, int) { return kRed; });
     {
@@ -53,11 +55,32 @@ TEST_F(RenderTest, UndecodablePicturesAreReported) {
         std::ofstream(AssetDir() / "broken.png", std::ios::binary) << bytes;
     }
     std::ofstream(AssetDir() / "notapicture.png") << "plain text";
+    // A header that claims 20000 by 20000 pixels, which decoded would take 1.6 GB.
+    WriteImage("huge.png", 8, 8, [](int, int) { return kRed; });
+    {
+        std::fstream huge(AssetDir() / "huge.png", std::ios::in | std::ios::out | std::ios::binary);
+        huge.seekp(16);
+        const char size[8] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};
+        huge.write(size, sizeof size);
+    }
+    ASSERT_EQ(mkfifo((AssetDir() / "pipe.png").c_str(), 0600), 0);
     Start(0);
 
+    const struct {
+        const char* file;
+        std::string says;
+    } refused[] = {
+        {"notapicture.png", ""},
+        {"huge.png", "20000x20000 pixels, larger than the 8192x8192 this renderer can draw"},
+        {"pipe.png", "it is not a plain file"},
+    };
     std::string why;
-    EXPECT_FALSE(R().LoadTexture("notapicture.png", &why));
-    EXPECT_FALSE(why.empty());
+    for (const auto& c : refused) {
+        why.clear();
+        EXPECT_FALSE(R().LoadTexture(c.file, &why)) << c.file;
+        EXPECT_FALSE(why.empty()) << c.file;
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.file << ": " << why;
+    }
 
     engine::LogCapture log;
     const auto texture = R().LoadTexture("broken.png", &why);

@@ -21,7 +21,8 @@ std::vector<std::string> Progressions(const sdk::Analytics& analytics) {
     return out;
 }
 
-TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
+// The reward is credited with the unlock when the level completes; the count-up only shows it.
+TEST_F(FlowTest, WinCompletesTwoSecondsLaterCreditsTheRewardAndCountsItUpOnce) {
     BootLevel({{"Coins", 10}, {"Sound", 1}});
     RunFor(0.5);
     auto& gm = Manager();
@@ -35,6 +36,7 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
     RunFor(0.2);
     ASSERT_TRUE(gm.isGameOver);
     EXPECT_EQ(Profile().GetInt("Mode0LevelsUnlocked"), 1);
+    EXPECT_EQ(Profile().GetInt("Coins"), 110);
 
     // Two seconds of waits, then eight steps of 12 a tenth of a second apart and the rest.
     RunFor(1.8);
@@ -45,9 +47,7 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
         const std::string now = TextOf("Canvas/Complete/Total");
         if (now != shown.back())
             shown.push_back(now);
-        if (now != "100") {
-            EXPECT_EQ(Profile().GetInt("Coins"), 10) << "credited at " << now;
-        }
+        EXPECT_EQ(Profile().GetInt("Coins"), 110) << "credited again at " << now;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "12", "24", "36", "48", "60", "72", "84", "96",
                                                "100"}));
@@ -65,8 +65,10 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterAndCountsTheRewardUpOnce) {
     EXPECT_EQ(Profile().GetInt("Coins"), 110);
     EXPECT_TRUE(Shown("Canvas/Complete/Double"));
 
-    // The reward arriving continues the counter to twice the reward and hides the button.
+    // The reward arriving is credited at once, continues the counter to twice the reward and
+    // hides the button.
     gm.DoubleRewardDone();
+    EXPECT_EQ(Profile().GetInt("Coins"), 210);
     EXPECT_FALSE(Shown("Canvas/Complete/Double"));
     RunFor(1.2);
     EXPECT_EQ(TextOf("Canvas/Complete/Total"), "200");
@@ -245,7 +247,7 @@ TEST_F(FlowTest, CountUpWithoutStepsShowsTheTotalAtOnce) {
         gm.numOfiteration = steps;
         gm.AddCoins(100);
         EXPECT_EQ(TextOf("Canvas/Complete/Total"), "100") << steps;
-        EXPECT_EQ(Profile().GetInt("Coins"), 100) << steps;
+        EXPECT_EQ(Profile().GetInt("Coins"), 0) << "the count-up only shows: " << steps;
     }
 }
 

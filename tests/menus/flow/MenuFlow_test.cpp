@@ -1,6 +1,7 @@
 // The real splash, menu and level scenes played headless through taps on their buttons, as a
 // player's finger would, with the autopilot at the wheel of the level.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -186,8 +187,8 @@ TEST_F(MenuFlowTest, OfflinePanelCoversTheMenuUntilARetryFindsTheNetwork) {
 }
 
 TEST_F(MenuFlowTest, QualityAndSoundSurviveARestart) {
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / "menu_flow_restart.db";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                       ("menu_flow_restart_" + std::to_string(getpid()) + ".db");
     auto removeStore = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(file.string() + suffix);
