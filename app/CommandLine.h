@@ -38,6 +38,7 @@ struct Options {
     bool uncapped = false;    // no frame limiter and no vsync
     bool verbose = false;     // the log on standard output too
     std::string audioOut;     // a WAV file recording the headless run's mix
+    std::string playLevel;    // a level file to play in the level scene
     // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
     engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };

@@ -26,6 +26,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
+#include "game/LevelBuilder.h"
+#include "game/LevelFile.h"
+#include "game/LevelToPlay.h"
+#include "game/SetPieceCatalog.h"
 
 namespace app {
 namespace {
@@ -64,6 +68,21 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
         if (!options.frames)
             engine.AddSystem(std::make_unique<AutopilotEnding>());
     }
+}
+
+// Chooses the level file for the level scene to play; what is wrong with it, or empty.
+std::string ChoosePlayedLevel(engine::Engine& engine, const std::string& file) {
+    try {
+        const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(DataDir());
+        game::LevelFile read = game::ReadLevelFile(file, catalog);
+        // Built once here too, so a level with a fault is told of before any scene loads.
+        game::BuildLevel(read.level, file, catalog, engine.GetAssets());
+        game::LevelToPlay::Of(engine)->Choose(
+            {std::move(read.level), file, game::LevelKey(read.text), std::nullopt, false});
+    } catch (const engine::DataError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // 0, or for a run that a signal ended, what a shell reports for one (130 for Ctrl+C).
@@ -127,7 +146,9 @@ int RunGame(const std::vector<std::string>& args) {
         engine::Log::Error(e.what());
         return kExitUsage;
     }
-    const int startScene = FindStartScene(project, options.scene.value_or("0"));
+    // A level file is played in the level scene unless another scene is asked for.
+    const int startScene =
+        FindStartScene(project, options.scene.value_or(options.playLevel.empty() ? "0" : "Level"));
     if (startScene < 0) {
         std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
                   << SceneNames(project) << "\n";
@@ -194,6 +215,13 @@ int RunGame(const std::vector<std::string>& args) {
         engine.Frames().KeepEveryFrame();
     for (const ProfileSetting& setting : options.settings)
         engine.Profile().SetInt(setting.key, setting.value);
+    if (!options.playLevel.empty()) {
+        if (const std::string fault = ChoosePlayedLevel(engine, options.playLevel);
+            !fault.empty()) {
+            engine::Log::ErrorLine("torquetrail: ", fault);
+            return kExitUsage;
+        }
+    }
     if (engine.LoadSceneNow(startScene))
         return kExitUsage;
     const auto finish = [report = options.report](engine::Engine& ran) {

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/LevelToPlay.h"
 #include "sdk/Analytics.h"
 #include "services/ReviewDialogOverlay.h"
 
@@ -64,6 +65,7 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     }
     engine.AddSystem(std::move(audio));
     engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
+    engine.AddSystem(std::make_unique<game::LevelToPlay>(&keys));
 }
 
 }  // namespace app

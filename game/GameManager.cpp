@@ -20,7 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EntryAt.h"
+#include "game/LevelToPlay.h"
 #include "game/MotorController.h"
+#include "game/PlayedLevel.h"
 #include "game/ProgressKeys.h"
 #include "game/RunRecord.h"
 #include "sdk/Analytics.h"
@@ -64,6 +66,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("playerpos", &GameManager::playerpos);
     t.Field("levels", &GameManager::levels);
     t.Field("course", &GameManager::course);
+    t.Field("playedLevel", &GameManager::playedLevel);
     t.Field("levelsreward", &GameManager::levelsreward, engine::kNonNegativeInt);
     t.Field("vehicleObj", &GameManager::vehicleObj);
     t.Field("spr", &GameManager::spr);
@@ -93,6 +96,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Operation("Next", &GameManager::Next);
     t.Operation("Restart", &GameManager::Restart);
     t.Operation("Restartp", &GameManager::Restartp);
+    t.Operation("BackToEditor", &GameManager::BackToEditor);
     t.Operation("rateus", &GameManager::rateus);
     t.Operation("rateusno", &GameManager::rateusno);
     t.Operation("rateuslater", &GameManager::rateuslater);
@@ -133,9 +137,10 @@ void GameManager::StartLevel() {
     engine.SetTimeScale(1.f);
 
     ReadLevel();
-    if (static_cast<std::size_t>(currentLevel) < levelsreward.size())
+    const bool own = StartOwnLevel();
+    if (!own && static_cast<std::size_t>(currentLevel) < levelsreward.size())
         levelreward = levelsreward[currentLevel];
-    if (vehicleObj && EntryAt(playerpos, currentLevel))
+    if (!own && vehicleObj && EntryAt(playerpos, currentLevel))
         vehicleObj->SetPosition(EntryAt(playerpos, currentLevel)->Position());
     if (currentLevel < kLevelsPerMode) {
         const auto picture = static_cast<std::size_t>(kBackgroundOfLevel[currentLevel]);
@@ -158,11 +163,47 @@ void GameManager::StartLevel() {
     record.mode = currentMode;
     record.vehicle = currentVehicle;
     record.startTime = levelStartTime_;
+    if (const auto* chosen = own ? LevelToPlay::Of(engine)->Chosen() : nullptr)
+        record.levelName = chosen->level.name;
     record.reward = levelreward;
     record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
 
     SendProgression(sdk::ProgressionStatus::Start,
                     "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
+}
+
+bool GameManager::StartOwnLevel() {
+    auto& engine = GetEngine();
+    const LevelToPlay* toPlay = LevelToPlay::Of(engine);
+    const LevelToPlay::Choice* chosen = toPlay ? toPlay->Chosen() : nullptr;
+    PlayedLevel* place = playedLevel.Get();
+    if (!chosen || !place)
+        return false;
+    std::string why;
+    const auto picture = place->Build(chosen->level, chosen->shownName, chosen->driveFrom, why);
+    if (!picture) {
+        engine::Log::ErrorLine("The level cannot be played: ", why);
+        GoBack();
+        return false;
+    }
+    currentMode = kOwnLevelMode;
+    currentLevel = kOwnLevel;
+    levelreward = 0;
+    if (sp && static_cast<std::size_t>(*picture) < spr.size())
+        sp->sprite = spr[static_cast<std::size_t>(*picture)];
+    if (vehicleObj && place->start)
+        vehicleObj->SetPosition(place->start->Position());
+    place->GetObject().SetActive(true);
+    return true;
+}
+
+void GameManager::GoBack() {
+    const LevelToPlay* toPlay = LevelToPlay::Of(GetEngine());
+    const bool testDrive = toPlay && toPlay->Chosen() && toPlay->Chosen()->testDrive;
+    if (testDrive)
+        GetEngine().LoadScene("Editor");
+    else
+        GetEngine().LoadScene(kMenuScene);
 }
 
 void GameManager::ReadLevel() {
@@ -206,12 +247,15 @@ void GameManager::Update() {
         if (input->GetKeyDown(engine::Key::Escape) && running)
             Pause();
     }
+    if (const LevelToPlay* toPlay = LevelToPlay::Of(engine);
+        PlaysOwnLevel() && toPlay && toPlay->BackAsked())
+        BackToEditor();
     ShowCoins();
     auto& record = RunRecord::Current();
     record.coinsAtEnd = engine.Profile().GetInt("Coins");
     // The reward credited at the end is not picked up.
     if (!isGameOver)
-        record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart;
+        record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart + coinsUnpaid;
     if (const auto* motor = EntryAt(bike, currentVehicle); motor && motor->fillingbar)
         record.fuelLeft = motor->fillingbar->FillAmount();
     if (win) {
@@ -242,7 +286,8 @@ void GameManager::RecordOutcome(const char* outcome, const char* cause) {
     record.outcome = outcome;
     record.cause = cause;
     record.outcomeTime = GetTime().time - levelStartTime_;
-    record.coinsPickedUp = GetEngine().Profile().GetInt("Coins") - record.coinsAtStart;
+    record.coinsPickedUp =
+        GetEngine().Profile().GetInt("Coins") - record.coinsAtStart + coinsUnpaid;
 }
 
 void GameManager::ShowCoins() {
@@ -308,10 +353,12 @@ void GameManager::MissionComplete() {
     // The next level and the reward are earned together, and kept together: the count-up that
     // follows only shows the reward, so leaving the panel early loses nothing.
     const engine::ProfileStore::Transaction completion(profile);
-    const std::string key = LevelsUnlockedKey(currentMode);
-    const int unlocked = profile.GetInt(key);
-    if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
-        profile.SetInt(key, unlocked + 1);
+    if (!PlaysOwnLevel()) {
+        const std::string key = LevelsUnlockedKey(currentMode);
+        const int unlocked = profile.GetInt(key);
+        if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
+            profile.SetInt(key, unlocked + 1);
+    }
     profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), levelreward));
     StartRoutine(MissionCompleteRoutine());
 }
@@ -459,10 +506,19 @@ void GameManager::Resume() {
 
 void GameManager::Home() {
     shared::SoundManager::PlayButtonClick();
-    GetEngine().LoadScene(kMenuScene);
+    GoBack();
+}
+
+void GameManager::BackToEditor() {
+    GetEngine().SetTimeScale(1.f);
+    Home();
 }
 
 void GameManager::Next() {
+    if (PlaysOwnLevel()) {
+        Home();
+        return;
+    }
     const int n = currentLevel - kLevelsPerMode * currentMode;
     if (n < kLastLevelInMode) {
         ++currentLevel;

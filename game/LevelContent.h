@@ -6,16 +6,23 @@
 // one without as soon as its level comes into play. Building checks the content (see
 // LevelLayout); a fault is logged with the file, the place and the problem, and the part stays
 // empty.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+
+namespace engine {
+class Prefab;
+}
 
 namespace game {
 
 class LevelContent : public engine::Component {
   public:
     std::string content;  // prefab path under the data folder
+    // A prefab built by the game (a level made in the editor) rather than read from `content`.
+    std::shared_ptr<engine::Prefab> prefab;
     float from = 0.f;     // world x the part starts at
     float to = 0.f;       // and ends at
     float reach = 0.f;    // 0: built at once

@@ -30,7 +30,9 @@ void RunSummary::Show() {
         return;
     const bool ended = run.outcome != "none";
     const double driven = ended ? run.outcomeTime : GetTime().time - run.startTime;
-    if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
+    if (level && !run.levelName.empty())
+        level->text = run.levelName;
+    else if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
         level->text = LevelLine(levelLines[run.mode],
                                 run.flatLevel - GameManager::kLevelsPerMode * run.mode + 1);
     if (time)

@@ -420,6 +420,7 @@ def game_manager():
         "playerpos": [flat_entry("Start", i) for i in range(3 * LEVELS_PER_MODE)],
         "levels": [f"Levels/Level{i}" for i in range(15)],
         "course": "Course",
+        "playedLevel": "PlayedLevel",
         "levelsreward": rewards(),
         "vehicleObj": "Vehicles/Vehicle0",
         "spr": [f"sprites/backgrounds/{p}_sky.png" for p in PICTURES],
@@ -439,6 +440,17 @@ def game_manager():
         gm, {"type": "AudioSource", "clip": clip_if("sounds/coin.wav"), "loop": True, "playOnAwake": False}]}
 
 
+def played_level():
+    """Where a level of the player's (made in the editor) is built when one is played: its start
+    and finish, which building it moves to the level's."""
+    return {"name": "PlayedLevel", "active": False, "components": [
+        {"type": "Rigidbody2D", "bodyType": "Static"},
+        {"type": "LevelRoute", "start": "PlayedLevel/Start", "finish": "PlayedLevel/Finish"},
+        {"type": "PlayedLevel", "start": "PlayedLevel/Start", "finish": "PlayedLevel/Finish"}],
+        "children": [{"name": "Start", "position": [0, START_Y]},
+                     {"name": "Finish", "prefab": "prefabs/pickups/finish.json", "position": [1, 0]}]}
+
+
 def scene():
     global TARGETS
     TARGETS = [flat_entry("Finish", i) for i in range(3 * LEVELS_PER_MODE)]
@@ -447,6 +459,7 @@ def scene():
                camera(), vehicles(),
                {"name": "Levels", "children": SHELLS},
                COURSE_SHELL,
+               played_level(),
                canvas()]
     ads_placement.place_in_level(objects)
     write("data/scenes/level.json", {"objects": objects})
