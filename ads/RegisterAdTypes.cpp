@@ -12,6 +12,7 @@
 #include "ads/AdsMediatorManagerKw.h"
 #include "ads/Adscaller_Varnik.h"
 #include "ads/Data.h"
+#include "ads/InterstitialPacing.h"
 #include "ads/adsoff.h"
 #include "ads/bannerhide.h"
 #include "engine/core/Registry.h"
@@ -20,6 +21,7 @@ namespace ads {
 
 void RegisterAdTypes(engine::Registry& registry) {
     registry.Add<AdsMediatorManagerKw>("AdsMediatorManagerKw");
+    registry.Add<InterstitialPacing>("InterstitialPacing");
     registry.Add<AdMob_BannerHandler>("AdMob_BannerHandler");
     registry.Add<AdMob_ReactBannerHandler>("AdMob_ReactBannerHandler");
     registry.Add<AdMob_AppOpenHandler>("AdMob_AppOpenHandler");

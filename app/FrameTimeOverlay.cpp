@@ -48,8 +48,11 @@ void FrameTimeOverlay::Draw(engine::Engine& engine, engine::Renderer& renderer) 
         return;
     const auto w = static_cast<float>(text_->Width());
     const auto h = static_cast<float>(text_->Height());
-    renderer.FillRect({0, 0, w + 2 * kMargin, h + 2 * kMargin}, {0, 0, 0, 0.55f});
-    renderer.DrawTexture(*text_, nullptr, {kMargin, kMargin, w, h});
+    // At the top edge's middle, above the level's progress bar and clear of the coins and the
+    // pause button in the corners.
+    const float left = (static_cast<float>(renderer.OutputSize().x) - w) / 2 - kMargin;
+    renderer.FillRect({left, 0, w + 2 * kMargin, h + 2 * kMargin}, {0, 0, 0, 0.55f});
+    renderer.DrawTexture(*text_, nullptr, {left + kMargin, kMargin, w, h});
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// F2 shows how long frames take, over everything in the top-left corner: the frames' work in
-// milliseconds and the frames per second, both over about the last half second, refreshed a
-// few times a second so it can be read, and who draws them ("gpu" or "software").
+// F2 shows how long frames take, over everything at the middle of the top edge: the frames'
+// work in milliseconds and the frames per second, both over about the last half second,
+// refreshed a few times a second so it can be read, and who draws them ("gpu" or "software").
 #include <memory>
 #include <string>
 

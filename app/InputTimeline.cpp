@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/DataError.h"
@@ -15,17 +17,64 @@ namespace {
 // Above any id a real finger or the mouse (0) gets.
 constexpr int kFirstTouchId = 1000;
 
-constexpr std::array<std::pair<std::string_view, engine::Key>, 9> kKeys = {{
+constexpr std::array<std::pair<std::string_view, engine::Key>, 12> kKeys = {{
     {"Left", engine::Key::Left},
     {"Right", engine::Key::Right},
     {"Up", engine::Key::Up},
     {"Down", engine::Key::Down},
     {"Space", engine::Key::Space},
+    {"Return", engine::Key::Return},
+    {"Tab", engine::Key::Tab},
+    {"Shift", engine::Key::Shift},
     {"P", engine::Key::P},
     {"Escape", engine::Key::Escape},
     {"F3", engine::Key::F3},
     {"F2", engine::Key::F2},
 }};
+
+using engine::PadControl;
+constexpr std::array<std::pair<std::string_view, PadControl>, 16> kPadControls = {{
+    {"A", PadControl::A},
+    {"B", PadControl::B},
+    {"X", PadControl::X},
+    {"Y", PadControl::Y},
+    {"Back", PadControl::Back},
+    {"Start", PadControl::Start},
+    {"DpadUp", PadControl::DpadUp},
+    {"DpadDown", PadControl::DpadDown},
+    {"DpadLeft", PadControl::DpadLeft},
+    {"DpadRight", PadControl::DpadRight},
+    {"StickUp", PadControl::StickUp},
+    {"StickDown", PadControl::StickDown},
+    {"StickLeft", PadControl::StickLeft},
+    {"StickRight", PadControl::StickRight},
+    {"LeftTrigger", PadControl::LeftTrigger},
+    {"RightTrigger", PadControl::RightTrigger},
+}};
+
+// "Left, Right, ... or F2": the names a table knows, for an error message.
+template <class Table>
+std::string NamesOf(const Table& table) {
+    std::string names;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        names += std::string(i == 0                  ? ""
+                             : i + 1 == table.size() ? " or "
+                                                     : ", ") +
+                 std::string(table[i].first);
+    return names;
+}
+
+// The value a table gives the string `j` holds, or none.
+template <class Table>
+auto Lookup(const Table& table, const engine::Json& j)
+    -> std::optional<typename Table::value_type::second_type> {
+    const auto name = j.is_string() ? j.get<std::string>() : std::string();
+    const auto known = std::find_if(table.begin(), table.end(),
+                                    [&](const auto& entry) { return entry.first == name; });
+    if (known == table.end())
+        return std::nullopt;
+    return known->second;
+}
 
 }  // namespace
 
@@ -46,16 +95,23 @@ InputTimeline::InputTimeline(const std::filesystem::path& file, engine::Input& i
             fail(where, "each event needs \"at\", seconds since start (0 or more)");
         Event event;
         event.at = e["at"].get<double>();
-        if (e.contains("key")) {
-            const auto name = e["key"].is_string() ? e["key"].get<std::string>() : std::string();
-            const auto known = std::find_if(kKeys.begin(), kKeys.end(),
-                                            [&](const auto& k) { return k.first == name; });
-            if (known == kKeys.end())
-                fail(where + "/key", "unknown key; use Left, Right, Up, Down, Space, P or Escape");
+        if (e.contains("key") || e.contains("pad")) {
+            const bool key = e.contains("key");
+            const char* field = key ? "key" : "pad";
+            if (key) {
+                const auto known = Lookup(kKeys, e["key"]);
+                if (!known)
+                    fail(where + "/key", "unknown key; use " + NamesOf(kKeys));
+                event.key = *known;
+            } else {
+                const auto known = Lookup(kPadControls, e["pad"]);
+                if (!known)
+                    fail(where + "/pad", "unknown controller button; use " + NamesOf(kPadControls));
+                event.pad = *known;
+            }
             if (!e.contains("down") || !e["down"].is_boolean())
-                fail(where, "a key event needs \"down\": true or false");
-            event.kind = Kind::Key;
-            event.key = known->second;
+                fail(where, std::string("a ") + field + " event needs \"down\": true or false");
+            event.kind = key ? Kind::Key : Kind::Pad;
             event.down = e["down"].get<bool>();
         } else {
             constexpr std::array<std::pair<std::string_view, Kind>, 3> kTouches = {
@@ -63,7 +119,7 @@ InputTimeline::InputTimeline(const std::filesystem::path& file, engine::Input& i
             const auto kind = std::find_if(kTouches.begin(), kTouches.end(),
                                            [&](const auto& k) { return e.contains(k.first); });
             if (kind == kTouches.end())
-                fail(where, "an event needs \"key\", \"click\", \"press\" or \"release\"");
+                fail(where, "an event needs \"key\", \"pad\", \"click\", \"press\" or \"release\"");
             const engine::Json& path = e[std::string(kind->first)];
             if (!path.is_string() || path.get<std::string>().empty())
                 fail(where + "/" + std::string(kind->first), "needs an object path");
@@ -85,6 +141,10 @@ void InputTimeline::BeginFrame(engine::Engine& engine) {
 void InputTimeline::Apply(const Event& event, std::size_t index) {
     if (event.kind == Kind::Key) {
         input_.InjectKey(event.key, event.down);
+        return;
+    }
+    if (event.kind == Kind::Pad) {
+        input_.InjectPad(event.pad, event.down);
         return;
     }
     const std::optional<engine::Vec2> at = locate_(event.path);

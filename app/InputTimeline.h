@@ -4,6 +4,9 @@
 //
 //   {"events": [
 //     {"at": 0.5, "key": "Right", "down": true},     // a key goes down (or up)
+//     {"at": 2.0, "pad": "A", "down": true},         // a game controller's button, trigger
+//                                                    // or stick direction (DpadUp, StickLeft,
+//                                                    // RightTrigger...) goes down (or up)
 //     {"at": 4.0, "click": "Canvas/Pause"},         // a tap on a UI element
 //     {"at": 6.0, "press": "Canvas/Controls/Gas"},  // a finger goes down on an element...
 //     {"at": 9.0, "release": "Canvas/Controls/Gas"}, // ...and lifts
@@ -36,11 +39,12 @@ class InputTimeline final : public engine::System {
     void BeginFrame(engine::Engine& engine) override;
 
   private:
-    enum class Kind { Key, Click, Press, Release };
+    enum class Kind { Key, Pad, Click, Press, Release };
     struct Event {
         double at = 0.0;
         Kind kind = Kind::Key;
         engine::Key key = engine::Key::Right;
+        engine::PadControl pad = engine::PadControl::A;
         bool down = false;
         std::string path;
     };

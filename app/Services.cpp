@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Window.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LevelToPlay.h"
 #include "sdk/Analytics.h"
@@ -50,6 +51,7 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     ConnectWindowToInput(*renderer, keys);
     engine.AddSystem(std::move(renderer));
     engine.AddSystem(std::make_unique<engine::UiSystem>());
+    engine.AddSystem(std::make_unique<engine::FocusNavigator>());
     engine.AddSystem(std::make_unique<PhysicsDebugOverlay>());
     engine.AddSystem(std::make_unique<FrameTimeOverlay>());
     auto audio = std::make_unique<engine::Audio>(engine);

@@ -11,6 +11,18 @@
 #include "game/CheckGround.h"
 
 namespace game {
+namespace {
+
+// The engine's note: forward speed (m/s) at which it has risen all the way, how far it rises
+// (a share of the idle pitch), what the held gas adds on the ground and in the air, and how
+// fast it eases toward where it should be (per second).
+constexpr float kFullRevsSpeed = 16.f;
+constexpr float kRevsRange = 0.5f;
+constexpr float kThrottleRevs = 0.06f;
+constexpr float kFreeSpinRevs = 0.2f;
+constexpr float kRevsEasing = 3.f;
+
+}  // namespace
 
 void MotorController::Describe(engine::TypeBuilder<MotorController>& t) {
     t.Field("maxBackTireTorque", &MotorController::maxBackTireTorque);
@@ -104,18 +116,23 @@ void MotorController::RollToAStop(float step) {
         backTire->useMotor = false;
     if (bikeBody)
         bikeBody->drag += step * static_cast<float>(brakeStep);
-    if (EngineSoundS)
-        EngineSoundS->pitch = 1.f;
+    // The note falls with the vehicle's speed rather than at once.
+    SetEnginePitch(step);
 }
 
+// The engine's note follows the speed: the idle note at rest, rising smoothly with forward
+// speed to half as high again at full speed, a little higher while the gas is held (a wheel in
+// the air spins up more), and easing toward that so it never jumps. Going backward keeps the
+// idle note.
 void MotorController::SetEnginePitch(float step) {
     if (!bikeBody || !EngineSoundS)
         return;
+    const float speed = std::clamp(bikeBody->Velocity().x / kFullRevsSpeed, 0.f, 1.f);
+    float target = 1.f + kRevsRange * speed * speed * (3.f - 2.f * speed);
+    if (accelerate)
+        target += groundChecker && groundChecker->isOnGround ? kThrottleRevs : kFreeSpinRevs;
     float& pitch = EngineSoundS->pitch;
-    if (bikeBody->Velocity().x < 10.f)
-        pitch = 1.f;
-    else
-        pitch += (1.5f - pitch) * std::min(1.f, step * 1.5f);
+    pitch += (target - pitch) * std::min(1.f, step * kRevsEasing);
 }
 
 void MotorController::Jump() {

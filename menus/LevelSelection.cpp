@@ -1,10 +1,13 @@
 #include "menus/LevelSelection.h"
 
+#include <algorithm>
+
 #include "ads/AdsIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusPanel.h"
 #include "game/ProgressKeys.h"
 #include "shared/SoundManager.h"
 
@@ -45,6 +48,16 @@ void LevelSelection::OnEnable() {
             engine::Log::ErrorLine(button->GetObject().Path(),
                                    ": level button has no lock mark (child ", kLockMarkChild, ")");
     }
+    FocusLevelToPlay(std::min(profile.GetInt("LevelNo"), unlocked));
+}
+
+// Keys and game controllers start on the level the player is on: the one last chosen, or the
+// one the level's Next button moved on to, when it is open.
+void LevelSelection::FocusLevelToPlay(int level) {
+    auto* focus = GetComponent<engine::FocusPanel>();
+    if (!focus || level < 0 || static_cast<std::size_t>(level) >= levelButtons.size())
+        return;
+    focus->mainAction = {levelButtons[static_cast<std::size_t>(level)]};
 }
 
 void LevelSelection::Start() {

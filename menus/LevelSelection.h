@@ -35,6 +35,9 @@ class LevelSelection : public engine::Component {
     void OnEnable() override;
     // Reads the remote ads switch once more.
     void Start() override;
+
+  private:
+    void FocusLevelToPlay(int level);
 };
 
 }  // namespace menus

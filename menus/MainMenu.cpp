@@ -1,13 +1,10 @@
 #include "menus/MainMenu.h"
 
-#include <initializer_list>
-
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "menus/ConfiguredAddress.h"
 #include "menus/PlayerSettings.h"
@@ -29,21 +26,6 @@ constexpr float kAdwaitSeconds = 2.f;
 void HideRectBanner() {
     if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get())
         mediator->HideRectBanner();
-}
-
-// Presses the back button of the panel's own component (settings, store, level or vehicle
-// selection), so the back key leaves a panel exactly as its button does; a panel without one
-// is just hidden.
-void PressBack(engine::Object& panel) {
-    for (const auto& component : panel.Components()) {
-        if (const auto* type = component->Type()) {
-            if (const auto* back = type->FindOperation("Back"); back && !back->takesInt) {
-                back->call(*component, 0);
-                return;
-            }
-        }
-    }
-    panel.SetActive(false);
 }
 
 }  // namespace
@@ -120,33 +102,6 @@ void MainMenu::Start() {
 void MainMenu::Adwait() {
     ads::AdsIds::isAdsOn(GetEngine());
     HideRectBanner();
-}
-
-void MainMenu::Update() {
-    const auto* input = GetEngine().GetSystem<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Escape))
-        OnBackKey();
-}
-
-void MainMenu::OnBackKey() {
-    // The consent must be answered with its buttons, and a level that is loading is on its way.
-    if (IsShown(privacypolicypanel) || IsShown(Loading))
-        return;
-    if (IsShown(exitpanel)) {
-        NoBtn();
-        return;
-    }
-    for (const auto* panel :
-         {&settingsPanel, &storePanel, &Levelselection, &vehicleSelectionPanel}) {
-        if (IsShown(*panel)) {
-            PressBack(*panel->Get());
-            return;
-        }
-    }
-    if (IsShown(modePanel))
-        BackFromMode();
-    else if (IsShown(mainPanel))
-        EXIT();
 }
 
 void MainMenu::Accept() {

@@ -1,8 +1,7 @@
 #pragma once
 // The menu scene's panels and its start sequence: privacy consent, coin balance, sound switch.
 // It answers the buttons of the main panel, the mode panel, the consent panel and the exit
-// question, and the back key: Escape closes the open sub-panel, or asks the exit question on
-// the main panel.
+// question. The back key chooses each panel's back button (its FocusPanel in the scene data).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -55,10 +54,6 @@ class MainMenu : public engine::Component {
   protected:
     void OnEnable() override;
     void Start() override;
-    void Update() override;
-
-  private:
-    void OnBackKey();
 };
 
 }  // namespace menus

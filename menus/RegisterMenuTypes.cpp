@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "menus/BackHome.h"
+#include "menus/CoinBalance.h"
 #include "menus/DemoManager.h"
 #include "menus/GarageShowcase.h"
 #include "menus/IAPPanel.h"
@@ -27,6 +28,7 @@ void RegisterMenuTypes(engine::Registry& registry) {
     registry.Add<VehicleSelection>("VehicleSelection");
     registry.Add<SelectionCamMovemoment>("SelectionCamMovemoment");
     registry.Add<GarageShowcase>("GarageShowcase");
+    registry.Add<CoinBalance>("CoinBalance");
     registry.Add<LevelSelection>("LevelSelection");
     registry.Add<LevelSelector>("LevelSelector");
 }

@@ -1,6 +1,7 @@
 #include "menus/Settings.h"
 
 #include <array>
+#include <utility>
 
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
@@ -12,6 +13,7 @@
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
 #include "shared/SoundManager.h"
+#include "shared/VolumeSettings.h"
 
 namespace menus {
 
@@ -39,6 +41,8 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Field("soundon", &Settings::soundon);
     t.Field("soundoff", &Settings::soundoff);
     t.Field("qyality", &Settings::qyality);
+    t.Field("musicVolumeBar", &Settings::musicVolumeBar);
+    t.Field("effectsVolumeBar", &Settings::effectsVolumeBar);
 
     t.Operation("right", &Settings::right);
     t.Operation("left", &Settings::left);
@@ -46,6 +50,10 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Operation("SetMediumQuality", &Settings::SetMediumQuality);
     t.Operation("SetHighQuality", &Settings::SetHighQuality);
     t.Operation("SetSound", &Settings::SetSound);
+    t.Operation("MusicDown", &Settings::MusicDown);
+    t.Operation("MusicUp", &Settings::MusicUp);
+    t.Operation("EffectsDown", &Settings::EffectsDown);
+    t.Operation("EffectsUp", &Settings::EffectsUp);
     t.Operation("Back", &Settings::Back);
 }
 
@@ -115,6 +123,30 @@ void Settings::SetSound(int value) {
     SetListenerVolume(engine, static_cast<float>(value));
 }
 
+void Settings::MusicDown() {
+    StepVolume(engine::AudioGroup::Music, -1);
+}
+
+void Settings::MusicUp() {
+    StepVolume(engine::AudioGroup::Music, 1);
+}
+
+void Settings::EffectsDown() {
+    StepVolume(engine::AudioGroup::Effects, -1);
+}
+
+void Settings::EffectsUp() {
+    StepVolume(engine::AudioGroup::Effects, 1);
+}
+
+// The click comes after the change, so a step of the effects is heard at its new volume.
+void Settings::StepVolume(engine::AudioGroup group, int by) {
+    auto& engine = GetEngine();
+    shared::StoreVolume(engine, group, shared::StoredVolume(engine, group) + by);
+    ShowStoredChoices();
+    SoundManager::PlayButtonClick();
+}
+
 void Settings::Back() {
     HideRectBanner();
     GetObject().SetActive(false);
@@ -145,6 +177,12 @@ void Settings::ShowStoredChoices() {
     const bool soundOn = profile.GetInt("Sound") != 0;
     SetShown(soundon, soundOn);
     SetShown(soundoff, !soundOn);
+    for (const auto& [bar, group] :
+         {std::pair{musicVolumeBar.Get(), engine::AudioGroup::Music},
+          std::pair{effectsVolumeBar.Get(), engine::AudioGroup::Effects}})
+        if (bar)
+            bar->SetFillAmount(static_cast<float>(shared::StoredVolume(GetEngine(), group)) /
+                               shared::kVolumeSteps);
 
     const int stored = StoredQuality(GetEngine());
     const int last = static_cast<int>(qyality.size()) - 1;

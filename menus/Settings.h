@@ -1,10 +1,12 @@
 #pragma once
-// The settings panel: graphics quality (a selector with two arrows, and three direct buttons)
-// and sound on or off. Both choices persist in the profile store, and the panel shows them as
-// stored when it opens and after every tap.
+// The settings panel: graphics quality (a selector with two arrows, and three direct buttons),
+// sound on or off, and the music's and the effects' volumes (a bar each, stepped by tenths with
+// its arrows). Every choice persists in the profile store, and the panel shows them as stored
+// when it opens and after every tap.
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -29,6 +31,9 @@ class Settings : public engine::Component {
     // One label per quality level, by index; the selector shows exactly one.
     std::vector<engine::Weak<engine::Object>> qyality;
     int i = 0;
+    // Filled to the music's and the effects' volume.
+    engine::Weak<engine::Image> musicVolumeBar;
+    engine::Weak<engine::Image> effectsVolumeBar;
 
     static void Describe(engine::TypeBuilder<Settings>& t);
 
@@ -38,6 +43,10 @@ class Settings : public engine::Component {
     void SetMediumQuality();
     void SetHighQuality();
     void SetSound(int value);
+    void MusicDown();
+    void MusicUp();
+    void EffectsDown();
+    void EffectsUp();
     void Back();
 
   protected:
@@ -52,6 +61,7 @@ class Settings : public engine::Component {
     void StoreAndApplyShownLevel();
     void SetDirectQuality(int level);
     void ShowStoredChoices();
+    void StepVolume(engine::AudioGroup group, int by);
 };
 
 }  // namespace menus

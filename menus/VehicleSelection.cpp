@@ -96,8 +96,16 @@ void VehicleSelection::Awake() {
             engine::Log::ErrorLine(GetObject().Path(), ": VehicleSelection '", name, "' has ", size,
                                    " entries for ", prices.size(), " prices");
     watchvideoad = false;
-    SetShown(game::EntryAt(vehicles, 0), true);
     vehiclesUnlocked.assign(prices.size(), false);
+    // The garage opens on the vehicle the player drives, so Continue keeps it.
+    const int stored = GetEngine().Profile().GetInt("CurrentVehicle");
+    if (InRange(prices, stored) && InRange(vehicles, stored))
+        currentVehicle = stored;
+    for (std::size_t i = 0; i < vehicles.size(); ++i)
+        SetShown(vehicles[i].Get(), static_cast<int>(i) == currentVehicle);
+    const int last = static_cast<int>(vehicles.size()) - 1;
+    SetShown(perivous.Get(), currentVehicle > 0);
+    SetShown(next.Get(), currentVehicle < last);
 }
 
 void VehicleSelection::OnEnable() {
@@ -108,6 +116,9 @@ void VehicleSelection::OnEnable() {
         vehiclesUnlocked[i] = profile.GetInt(OwnershipKey(static_cast<int>(i))) != 0;
     if (!vehiclesUnlocked.empty())
         vehiclesUnlocked[0] = true;
+    if (!shownOnce_)
+        RefreshButtons();
+    shownOnce_ = true;
 }
 
 void VehicleSelection::Update() {

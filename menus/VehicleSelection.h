@@ -1,7 +1,8 @@
 #pragma once
 // The garage panel: browse the vehicles with their performance bars, buy a locked one with
 // coins, earn coins with a rewarded video, and continue with an owned one to mode selection.
-// Vehicle 0 is always owned; ownership of vehicle i lives in the profile key "Vehicle<i>".
+// Vehicle 0 is always owned; ownership of vehicle i lives in the profile key "Vehicle<i>". It
+// opens on the vehicle last chosen ("CurrentVehicle").
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ class VehicleSelection : public engine::Component {
   private:
     void RefreshButtons();
     void ShowCoins();
+
+    bool shownOnce_ = false;
 };
 
 }  // namespace menus

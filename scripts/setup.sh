@@ -7,7 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libbox2d-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev libvorbis-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev libvorbis-dev libcairo2-dev
+  fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
 )
 

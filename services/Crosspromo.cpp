@@ -21,7 +21,11 @@ void Crosspromo::OnEnable() {
             GetObject().SetActive(false);
         return;
     }
-    i = engine.Rng().Range(0, kStoreLinkCount - 1);
+    // One of the other games than the one promolink beside it shows.
+    const int beside = PromolinkGame(engine);
+    i = engine.Rng().Range(0, kStoreLinkCount - 2);
+    if (i >= beside)
+        ++i;
     auto* image = GetComponent<engine::Image>();
     if (!image || static_cast<std::size_t>(i) >= crossimage.size()) {
         engine::Log::ErrorLine("Crosspromo on ", GetObject().Path(),

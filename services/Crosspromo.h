@@ -1,7 +1,8 @@
 #pragma once
 // A button advertising one of our other games: each time it is enabled it draws one of the four
-// store links at random and shows its picture; offline it keeps what it showed, or hides
-// itself when `active` is set. Pressing it opens the drawn link.
+// store links at random, leaving out the one promolink shows beside it, and shows its picture;
+// offline it keeps what it showed, or hides itself when `active` is set. Pressing it opens the
+// drawn link.
 #include <memory>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
 
 namespace services {
 
@@ -22,6 +23,10 @@ std::optional<std::string> StoreLink(const engine::Engine& engine, int index) {
 void OpenStoreLink(engine::Engine& engine, int index) {
     if (auto address = StoreLink(engine, index))
         engine.App().OpenURL(*address);
+}
+
+int PromolinkGame(engine::Engine& engine) {
+    return engine.Profile().GetInt("ImageNo", 0) != 0 ? 2 : 0;
 }
 
 }  // namespace services

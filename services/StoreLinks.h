@@ -17,5 +17,8 @@ std::optional<std::string> StoreLink(const engine::Engine& engine, int index);
 // Opens store link `index` through the application's address opener; an index outside 0..3
 // opens nothing.
 void OpenStoreLink(engine::Engine& engine, int index);
+// The store link of the game the main menu's promolink shows: link 2 when the profile's
+// "ImageNo" is not 0, else link 0.
+int PromolinkGame(engine::Engine& engine);
 
 }  // namespace services

@@ -2,16 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProfileStore.h"
 #include "engine/ui/Image.h"
 #include "services/StoreLinks.h"
 
 namespace services {
-namespace {
-bool SecondGame(engine::Engine& engine) {
-    return engine.Profile().GetInt("ImageNo", 0) != 0;
-}
-}  // namespace
 
 void promolink::Describe(engine::TypeBuilder<promolink>& t) {
     t.Field("sprites", &promolink::sprites);
@@ -19,7 +13,8 @@ void promolink::Describe(engine::TypeBuilder<promolink>& t) {
 }
 
 void promolink::Start() {
-    const std::size_t shown = SecondGame(GetEngine()) ? 1 : 0;
+    // Picture 0 shows store link 0, picture 1 store link 2.
+    const std::size_t shown = PromolinkGame(GetEngine()) == 0 ? 0 : 1;
     auto* image = GetComponent<engine::Image>();
     if (!image || shown >= sprites.size()) {
         engine::Log::ErrorLine("promolink on ", GetObject().Path(),
@@ -30,7 +25,7 @@ void promolink::Start() {
 }
 
 void promolink::link() {
-    OpenStoreLink(GetEngine(), SecondGame(GetEngine()) ? 2 : 0);
+    OpenStoreLink(GetEngine(), PromolinkGame(GetEngine()));
 }
 
 }  // namespace services

@@ -1,5 +1,8 @@
 #include "services/rmanger.h"
 
+#include "engine/core/Engine.h"
+#include "sdk/ads/AdServices.h"
+
 namespace services {
 
 void rmanger::Describe(engine::TypeBuilder<rmanger>& t) {
@@ -11,6 +14,10 @@ void rmanger::Start() {
 }
 
 engine::Routine rmanger::RequestReviews() {
+    // The store's dialog waits for an ad on screen to close rather than open over it.
+    const auto* ads = GetEngine().GetSystem<sdk::ads::AdServices>();
+    while (ads && ads->FullScreenOpen())
+        co_await engine::NextFrame();
     _reviewManager.emplace(GetEngine());
     const auto request = _reviewManager->RequestReviewFlow();
     while (!request->IsDone())

@@ -1,6 +1,7 @@
 #pragma once
 // Asks the store's review service for its rating dialog once, when first enabled: requests a
-// review flow and, when the store grants one, launches it. Failures end the flow silently.
+// review flow and, when the store grants one, launches it. Failures end the flow silently. A
+// full-screen ad on screen is let close first.
 #include <optional>
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "shared/AudioManager.h"
+#include "shared/ButtonClick.h"
 #include "shared/SoundManager.h"
 
 namespace shared {
@@ -9,6 +10,7 @@ namespace shared {
 void RegisterSharedTypes(engine::Registry& registry) {
     registry.Add<SoundManager>("SoundManager");
     registry.Add<AudioManager>("AudioManager");
+    registry.Add<ButtonClick>("ButtonClick");
 }
 
 }  // namespace shared

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "shared/VolumeSettings.h"
 
 namespace shared {
 
@@ -23,6 +24,7 @@ void SoundManager::Awake() {
     }
     instance = this;
     GetEngine().DontDestroyOnLoad(GetObject());
+    ApplyVolumes(GetEngine());
 }
 
 // The track starts here rather than at creation: sources that come after this component, or

@@ -1,8 +1,11 @@
 #include "template/BikeSelectMenuScript.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "template/Scene.h"
 #include "template/ScoreKeeperScript.h"
 
@@ -23,9 +26,14 @@ void BikeSelectMenuScript::Describe(engine::TypeBuilder<BikeSelectMenuScript>& t
     t.Field("bike2points", &BikeSelectMenuScript::bike2points);
     t.Field("bike3points", &BikeSelectMenuScript::bike3points);
     t.Field("bikeSelectionPanel", &BikeSelectMenuScript::bikeSelectionPanel);
+    t.Field("panelXForBike2", &BikeSelectMenuScript::panelXForBike2, engine::kAnyCoordinate);
+    t.Field("panelXForBike3", &BikeSelectMenuScript::panelXForBike3, engine::kAnyCoordinate);
+    t.Field("lockedNotice", &BikeSelectMenuScript::lockedNotice);
+    t.Field("noticeSeconds", &BikeSelectMenuScript::noticeSeconds, engine::FieldRange{0, 60});
     t.Operation("selectBike1", &BikeSelectMenuScript::selectBike1);
     t.Operation("selectBike2", &BikeSelectMenuScript::selectBike2);
     t.Operation("selectBike3", &BikeSelectMenuScript::selectBike3);
+    t.Operation("HideLockedNotice", &BikeSelectMenuScript::HideLockedNotice);
 }
 
 void BikeSelectMenuScript::Start() {
@@ -48,9 +56,9 @@ void BikeSelectMenuScript::Start() {
         return;
     Mark(chosen);
     if (bikeSelectionPanel && chosen == 2)
-        bikeSelectionPanel->offset.x = kPanelXForBike2;
+        bikeSelectionPanel->offset.x = panelXForBike2;
     if (bikeSelectionPanel && chosen == 3)
-        bikeSelectionPanel->offset.x = kPanelXForBike3;
+        bikeSelectionPanel->offset.x = panelXForBike3;
 }
 
 void BikeSelectMenuScript::Mark(int bike) {
@@ -65,17 +73,36 @@ void BikeSelectMenuScript::selectBike1() {
 }
 
 void BikeSelectMenuScript::selectBike2() {
-    if (totalScore < unlockBike2Points)
+    if (totalScore < unlockBike2Points) {
+        SayLocked(unlockBike2Points);
         return;
+    }
     GetEngine().Profile().SetInt(kChoiceKey, 2);
     Mark(2);
 }
 
 void BikeSelectMenuScript::selectBike3() {
-    if (totalScore < unlockBike3Points)
+    if (totalScore < unlockBike3Points) {
+        SayLocked(unlockBike3Points);
         return;
+    }
     GetEngine().Profile().SetInt(kChoiceKey, 3);
     Mark(3);
+}
+
+void BikeSelectMenuScript::SayLocked(int points) {
+    engine::Text* notice = lockedNotice.Get();
+    if (!notice)
+        return;
+    notice->text = "Reach " + std::to_string(points) + " total points to ride this one";
+    notice->GetObject().SetActive(true);
+    CancelInvoke("HideLockedNotice");
+    Invoke("HideLockedNotice", noticeSeconds);
+}
+
+void BikeSelectMenuScript::HideLockedNotice() {
+    if (engine::Text* notice = lockedNotice.Get())
+        notice->GetObject().SetActive(false);
 }
 
 }  // namespace bikeflow

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/ui/FocusPanel.h"
 #include "engine/ui/RectTransform.h"
 
 namespace bikeflow {
@@ -74,6 +75,17 @@ void LevelSelectMenu::Start() {
         if (levelSelectPanel)
             levelSelectPanel->offset.x = *PanelXFor(myChapter, n);
     }
+    FocusLevel(canLoadLevel);
+}
+
+void LevelSelectMenu::FocusLevel(int level) {
+    auto* focus = GetComponent<engine::FocusPanel>();
+    const engine::Object* strip = levelSelectPanel ? &levelSelectPanel->GetObject() : nullptr;
+    const engine::Object* button =
+        strip ? strip->FindChild("Level" + std::to_string(level)) : nullptr;
+    if (focus && button)
+        if (auto* selectable = button->GetComponent<engine::Selectable>())
+            focus->mainAction = {selectable};
 }
 
 void LevelSelectMenu::selectLevel(int level) {

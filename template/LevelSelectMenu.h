@@ -1,7 +1,8 @@
 #pragma once
 // One chapter's level panel: a strip of level buttons whose locks fall away as levels are
 // finished (a finished level n is the profile key "level" + n), slid so that the furthest open
-// level is in view. A button starts its level scene, "level" + n, once it is open.
+// level is in view. A button starts its level scene, "level" + n, once it is open. Keys and
+// game controllers start on the furthest open level: the strip's button named "Level" + n.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ class LevelSelectMenu : public engine::Component {
     void Start() override;
 
   private:
+    void FocusLevel(int level);
+
     int canLoadLevel = 0;
 };
 

@@ -74,7 +74,7 @@ std::string SceneConrtoller::ClockText(double seconds) {
     const long long hundredths = Hundredths(seconds);
     const long long whole = hundredths / 100;
     char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 60, whole % 60,
+    std::snprintf(text, sizeof text, "%lld:%02lld.%02lld", whole / 60, whole % 60,
                   hundredths % 100);
     return text;
 }
@@ -186,6 +186,7 @@ void SceneConrtoller::showGameOver(bool fallen) {
     Show(replay, true);
     Show(mainmenu, true);
     Show(gameoverText, true);
+    SetText(gameoverText, fallen ? kFellCaption : kFinishedCaption);
     Show(finalScore, true);
     Show(finalTime, true);
     Show(bestScore, true);

@@ -45,7 +45,11 @@ class SceneConrtoller : public engine::Component {
 
     static void Describe(engine::TypeBuilder<SceneConrtoller>& t);
 
-    // The clock text "mm:ss:hh" for `seconds` of riding.
+    // What the game-over screen's caption says after the finish and after a fall.
+    static constexpr const char* kFinishedCaption = "Finished!";
+    static constexpr const char* kFellCaption = "You fell!";
+
+    // The clock text "m:ss.hh" (minutes, seconds, hundredths) for `seconds` of riding.
     static std::string ClockText(double seconds);
     // `maximumScore` less what `wholeSeconds` of riding cost.
     static int ScoreFor(int wholeSeconds, int maximumScore);

@@ -37,6 +37,14 @@ void Audio::SetMasterVolume(float volume) {
     alListenerf(AL_GAIN, masterVolume_);
 }
 
+void Audio::SetGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[static_cast<std::size_t>(group)] = std::clamp(volume, 0.f, 1.f);
+}
+
+float Audio::GroupVolume(AudioGroup group) const {
+    return groupVolumes_[static_cast<std::size_t>(group)];
+}
+
 void Audio::Pause() {
     if (paused_)
         return;

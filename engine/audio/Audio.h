@@ -4,11 +4,13 @@
 // the voices that one-shot clips play on. Headless, or on a machine without sound, the same
 // calls run on a silent loopback device, which tests mix; there the frames move playback on
 // without mixing what nobody hears.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -29,6 +31,10 @@ class Audio final : public System {
     // The listener gain: 1 is full volume, 0 mutes everything at once; below 0 counts as 0.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
+    // The volume of every source of `group`, 0 to 1 (outside: the nearer end); 1 at start.
+    // Takes effect at the end of the frame.
+    void SetGroupVolume(AudioGroup group, float volume);
+    float GroupVolume(AudioGroup group) const;
 
     // Holds every sound where it is, and lets it go on (the window losing and regaining focus).
     void Pause();
@@ -81,6 +87,7 @@ class Audio final : public System {
 
     std::shared_ptr<AudioDevice> device_;
     float masterVolume_ = 1.f;
+    std::array<float, static_cast<std::size_t>(AudioGroup::Count)> groupVolumes_{1.f, 1.f};
     bool paused_ = false;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;

@@ -22,6 +22,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("pitch", &AudioSource::pitch);
     t.Field("mute", &AudioSource::mute);
     t.Field("playOnAwake", &AudioSource::playOnAwake);
+    t.Enum("group", &AudioSource::group,
+           {{"Effects", AudioGroup::Effects}, {"Music", AudioGroup::Music}});
     t.Operation("Play", &AudioSource::Play);
     t.Operation("Stop", &AudioSource::Stop);
     t.Operation("Pause", &AudioSource::Pause);
@@ -90,7 +92,7 @@ int AudioSource::PlayingOneShots() const {
 float AudioSource::Gain() const {
     if (mute || !(volume > 0.f))
         return 0.f;
-    return std::min(volume, 1.f);
+    return std::min(volume, 1.f) * (audio_ ? audio_->GroupVolume(group) : 1.f);
 }
 
 float AudioSource::EffectivePitch() const {

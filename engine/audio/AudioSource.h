@@ -4,6 +4,7 @@
 // effect at the end of the frame. Without an audio device the calls keep their state silently.
 #include <memory>
 
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -21,6 +22,7 @@ class AudioSource final : public Component {
     float pitch = 1.f;        // playback speed: 1.5 plays half as fast again and a fifth higher
     bool mute = false;        // silent, but playing on
     bool playOnAwake = true;  // plays each time the source becomes active and enabled
+    AudioGroup group = AudioGroup::Effects;  // whose volume setting it follows
 
     AudioSource();
     ~AudioSource() override;
@@ -38,7 +40,8 @@ class AudioSource final : public Component {
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.f);
     int PlayingOneShots() const;
 
-    // What OpenAL is given: 0 when muted, else the volume within 0..1; pitch at least 0.
+    // What OpenAL is given: 0 when muted, else the volume within 0..1 times its group's;
+    // pitch at least 0.
     float Gain() const;
     float EffectivePitch() const;
 

@@ -78,6 +78,11 @@ bool GameControllers::Holds(Key key) const {
     });
 }
 
+bool GameControllers::AnyHolds(PadControl control) const {
+    return std::any_of(pads_.begin(), pads_.end(),
+                       [&](const Pad& pad) { return PadHolds(pad, control); });
+}
+
 bool GameControllers::PadHolds(const Pad& pad, PadControl control) {
     const auto& b = pad.buttons;
     const auto& a = pad.analog;

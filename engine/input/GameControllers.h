@@ -25,6 +25,8 @@ class GameControllers {
     // Takes a controller event; true when it may have changed which keys are held.
     bool Handle(const SDL_Event& event);
     bool Holds(Key key) const;
+    // Some controller holds `control`, whatever it is bound to.
+    bool AnyHolds(PadControl control) const;
 
     // Fractions of the full axis range: held beyond `kPressAt`, released below `kReleaseAt`.
     static constexpr float kPressAt = 0.5f;

@@ -20,14 +20,16 @@ constexpr std::size_t Index(Key key) {
 
 // The SDL key each game key is read from and injected as, in Key order.
 constexpr std::array<SDL_Keycode, Index(Key::Count)> kKeycodes = {
-    SDLK_LEFT, SDLK_RIGHT,  SDLK_UP,   SDLK_DOWN, SDLK_SPACE, SDLK_p, SDLK_ESCAPE,
-    SDLK_F11,  SDLK_RETURN, SDLK_LALT, SDLK_RALT, SDLK_F3,    SDLK_F2};
+    SDLK_LEFT,   SDLK_RIGHT, SDLK_UP,   SDLK_DOWN, SDLK_SPACE, SDLK_p,   SDLK_ESCAPE, SDLK_F11,
+    SDLK_RETURN, SDLK_LALT,  SDLK_RALT, SDLK_F3,   SDLK_F2,    SDLK_TAB, SDLK_LSHIFT};
 
 std::optional<Key> KeyFrom(SDL_Keycode code) {
     if (code == SDLK_AC_BACK)
         return Key::Escape;  // a phone's back button
     if (code == SDLK_KP_ENTER)
         return Key::Return;
+    if (code == SDLK_RSHIFT)
+        return Key::Shift;
     for (std::size_t i = 0; i < kKeycodes.size(); ++i)
         if (kKeycodes[i] == code)
             return static_cast<Key>(i);
@@ -36,6 +38,31 @@ std::optional<Key> KeyFrom(SDL_Keycode code) {
 
 // Injected touches come from this made-up touch device and keep their ids.
 constexpr SDL_TouchID kInjectedTouchDevice = -2;
+// Injected controls belong to this made-up controller.
+constexpr SDL_JoystickID kInjectedPad = 1 << 20;
+
+constexpr std::size_t Index(MenuAction action) {
+    return static_cast<std::size_t>(action);
+}
+
+// Where each menu move comes from besides its keys: the d-pad and the stick, A and B.
+struct MenuSource {
+    MenuAction action;
+    std::array<Key, 2> keys;  // Key::Count for none
+    std::array<PadControl, 3> pads;
+    int padCount;
+};
+constexpr std::array<MenuSource, 6> kMenuSources = {{
+    {MenuAction::Up, {Key::Up, Key::Count}, {PadControl::DpadUp, PadControl::StickUp}, 2},
+    {MenuAction::Down, {Key::Down, Key::Count}, {PadControl::DpadDown, PadControl::StickDown}, 2},
+    {MenuAction::Left, {Key::Left, Key::Count}, {PadControl::DpadLeft, PadControl::StickLeft}, 2},
+    {MenuAction::Right,
+     {Key::Right, Key::Count},
+     {PadControl::DpadRight, PadControl::StickRight},
+     2},
+    {MenuAction::Accept, {Key::Return, Key::Space}, {PadControl::A}, 1},
+    {MenuAction::Back, {Key::Escape, Key::Count}, {PadControl::B, PadControl::Back}, 2},
+}};
 
 }  // namespace
 
@@ -59,7 +86,7 @@ bool Input::GetKey(Key key) const {
     return !swallowed_ && held_[Index(key)];
 }
 bool Input::GetKeyDown(Key key) const {
-    return !swallowed_ && down_[Index(key)];
+    return !swallowed_ && !pressesConsumed_ && down_[Index(key)];
 }
 bool Input::GetKeyUp(Key key) const {
     return !swallowed_ && up_[Index(key)];
@@ -71,7 +98,16 @@ const std::vector<Touch>& Input::Touches() const {
 }
 
 bool Input::AnyKeyDown() const {
-    return !swallowed_ && std::any_of(down_.begin(), down_.end(), [](bool d) { return d; });
+    return !swallowed_ && !pressesConsumed_ &&
+           std::any_of(down_.begin(), down_.end(), [](bool d) { return d; });
+}
+
+bool Input::GetMenu(MenuAction action) const {
+    return !swallowed_ && menuHeld_[Index(action)];
+}
+
+bool Input::GetMenuDown(MenuAction action) const {
+    return !swallowed_ && !pressesConsumed_ && menuDown_[Index(action)];
 }
 
 void Input::Inject(const SDL_Event& event) {
@@ -84,6 +120,74 @@ void Input::InjectKey(Key key, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = kKeycodes[Index(key)];
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    Inject(event);
+}
+
+void Input::InjectPad(PadControl control, bool down) {
+    SDL_Event event{};
+    const auto axis = [&](SDL_GameControllerAxis which, Sint16 full) {
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.which = kInjectedPad;
+        event.caxis.axis = static_cast<Uint8>(which);
+        event.caxis.value = down ? full : 0;
+    };
+    const auto button = [&](SDL_GameControllerButton which) {
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.which = kInjectedPad;
+        event.cbutton.button = static_cast<Uint8>(which);
+        event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    };
+    constexpr Sint16 kFull = 32767;
+    switch (control) {
+        case PadControl::LeftTrigger:
+            axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, kFull);
+            break;
+        case PadControl::RightTrigger:
+            axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kFull);
+            break;
+        case PadControl::StickLeft:
+            axis(SDL_CONTROLLER_AXIS_LEFTX, -kFull);
+            break;
+        case PadControl::StickRight:
+            axis(SDL_CONTROLLER_AXIS_LEFTX, kFull);
+            break;
+        case PadControl::StickUp:
+            axis(SDL_CONTROLLER_AXIS_LEFTY, -kFull);
+            break;
+        case PadControl::StickDown:
+            axis(SDL_CONTROLLER_AXIS_LEFTY, kFull);
+            break;
+        case PadControl::DpadLeft:
+            button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            break;
+        case PadControl::DpadRight:
+            button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            break;
+        case PadControl::DpadUp:
+            button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+            break;
+        case PadControl::DpadDown:
+            button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            break;
+        case PadControl::A:
+            button(SDL_CONTROLLER_BUTTON_A);
+            break;
+        case PadControl::B:
+            button(SDL_CONTROLLER_BUTTON_B);
+            break;
+        case PadControl::X:
+            button(SDL_CONTROLLER_BUTTON_X);
+            break;
+        case PadControl::Y:
+            button(SDL_CONTROLLER_BUTTON_Y);
+            break;
+        case PadControl::Back:
+            button(SDL_CONTROLLER_BUTTON_BACK);
+            break;
+        case PadControl::Start:
+            button(SDL_CONTROLLER_BUTTON_START);
+            break;
+    }
     Inject(event);
 }
 
@@ -132,8 +236,10 @@ void Input::SetWindowSize(int width, int height) {
 
 void Input::BeginFrame(Engine& engine) {
     swallowed_ = false;
+    pressesConsumed_ = false;
     down_.fill(false);
     up_.fill(false);
+    menuDown_.fill(false);
     AdvanceTouches();
     for (const PointerEvent& p : std::exchange(deferred_, {}))
         HandlePointer(p);
@@ -162,6 +268,7 @@ void Input::Handle(const SDL_Event& event, Engine& engine) {
             if (const auto key = KeyFrom(event.key.keysym.sym)) {
                 keyboard_[Index(*key)] = event.type == SDL_KEYDOWN;
                 RefreshKey(*key);
+                RefreshMenu();
             }
             return;
         case SDL_MOUSEBUTTONDOWN:
@@ -199,9 +306,11 @@ void Input::Handle(const SDL_Event& event, Engine& engine) {
             return;
         }
         default:
-            if (controllers_->Handle(event))
+            if (controllers_->Handle(event)) {
                 for (std::size_t k = 0; k < Index(Key::Count); ++k)
                     RefreshKey(static_cast<Key>(k));
+                RefreshMenu();
+            }
             return;
     }
 }
@@ -216,6 +325,27 @@ void Input::SetKey(Key key, bool down) {
 
 void Input::RefreshKey(Key key) {
     SetKey(key, keyboard_[Index(key)] || controllers_->Holds(key));
+}
+
+void Input::RefreshMenu() {
+    auto set = [this](MenuAction action, bool held) {
+        bool& was = menuHeld_[Index(action)];
+        if (held && !was)
+            menuDown_[Index(action)] = true;
+        was = held;
+    };
+    for (const MenuSource& source : kMenuSources) {
+        bool held = false;
+        for (Key key : source.keys)
+            held = held || (key != Key::Count && keyboard_[Index(key)]);
+        for (int i = 0; i < source.padCount; ++i)
+            held = held || controllers_->AnyHolds(source.pads[static_cast<std::size_t>(i)]);
+        set(source.action, held);
+    }
+    const bool tab = keyboard_[Index(Key::Tab)];
+    const bool shift = keyboard_[Index(Key::Shift)];
+    set(MenuAction::Next, tab && !shift);
+    set(MenuAction::Previous, tab && shift);
 }
 
 void Input::AdvanceTouches() {

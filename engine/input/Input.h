@@ -12,6 +12,7 @@
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Key.h"
+#include "engine/input/MenuAction.h"
 #include "engine/input/PadBindings.h"
 
 namespace engine {
@@ -39,15 +40,23 @@ class Input final : public System {
     bool GetKeyUp(Key key) const;    // went up this frame
     const std::vector<Touch>& Touches() const;
     bool AnyKeyDown() const;
+    // Menu moves, from the keyboard and any controller (MenuAction.h).
+    bool GetMenu(MenuAction action) const;      // held
+    bool GetMenuDown(MenuAction action) const;  // went down this frame
 
     // For a modal layer that has read this frame's input itself: until the next frame, every
     // other reader sees no keys and no touches (held UI pointers are let go without a click).
     void SwallowFrame() { swallowed_ = true; }
+    // For a menu that has acted on this frame's presses: until the next frame, every other
+    // reader sees no key and no menu action go down (held keys stay held).
+    void ConsumePresses() { pressesConsumed_ = true; }
 
     // Feeds an event as if it came from the window (headless runs, tests, input timelines).
     // Takes effect at the next BeginFrame.
     void Inject(const SDL_Event& event);
     void InjectKey(Key key, bool down);
+    // A control of a game controller going down or up, as if a controller of its own held it.
+    void InjectPad(PadControl control, bool down);
     // A touch (or the mouse, id 0) going down, moving to, or lifting at `position`. Injected
     // touches keep the id they are given; Stationary needs no event and is ignored.
     void InjectTouch(int id, Vec2 position, TouchPhase phase);
@@ -77,6 +86,7 @@ class Input final : public System {
     void SetKey(Key key, bool down);
     // Held while the keyboard or any controller holds it.
     void RefreshKey(Key key);
+    void RefreshMenu();
     void AdvanceTouches();
     void HandlePointer(const PointerEvent& event);
     int FreeTouchId() const;
@@ -90,6 +100,8 @@ class Input final : public System {
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> down_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> up_{};
+    std::array<bool, static_cast<std::size_t>(MenuAction::Count)> menuHeld_{};
+    std::array<bool, static_cast<std::size_t>(MenuAction::Count)> menuDown_{};
     std::vector<Touch> touches_;
     std::vector<TouchSource> touchSources_;  // parallel to touches_
     // A touch that lifts in the frame it went down (or goes down again in the frame it lifted)
@@ -99,6 +111,7 @@ class Input final : public System {
     int windowWidth_ = 1280;
     int windowHeight_ = 720;
     bool swallowed_ = false;
+    bool pressesConsumed_ = false;
 };
 
 }  // namespace engine

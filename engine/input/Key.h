@@ -17,6 +17,8 @@ enum class Key {
     RightAlt,
     F3,
     F2,
+    Tab,
+    Shift,  // either shift key
     Count
 };
 

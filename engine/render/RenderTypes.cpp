@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CoverView.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -14,6 +15,7 @@ namespace engine {
 void RegisterRenderTypes(Registry& registry) {
     registry.Add<Camera>("Camera");
     registry.Add<SpriteRenderer>("SpriteRenderer");
+    registry.Add<CoverView>("CoverView");
     registry.Add<ShapeRenderer>("ShapeRenderer");
     registry.Add<TerrainStrip>("TerrainStrip");
     registry.Add<ParticleSystem>("ParticleSystem");

@@ -1,6 +1,6 @@
 #pragma once
-// The render module's component types: Camera, SpriteRenderer, ShapeRenderer, TerrainStrip,
-// ParticleSystem, Animator.
+// The render module's component types: Camera, SpriteRenderer, CoverView, ShapeRenderer,
+// TerrainStrip, ParticleSystem, Animator, FollowCamera.
 namespace engine {
 
 class Registry;

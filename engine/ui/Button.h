@@ -17,6 +17,7 @@ class Button : public Selectable {
 
     // Calls the bindings as a click would (keyboard shortcuts, tests).
     void Click();
+    void Submit() override { Click(); }
     void OnPointerClick(const PointerEvent& event) override;
 };
 

@@ -8,6 +8,9 @@ namespace engine {
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("referenceResolution", &Canvas::referenceResolution);
+    t.Enum("screenMatchMode", &Canvas::screenMatchMode,
+           {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+            {"Expand", ScreenMatchMode::Expand}});
     t.Field("match", &Canvas::match);
     t.Field("sortOrder", &Canvas::sortOrder);
 }
@@ -15,9 +18,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 float Canvas::ScaleFor(int width, int height) const {
     if (width <= 0 || height <= 0 || referenceResolution.x <= 0.f || referenceResolution.y <= 0.f)
         return 1.f;
-    const float m = std::clamp(match, 0.f, 1.f);
     const float byWidth = std::log2(static_cast<float>(width) / referenceResolution.x);
     const float byHeight = std::log2(static_cast<float>(height) / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::exp2(std::min(byWidth, byHeight));
+    const float m = std::clamp(match, 0.f, 1.f);
     return std::exp2(byWidth + (byHeight - byWidth) * m);
 }
 

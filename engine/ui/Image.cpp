@@ -18,6 +18,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
             {"Radial", FillMethod::Radial}});
     t.Field("fillOrigin", &Image::fillOrigin);
     t.Field("fillClockwise", &Image::fillClockwise);
+    t.Field("cover", &Image::cover);
     t.Field("fillAmount", &Image::fillAmount_);
 }
 
@@ -43,9 +44,28 @@ void Image::Draw(UiDrawContext& context, const SDL_FRect& rect) {
         context.renderer.FillRect(rect, DrawnColor());
     } else if (sliced) {
         DrawSliced(context, *shown, rect);
+    } else if (cover) {
+        const SDL_Rect part = CoverPart(shown->Rect(), rect);
+        context.renderer.DrawTexture(*shown->GetTexture(), &part, rect, DrawnColor());
     } else {
         context.renderer.DrawTexture(*shown->GetTexture(), &shown->Rect(), rect, DrawnColor());
     }
+}
+
+// The middle of `source` with the proportions of `rect`.
+SDL_Rect Image::CoverPart(const SDL_Rect& source, const SDL_FRect& rect) {
+    if (rect.w <= 0.f || rect.h <= 0.f || source.w <= 0 || source.h <= 0)
+        return source;
+    const float wanted = rect.w / rect.h;
+    const float have = static_cast<float>(source.w) / static_cast<float>(source.h);
+    SDL_Rect part = source;
+    if (have > wanted)
+        part.w = std::max(1, static_cast<int>(static_cast<float>(source.h) * wanted));
+    else
+        part.h = std::max(1, static_cast<int>(static_cast<float>(source.w) / wanted));
+    part.x += (source.w - part.w) / 2;
+    part.y += (source.h - part.h) / 2;
+    return part;
 }
 
 std::optional<SDL_FRect> Image::FilledPart(const SDL_FRect& rect) const {

@@ -25,6 +25,8 @@ class Selectable : public Component, public PointerHandler {
     std::shared_ptr<Sprite> disabledSprite;  // null: the graphic's own sprite
 
     bool IsPressed() const { return holders_ > 0; }
+    // What choosing it from a keyboard or game controller does: a click, or a flip.
+    virtual void Submit() = 0;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -9,6 +9,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Field("isOn", &Toggle::isOn);
     t.Field("checkmark", &Toggle::checkmark);
     t.Field("onValueChanged", &Toggle::onValueChanged);
+    t.Operation("Flip", &Toggle::Submit);
 }
 
 void Toggle::SetIsOn(bool on) {
@@ -18,9 +19,13 @@ void Toggle::SetIsOn(bool on) {
     CallBindings(onValueChanged, GetObject());
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::Submit() {
     if (interactable)
         SetIsOn(!isOn);
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+    Submit();
 }
 
 void Toggle::LateUpdate() {

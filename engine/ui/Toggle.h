@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch: a click flips `isOn`, shows or hides its checkmark graphic and calls the
-// operations bound to `onValueChanged`, each with its own argument.
+// operations bound to `onValueChanged`, each with its own argument. A button elsewhere works it
+// through the operation "Flip", as a click would.
 #include <vector>
 
 #include "engine/core/OperationBinding.h"
@@ -18,6 +19,7 @@ class Toggle : public Selectable {
 
     // Calls the bindings only when the value changes.
     void SetIsOn(bool on);
+    void Submit() override;
     void OnPointerClick(const PointerEvent& event) override;
 
   protected:

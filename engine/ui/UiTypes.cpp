@@ -3,10 +3,12 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusPanel.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputHint.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -20,6 +22,8 @@ void RegisterUiTypes(Registry& registry) {
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
     registry.Add<HoldButton>("HoldButton");
+    registry.Add<FocusPanel>("FocusPanel");
+    registry.Add<RowLayout>("RowLayout");
     registry.Add<InputHint>("InputHint");
 }
 

@@ -3,7 +3,8 @@ namespace engine {
 
 class Registry;
 
-// Canvas, RectTransform, Image, Text, Button and Toggle, under those names.
+// Canvas, RectTransform, Image, Text, Button, Toggle, HoldButton, FocusPanel, RowLayout and
+// InputHint, under those names.
 void RegisterUiTypes(Registry& registry);
 
 }  // namespace engine

@@ -25,7 +25,9 @@ void AdsTest::BootOnline(int scene, std::map<std::string, int> profile) {
 }
 
 void AdsTest::WinLevel() {
-    BootOnline(kLevel, {{"Mode", 0}, {"LevelNo", 0}});
+    // A player well into the game, due an interstitial.
+    BootOnline(kLevel,
+               {{"Mode", 0}, {"LevelNo", 0}, {"OutcomesSinceAd", 5}, {"PlaySecondsSinceAd", 600}});
     RunFor(1.0);
     game::GameManager::instance->MissionComplete();
     // Two seconds to the panel, one for the count-up, and the interstitial's frame.

@@ -29,8 +29,9 @@ class AdsTest : public gametest::GameFixture {
 
     // Boots a scene with the consent given and the network up, unless `profile` says otherwise.
     void BootOnline(int scene, std::map<std::string, int> profile = {});
-    // The level scene at mode 0 level 0 with its ads loaded, won: the complete panel is up,
-    // its count-up done, and the interstitial over it (if one came).
+    // The level scene at mode 0 level 0 with its ads loaded, won by a player due an
+    // interstitial: the complete panel is up, its count-up done, and the interstitial over it
+    // (if one came).
     void WinLevel();
 
     bool AdUp();

@@ -144,6 +144,32 @@ TEST_F(PlacementsTest, BannersFollowThePlayerFromTheSplashToALevelAndBack) {
     EXPECT_EQ(bannersLoaded(), loadedAtMenu);
 }
 
+// A run started straight in a scene asks for its banner before the mediator has switched its
+// handlers on; a slow network answers after the menu's last look at its ads. Either way the
+// banner comes up once its ad is in, and a banner hidden meanwhile stays hidden.
+TEST_F(PlacementsTest, ABannerAskedForBeforeItsAdIsInComesUpWhenItIs) {
+    const struct {
+        int scene;
+        double latency;
+    } cases[] = {{kMenu, 0.5}, {kLevel, 0.5}, {kMenu, 2.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scene) + " at " + std::to_string(c.latency) + " s");
+        adServer = {};
+        adServer.all.latency = c.latency;
+        BootOnline(c.scene);
+        RunFrames(2);
+        EXPECT_FALSE(BannerUp(AdFormat::Banner));
+        RunFor(c.latency + 0.5);
+        EXPECT_TRUE(BannerUp(AdFormat::Banner));
+    }
+    adServer = {};
+    BootOnline(kMenu);
+    RunFrames(2);
+    Mediator().hideBanner();
+    RunFor(1.0);
+    EXPECT_FALSE(BannerUp(AdFormat::Banner));
+}
+
 TEST_F(PlacementsTest, TheAdObjectsLiveForTheRunAndALaterCopyLeavesThemInPlace) {
     BootOnline(kMenu);
     RunFrames(2);

@@ -93,6 +93,31 @@ TEST_F(RewardsTest, TheStorePaysPackOneForAVideoAndPackTwoForEveryThird) {
     EXPECT_EQ(Stored("Coins"), 800);
 }
 
+// Every counter on screen shows what the rewards paid, the ones behind the store included.
+TEST_F(RewardsTest, EveryBalanceShownFollowsThePayments) {
+    const std::string main = "Canvas/MainPanel/Coins/Text";
+    const std::string garage = kGarage + "/Coins/Text";
+    BootOnline(kMenu, {{"Coins", 40}});
+    RunFor(1.0);
+    Tap("Canvas/MainPanel/Store");
+    WatchVideo(kStore + "/Pack1", kWholeVideo);
+    EXPECT_EQ(TextOf(main), "340") << "behind the store";
+    Tap(kStore + "/Back");
+    EXPECT_EQ(TextOf(main), "340");
+
+    Tap("Canvas/MainPanel/Play");
+    Tap(kGarage + "/Store");
+    WatchVideo(kStore + "/Pack1", kWholeVideo);
+    EXPECT_EQ(TextOf(garage), "640") << "the garage behind the store";
+    Tap(kStore + "/Back");
+    Tap(kGarage + "/Video");
+    RunFor(kWholeVideo);
+    CloseAd();
+    EXPECT_EQ(TextOf(garage), "1140");
+    Tap(kGarage + "/Back");
+    EXPECT_EQ(TextOf(main), "1140");
+}
+
 TEST_F(RewardsTest, WithoutAnAdMobVideoTheSecondNetworksResultDecides) {
     const struct {
         bool secondFills;

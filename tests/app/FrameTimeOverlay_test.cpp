@@ -11,7 +11,7 @@
 
 namespace {
 
-// F2 shows the frame time and rate over the top-left corner and takes them away again.
+// F2 shows the frame time and rate at the middle of the top edge and takes them away again.
 TEST(FrameTimeOverlay, F2TogglesTheReadout) {
     const auto engine = apptest::HeadlessEngine("frame time test");
     engine::Engine& e = *engine;
@@ -26,10 +26,11 @@ TEST(FrameTimeOverlay, F2TogglesTheReadout) {
     auto& overlay = *e.GetSystem<app::FrameTimeOverlay>();
     e.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor =
         engine::Color::White();
-    // The corner's backing darkens the white the camera clears to.
+    // The readout's backing darkens the white the camera clears to; the corners stay clear.
     const auto corner = [&] {
         renderer.DrawFrame();
-        return renderer.ReadPixel(2, 2);
+        EXPECT_GT(renderer.ReadPixel(2, 2).r, 0.9f) << "the coins' corner";
+        return renderer.ReadPixel(160, 2);
     };
     e.Frame();
     EXPECT_GT(corner().r, 0.9f);

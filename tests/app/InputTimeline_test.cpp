@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
@@ -78,6 +79,37 @@ TEST_F(InputTimelineTest, KeysAndTouchesArriveAtTheirTimes) {
     EXPECT_TRUE(log.ContainsError("'Canvas/Missing' is not on screen"));
 }
 
+// The keys and controller buttons the menus take reach them as menu moves: Tab steps, Return and
+// a pad's A choose, B goes back, the d-pad moves; a trigger holds the key it is bound to.
+TEST_F(InputTimelineTest, MenuKeysAndControllerButtonsArriveAsMenuMoves) {
+    Write(R"({"events": [
+        {"at": 0.1, "key": "Tab", "down": true}, {"at": 0.2, "key": "Tab", "down": false},
+        {"at": 0.3, "key": "Shift", "down": true}, {"at": 0.3, "key": "Tab", "down": true},
+        {"at": 0.4, "key": "Return", "down": true}, {"at": 0.45, "key": "Return", "down": false},
+        {"at": 0.5, "pad": "A", "down": true}, {"at": 0.6, "pad": "B", "down": true},
+        {"at": 0.7, "pad": "DpadLeft", "down": true},
+        {"at": 0.8, "pad": "RightTrigger", "down": true}]})");
+    auto input = std::make_unique<engine::Input>(
+        false, engine::PadBindings{{engine::PadControl::RightTrigger, engine::Key::Right}});
+    engine::Input& in = *input;
+    engine_->AddSystem(std::make_unique<app::InputTimeline>(
+        file_, in, [](std::string_view) { return std::nullopt; }));
+    engine_->AddSystem(std::move(input));
+    using engine::MenuAction;
+    std::vector<MenuAction> moves;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine_->Frame();
+        for (MenuAction a : {MenuAction::Next, MenuAction::Previous, MenuAction::Accept,
+                             MenuAction::Back, MenuAction::Left})
+            if (in.GetMenuDown(a))
+                moves.push_back(a);
+    }
+    EXPECT_EQ(moves,
+              (std::vector<MenuAction>{MenuAction::Next, MenuAction::Previous, MenuAction::Accept,
+                                       MenuAction::Accept, MenuAction::Back, MenuAction::Left}));
+    EXPECT_TRUE(in.GetKey(engine::Key::Right)) << "the trigger holds gas";
+}
+
 TEST_F(InputTimelineTest, MalformedTimelinesNameTheEvent) {
     struct Case {
         std::string text, mentions;
@@ -87,6 +119,8 @@ TEST_F(InputTimelineTest, MalformedTimelinesNameTheEvent) {
         {R"({"events": [{"key": "Right", "down": true}]})", "/events/0: each event needs \"at\""},
         {R"({"events": [{"at": 1, "key": "Jump", "down": true}]})", "/events/0/key: unknown key"},
         {R"({"events": [{"at": 1, "key": "Left"}]})", "needs \"down\""},
+        {R"({"events": [{"at": 1, "pad": "Z", "down": true}]})",
+         "/events/0/pad: unknown controller button; use A, B"},
         {R"({"events": [{"at": 1}, {"at": 2, "tap": "x"}]})", "/events/0: an event needs"},
         {R"({"events": [{"at": 1, "click": ""}]})", "/events/0/click: needs an object path"},
         {R"({"events": [)", file_.string()},

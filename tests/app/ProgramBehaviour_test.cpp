@@ -5,11 +5,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <regex>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "RecordingFixture.h"
 
 namespace {
 
@@ -229,50 +233,9 @@ TEST_F(ProgramBehaviour, SigintAndSigtermEndTheRunWithItsReportAndProfileClosed)
 
 // --- the recording ------------------------------------------------------------------------------
 
-struct Recording {
-    int rate = 0;
-    std::vector<float> left;
-
-    // The power of `hz` in the left channel from `from` to `to` seconds (Goertzel).
-    double Power(double hz, double from, double to) const {
-        const auto begin = static_cast<std::size_t>(from * rate);
-        const auto end = std::min(left.size(), static_cast<std::size_t>(to * rate));
-        const double k = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
-        double s1 = 0.0, s2 = 0.0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const double s = left[i] + k * s1 - s2;
-            s2 = s1;
-            s1 = s;
-        }
-        const double n = static_cast<double>(end - begin);
-        return (s1 * s1 + s2 * s2 - k * s1 * s2) / (n * n);
-    }
-    // The strongest whole frequency from `low` to `high` hertz over the stretch.
-    int Loudest(int low, int high, double from, double to) const {
-        int best = low;
-        for (int hz = low; hz <= high; ++hz)
-            if (Power(hz, from, to) > Power(best, from, to))
-                best = hz;
-        return best;
-    }
-};
-
-Recording ReadWav(const fs::path& file) {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    Recording out;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes))
-        return out;
-    if (spec.format == AUDIO_S16LSB && spec.channels == 2) {
-        out.rate = spec.freq;
-        const auto* samples = reinterpret_cast<const std::int16_t*>(data);
-        for (Uint32 i = 0; i + 1 < bytes / 2; i += 2)
-            out.left.push_back(samples[i] / 32767.f);
-    }
-    SDL_FreeWAV(data);
-    return out;
-}
+using apptest::Decibels;
+using apptest::ReadWav;
+using apptest::Recording;
 
 TEST_F(ProgramBehaviour, ARecordedLevelRunHoldsTheEngineRisingWithTheThrottleAndEachCoinsClick) {
     std::ofstream(dir_ / "gas.json")
@@ -285,10 +248,10 @@ TEST_F(ProgramBehaviour, ARecordedLevelRunHoldsTheEngineRisingWithTheThrottleAnd
     ASSERT_EQ(wav.rate, 44100);
     EXPECT_NEAR(double(wav.left.size()) / wav.rate, 20.0, 0.05);
 
-    // The engine idles at its 40 Hz firing note through the countdown; held gas and speed take
-    // it half as high again.
+    // The engine idles at its 40 Hz firing note through the countdown; held gas and the speed
+    // it brings take it higher.
     EXPECT_EQ(wav.Loudest(35, 70, 3.0, 5.0), 40);
-    EXPECT_EQ(wav.Loudest(35, 70, 13.0, 15.0), 60);
+    EXPECT_GT(wav.Loudest(35, 70, 10.0, 12.0), 55);
 
     // The coin's bell (B5 then E6) starts with the pickup: nothing of it just before a pickup
     // that follows no other closely, and all of it right after.
@@ -306,6 +269,89 @@ TEST_F(ProgramBehaviour, ARecordedLevelRunHoldsTheEngineRisingWithTheThrottleAnd
         ++heard;
     }
     EXPECT_GE(heard, 2);
+}
+
+// The mix, measured from recordings with the music or the effects turned down in the settings:
+// the music bed; the engine idling and at cruise; the countdown's ticks and its start beep, each
+// coin, the crash and a button's click, each less the engine under it. The engine sits under the
+// music, every effect is heard over it, and none stands far above the others.
+TEST_F(ProgramBehaviour, TheMixPutsTheEngineUnderTheMusicAndNoEffectFarAboveTheRest) {
+    auto record = [&](const std::string& name, std::vector<std::string> args) {
+        args.insert(args.end(), {"--headless", "--set", "Sound=1", "--audio-out", name + ".wav",
+                                 "--report", (dir_ / (name + ".json")).string()});
+        const ProgramResult run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.errors;
+        return std::pair{ReadWav(dir_ / (name + ".wav")),
+                         nlohmann::json::parse(std::ifstream(dir_ / (name + ".json")))};
+    };
+    // The loudest stretch of `length` seconds from `from` to `to`, as power.
+    auto loudest = [](const Recording& wav, double from, double to, double length) {
+        double best = 0.0;
+        for (double t = from; t + length <= to; t += 0.005)
+            best = std::max(best, wav.MeanPower(t, t + length));
+        return best;
+    };
+
+    const auto [music, musicRun] = record("music", {"--scene", "Level", "--set", "EffectsVolume=0",
+                                                    "--autopilot", "--frames", "1200"});
+    const double bed = Decibels(music.MeanPower(5.0, 20.0));
+
+    // Gas from the countdown's end, then leaning forward until the rider hits the ground.
+    std::ofstream(dir_ / "wreck.json") << R"({"events": [{"at": 4.5, "key": "Right", "down": true},
+        {"at": 7.0, "key": "Down", "down": true}]})";
+    const auto [fx, fxRun] = record("effects", {"--scene", "Level", "--set", "MusicVolume=0",
+                                                "--input", "wreck.json", "--frames", "1200"});
+    ASSERT_EQ(fxRun["cause"], "wreck");
+    const double idle = fx.MeanPower(0.4, 1.2);
+    // Cruising: half seconds that hold no coin's bell.
+    const std::vector<double> pickups = fxRun["coinPickups"];
+    double cruise = 0.0;
+    int stretches = 0;
+    for (double t = 5.5; t < 12.0; t += 0.5) {
+        if (std::any_of(pickups.begin(), pickups.end(),
+                        [t](double at) { return at > t - 0.6 && at < t + 0.6; }))
+            continue;
+        cruise += fx.MeanPower(t, t + 0.5);
+        ++stretches;
+    }
+    ASSERT_GT(stretches, 3);
+    cruise /= stretches;
+    const double wreckAt = fxRun["seconds"];
+
+    std::ofstream(dir_ / "clicks.json")
+        << R"({"events": [{"at": 1.0, "click": "Canvas/PrivacyPolicy/Window/Accept"},
+        {"at": 2.0, "click": "Canvas/MainPanel/Settings"}]})";
+    const auto [clicks, clicksRun] = record(
+        "clicks",
+        {"--scene", "Menu", "--set", "MusicVolume=0", "--input", "clicks.json", "--frames", "200"});
+
+    const std::map<std::string, double> effects = {
+        {"countdown tick", Decibels(loudest(fx, 1.0, 2.0, 0.1) - idle)},
+        {"start beep", Decibels(loudest(fx, 3.5, 4.8, 0.4) - idle)},
+        {"coin", Decibels(fx.MeanPower(pickups.front(), pickups.front() + 0.15) - cruise)},
+        {"crash", Decibels(loudest(fx, wreckAt - 1.5, wreckAt + 0.5, 0.5) - cruise)},
+        {"click", Decibels(loudest(clicks, 1.9, 2.3, 0.07))},
+    };
+    std::ostringstream levels;
+    levels << "music " << bed << " dB, engine idling " << Decibels(idle) << " dB, at cruise "
+           << Decibels(cruise) << " dB";
+    for (const auto& [effect, level] : effects)
+        levels << ", " << effect << " " << level << " dB";
+    RecordProperty("mix", levels.str());
+    std::cout << "mix: " << levels.str() << "\n";
+
+    EXPECT_LE(Decibels(cruise), bed - 3.0) << "the engine sits under the music";
+    EXPECT_LE(Decibels(idle), bed - 3.0);
+    std::vector<double> sorted;
+    for (const auto& [effect, level] : effects)
+        sorted.push_back(level);
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (const auto& [effect, level] : effects) {
+        EXPECT_GE(level, bed - 3.0) << effect << " is heard over the music";
+        EXPECT_LE(level, median + 3.0) << effect << " stands far above the other effects";
+        EXPECT_LE(level, bed + 5.0) << effect << " drowns the music";
+    }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ProgramTest, TheReportTellsHowABikeFlowRideEnded) {
     EXPECT_EQ(ride["scene"], "level2");
     EXPECT_EQ(ride["outcome"], "finish");
     EXPECT_GT(ride["seconds"].get<double>(), 5.0);
-    EXPECT_EQ(ride["clock"].get<std::string>().size(), 8u) << ride["clock"];
+    EXPECT_EQ(ride["clock"].get<std::string>().size(), 7u) << ride["clock"];
     EXPECT_EQ(ride["score"], 1200);
     EXPECT_EQ(ride["bestScore"], 1200);
     EXPECT_EQ(ride["totalScore"], 1200);
@@ -163,17 +163,18 @@ TEST_F(ProgramTest, AnAdsFileSetsTheAdServerAndATimelineClosesItsAds) {
         {"at": 32.5, "click": "Ad/Close"},
         {"at": 33.5, "click": "Canvas/CompletePanel/Window/DoubleReward"},
         {"at": 36.5, "click": "Ad/Close"})";
-    // The same, then Home the moment the doubled reward's video closes, its count-up just begun.
+    // A player well into the game, due an interstitial at the finish; the same, then Home the
+    // moment the doubled reward's video closes, its count-up just begun.
     WriteFile("stay.json", R"({"events": [)" + watched + "]}");
     WriteFile("leave.json",
               R"({"events": [)" + watched +
                   R"(, {"at": 36.55, "click": "Canvas/CompletePanel/Window/Home"}]})");
     std::map<std::string, nlohmann::json> reports;
     for (const std::string timeline : {"stay", "leave"}) {
-        const ProgramRun run =
-            Start({"--scene", "Level", "--autopilot", "--frames", "2400", "--ads",
-                   (dir_ / "ads.json").string(), "--input", (dir_ / (timeline + ".json")).string(),
-                   "--report", ReportPath()});
+        const ProgramRun run = Start(
+            {"--scene", "Level", "--autopilot", "--frames", "2400", "--set", "OutcomesSinceAd=5",
+             "--set", "PlaySecondsSinceAd=600", "--ads", (dir_ / "ads.json").string(), "--input",
+             (dir_ / (timeline + ".json")).string(), "--report", ReportPath()});
         ASSERT_EQ(run.exitCode, 0) << timeline << ": " << run.errors;
         reports[timeline] = Report();
     }

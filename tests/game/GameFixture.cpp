@@ -28,7 +28,7 @@ engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scene
 
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
                                                const std::filesystem::path& profilePath,
-                                               sdk::ads::AdServerConfig ads) {
+                                               sdk::ads::AdServerConfig ads, TestScreen screen) {
     const double frame = project.headlessFrameSeconds;
     engine::EngineOptions options;
     options.headless = true;
@@ -43,17 +43,18 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
     app::RegisterComponents(e->GetRegistry());
     // A small offscreen surface, drawn only for screenshots: the tests read state, not pixels.
     app::ServiceOptions services;
-    services.render.width = 320;
-    services.render.height = 180;
+    services.render.width = screen.width;
+    services.render.height = screen.height;
     services.render.drawOnlyForScreenshots = true;
     services.ads = std::move(ads);
-    app::AddServices(*e, std::make_unique<engine::Input>(false, app::ControllerLayout()), services);
+    app::AddServices(
+        *e, std::make_unique<engine::Input>(screen.readDevices, app::ControllerLayout()), services);
     return e;
 }
 
 void GameFixture::Boot(int buildIndex, const std::map<std::string, int>& profile,
                        const std::vector<engine::SceneEntry>& scenes) {
-    engine_ = MakeGameEngine(GameProject(scenes), {}, adServer);
+    engine_ = MakeGameEngine(GameProject(scenes), {}, adServer, screen);
     for (const auto& [key, value] : profile)
         engine_->Profile().SetInt(key, value);
     const auto error = engine_->LoadSceneNow(buildIndex);
@@ -136,6 +137,22 @@ void GameFixture::CloseAd() {
         engine_->GetSystem<ads::TestAdOverlay>()->Locate(ads::TestAdOverlay::kClosePath);
     ASSERT_TRUE(close) << "no full-screen ad is up";
     TapAt(*close);
+}
+
+void GameFixture::Press(engine::Key key) {
+    auto* input = engine_->GetSystem<engine::Input>();
+    input->InjectKey(key, true);
+    RunFrames(1);
+    input->InjectKey(key, false);
+    RunFrames(1);
+}
+
+void GameFixture::PressPad(engine::PadControl control) {
+    auto* input = engine_->GetSystem<engine::Input>();
+    input->InjectPad(control, true);
+    RunFrames(1);
+    input->InjectPad(control, false);
+    RunFrames(1);
 }
 
 }  // namespace gametest

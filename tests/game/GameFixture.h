@@ -13,6 +13,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/Key.h"
+#include "engine/input/PadBindings.h"
 #include "sdk/ads/AdServerConfig.h"
 
 namespace sdk {
@@ -34,11 +36,20 @@ inline constexpr bool kSanitized = false;
 // empty (test scenes given by absolute path).
 engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scenes = {});
 
+// The screen of a test engine, drawn only for screenshots, and whether its input reads SDL's
+// events, so that game controllers SDL knows (virtual ones) take part.
+struct TestScreen {
+    int width = 320;  // 16:9
+    int height = 180;
+    bool readDevices = false;
+};
+
 // `profilePath` empty: the profile lives in memory; else in that file (restart tests). The
 // local ad server answers by `ads` (by default every ad fills after a short latency).
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
                                                const std::filesystem::path& profilePath = {},
-                                               sdk::ads::AdServerConfig ads = {});
+                                               sdk::ads::AdServerConfig ads = {},
+                                               TestScreen screen = {});
 
 class GameFixture : public ::testing::Test {
   protected:
@@ -50,8 +61,9 @@ class GameFixture : public ::testing::Test {
     void RunFrames(int frames);
 
     engine::Engine& Engine() { return *engine_; }
-    // How the local ad server of the next Boot answers.
+    // How the local ad server of the next Boot answers, and its screen.
     sdk::ads::AdServerConfig adServer;
+    TestScreen screen;
     engine::ProfileStore& Profile();
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.
@@ -81,6 +93,9 @@ class GameFixture : public ::testing::Test {
     void TapAt(engine::Vec2 point);
     // Closes the full-screen ad that is up with its close button.
     void CloseAd();
+    // A key, or a game controller's control, goes down for a frame and up for the next.
+    void Press(engine::Key key);
+    void PressPad(engine::PadControl control);
 
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -36,26 +36,35 @@ std::vector<std::string> Opened(const ServicesWorld& world) {
     return world.engine->App().OpenedAddresses();
 }
 
-TEST(Crosspromo, OnlineEveryEnableDrawsOneOfTheFourGamesAndOpensItsLink) {
-    ServicesWorld world = MakeWorld();
-    world.engine->App().SetReachabilityOverride(true);
-    engine::Object* panel = nullptr;
-    auto& promo = MakeButton<services::Crosspromo>(world, panel);
-    promo.crossimage = Pictures(4);
-    auto* image = promo.GetComponent<engine::Image>();
+// The two pictures of the main menu never show the same game: the draw leaves out the game of
+// promolink beside it.
+TEST(Crosspromo, OnlineEveryEnableDrawsAnotherGameThanPromolinksAndOpensItsLink) {
+    const struct {
+        int imageNo;
+        std::set<int> games;
+    } cases[] = {{0, {1, 2, 3}}, {1, {0, 1, 3}}};
+    for (const auto& c : cases) {
+        ServicesWorld world = MakeWorld();
+        world.engine->App().SetReachabilityOverride(true);
+        world.engine->Profile().SetInt("ImageNo", c.imageNo);
+        engine::Object* panel = nullptr;
+        auto& promo = MakeButton<services::Crosspromo>(world, panel);
+        promo.crossimage = Pictures(4);
+        auto* image = promo.GetComponent<engine::Image>();
 
-    std::set<int> drawn;
-    for (int visit = 0; visit < 64; ++visit) {
-        panel->SetActive(true);
-        ASSERT_GE(promo.i, 0);
-        ASSERT_LT(promo.i, 4);
-        EXPECT_EQ(image->sprite, promo.crossimage[promo.i]);
-        drawn.insert(promo.i);
-        promo.GoStore();
-        EXPECT_EQ(Opened(world).back(), StoreAddress(promo.i));
-        panel->SetActive(false);
+        std::set<int> drawn;
+        for (int visit = 0; visit < 48; ++visit) {
+            panel->SetActive(true);
+            ASSERT_GE(promo.i, 0);
+            ASSERT_LT(promo.i, 4);
+            EXPECT_EQ(image->sprite, promo.crossimage[promo.i]);
+            drawn.insert(promo.i);
+            promo.GoStore();
+            EXPECT_EQ(Opened(world).back(), StoreAddress(promo.i));
+            panel->SetActive(false);
+        }
+        EXPECT_EQ(drawn, c.games) << "ImageNo " << c.imageNo;
     }
-    EXPECT_EQ(drawn.size(), 4u);
 }
 
 TEST(Crosspromo, OfflineHidesWhenSetElseKeepsThePreviousDraw) {

@@ -94,6 +94,15 @@ TEST_F(MenuTest, BicyclesUnlockAtTheirTotalPoints) {
                 << c.total << " points, bike " << bike;
             EXPECT_EQ(Shown("Canvas/BikePanel/Cards/Bike" + std::to_string(bike) + "/Selected"),
                       bike <= c.choosable);
+            // A locked bicycle says what it takes, for a while.
+            EXPECT_EQ(Shown("Canvas/BikePanel/Notice"), bike > c.choosable);
+            if (bike > c.choosable) {
+                EXPECT_EQ(TextOf("Canvas/BikePanel/Notice"),
+                          bike == 2 ? "Reach 5000 total points to ride this one"
+                                    : "Reach 8000 total points to ride this one");
+            }
+            RunFor(3.0);
+            EXPECT_FALSE(Shown("Canvas/BikePanel/Notice"));
             Click("Canvas/BikePanel/Cards/Bike1");
         }
     }
@@ -107,9 +116,13 @@ TEST_F(MenuTest, TheBicyclePanelOpensAtTheStoredChoice) {
     };
     Start("mainmenu");
     const float sceneX = PanelX("Canvas/BikePanel/Cards");
-    for (const Case& c : {Case{std::nullopt, 1, sceneX}, Case{1, 1, sceneX},
-                          Case{2, 2, bikeflow::BikeSelectMenuScript::kPanelXForBike2},
-                          Case{3, 3, bikeflow::BikeSelectMenuScript::kPanelXForBike3}}) {
+    // The scene shows all three cards at once: its row stays centred for every choice.
+    const auto& script = Find<bikeflow::BikeSelectMenuScript>("Canvas/BikePanel");
+    const float bike2X = script.panelXForBike2, bike3X = script.panelXForBike3;
+    EXPECT_EQ(bike2X, sceneX);
+    EXPECT_EQ(bike3X, sceneX);
+    for (const Case& c : {Case{std::nullopt, 1, sceneX}, Case{1, 1, sceneX}, Case{2, 2, bike2X},
+                          Case{3, 3, bike3X}}) {
         std::map<std::string, int> profile = {{"totalScore", 9000}};
         if (c.stored)
             profile["selectedBike"] = *c.stored;

@@ -23,14 +23,14 @@ constexpr const char* kPauseScreen[] = {"Canvas/PauseBackground", "Canvas/PauseT
                                         "Canvas/Replay", "Canvas/MainMenu"};
 
 TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
-    EXPECT_EQ(SceneConrtoller::ClockText(0.0), "00:00:00");
-    EXPECT_EQ(SceneConrtoller::ClockText(75.3), "01:15:30");
+    EXPECT_EQ(SceneConrtoller::ClockText(0.0), "0:00.00");
+    EXPECT_EQ(SceneConrtoller::ClockText(75.3), "1:15.30");
     // A sum of physics steps that lands a hair under a whole hundredth still reads it.
     double steps = 0.0;
     for (int i = 0; i < 3765; ++i)
         steps += 0.02;
-    EXPECT_EQ(SceneConrtoller::ClockText(steps), "01:15:30");
-    EXPECT_EQ(SceneConrtoller::ClockText(6000.0), "100:00:00");
+    EXPECT_EQ(SceneConrtoller::ClockText(steps), "1:15.30");
+    EXPECT_EQ(SceneConrtoller::ClockText(6000.0), "100:00.00");
 }
 
 TEST(RaceClock, ScoresByWholeSeconds) {
@@ -58,7 +58,7 @@ TEST_F(RaceTest, TheClockStartsAtTheFirstPedalStrokeAndStopsAtTheFinish) {
     Start("level2");
     RunFor(2.0);
     EXPECT_FALSE(Race().TimerRunning()) << "the clock waits for the rider";
-    EXPECT_EQ(TextAt("Canvas/Clock/Text"), "00:00:00");
+    EXPECT_EQ(TextAt("Canvas/Clock/Text"), "0:00.00");
     Ride(20.9);
     EXPECT_EQ(Race().EndScore(), 1200);
     RunFor(0.2);
@@ -173,10 +173,14 @@ TEST_F(RaceTest, EscapeWorksThePauseSwitch) {
         RunFrames(1);
         EXPECT_EQ(Race().GamePaused(), paused);
     }
+    // On the game-over screen Escape pauses nothing: it leaves for the menu, as Menu does.
     Race().showGameOver(true);
     input.InjectKey(engine::Key::Escape, true);
     RunFrames(1);
-    EXPECT_FALSE(Race().GamePaused()) << "no pausing on the game-over screen";
+    input.InjectKey(engine::Key::Escape, false);
+    RunFrames(1);
+    EXPECT_EQ(Engine().ActiveSceneName(), "mainmenu");
+    EXPECT_EQ(Engine().GetTime().timeScale, 1.f);
 }
 
 TEST_F(RaceTest, TheWaysOnLeaveAtFullSpeed) {

@@ -1,71 +1,125 @@
 #include "tools/assetgen/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace assetgen {
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+namespace {
+
+constexpr std::uint8_t alphaOf(std::uint32_t pixel) {
+    return static_cast<std::uint8_t>(pixel >> 24);
+}
+
+std::uint32_t toByte(float value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+std::uint8_t unpremultiplied(std::uint32_t pixel, int shift) {
+    unsigned alpha = alphaOf(pixel);
+    unsigned value = (pixel >> shift) & 0xFF;
+    return static_cast<std::uint8_t>(alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha);
+}
+
+cairo_operator_t operatorFor(Blend blend) {
+    switch (blend) {
+        case Blend::Over:
+            return CAIRO_OPERATOR_OVER;
+        case Blend::Atop:
+            return CAIRO_OPERATOR_ATOP;
+        case Blend::Erase:
+            return CAIRO_OPERATOR_DEST_OUT;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(nullptr, &cairo_surface_destroy),
+      cr_(nullptr, &cairo_destroy) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("canvas size must be positive, got " + std::to_string(width) +
                                     "x" + std::to_string(height));
     }
-    pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0.0f);
-    state_.push_back({});
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    cr_.reset(cairo_create(surface_.get()));
+    check();
+    cairo_set_line_join(cr_.get(), CAIRO_LINE_JOIN_ROUND);
+}
+
+void Canvas::check() const {
+    cairo_status_t status = cairo_status(cr_.get());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(std::string("drawing on a ") + std::to_string(width_) + "x" +
+                                 std::to_string(height_) +
+                                 " canvas failed: " + cairo_status_to_string(status));
+    }
 }
 
 void Canvas::save() {
-    state_.push_back(state_.back());
+    cairo_save(cr_.get());
 }
 
 void Canvas::restore() {
-    if (state_.size() == 1) {
-        throw std::logic_error("Canvas::restore without a matching save");
-    }
-    state_.pop_back();
-    clips_.resize(static_cast<std::size_t>(state_.back().clipIndex + 1));
+    cairo_restore(cr_.get());
+    check();
 }
 
 void Canvas::translate(float x, float y) {
-    state_.back().transform = state_.back().transform * Affine::translation(x, y);
+    cairo_translate(cr_.get(), x, y);
 }
 
 void Canvas::rotate(float radians) {
-    state_.back().transform = state_.back().transform * Affine::rotation(radians);
+    cairo_rotate(cr_.get(), radians);
 }
 
 void Canvas::scale(float sx, float sy) {
-    state_.back().transform = state_.back().transform * Affine::scaling(sx, sy);
+    cairo_scale(cr_.get(), sx, sy);
+    check();
 }
 
 void Canvas::clip(const Path& path) {
-    CoverageMask mask =
-        rasterize(path.flatten(transform(), tolerance()), FillRule::NonZero, width_, height_);
-    State& state = state_.back();
-    if (state.clipIndex >= 0) {
-        const CoverageMask& outer = clips_[state.clipIndex];
-        for (int y = mask.y0; y < mask.y0 + mask.height; ++y) {
-            for (int x = mask.x0; x < mask.x0 + mask.width; ++x) {
-                mask.values[static_cast<std::size_t>(y - mask.y0) * mask.width + (x - mask.x0)] *=
-                    outer.covers(x, y);
-            }
-        }
-    }
-    clips_.push_back(std::move(mask));
-    state.clipIndex = static_cast<int>(clips_.size()) - 1;
+    cairo_t* cr = cr_.get();
+    cairo_new_path(cr);
+    path.trace(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+    check();
+}
+
+void Canvas::paintWith(const Paint& paint, Blend blend, const std::function<void()>& draw) {
+    cairo_t* cr = cr_.get();
+    cairo_new_path(cr);
+    paint.setSource(cr);
+    cairo_set_operator(cr, operatorFor(blend));
+    draw();
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    check();
 }
 
 void Canvas::fill(const Path& path, const Paint& paint, Blend blend, FillRule rule) {
-    paintMask(rasterize(path.flatten(transform(), tolerance()), rule, width_, height_), paint,
-              blend);
+    paintWith(paint, blend, [&] {
+        cairo_t* cr = cr_.get();
+        path.trace(cr);
+        cairo_set_fill_rule(
+            cr, rule == FillRule::NonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+    });
 }
 
 void Canvas::stroke(const Path& path, float width, const Paint& paint, LineCap cap, Blend blend) {
-    float halfWidth = width * 0.5f * transform().scaleFactor();
-    auto outline =
-        strokeOutline(path.flatten(transform(), tolerance()), halfWidth, cap, tolerance());
-    paintMask(rasterize(outline, FillRule::NonZero, width_, height_), paint, blend);
+    paintWith(paint, blend, [&] {
+        cairo_t* cr = cr_.get();
+        path.trace(cr);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, cap == LineCap::Round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        cairo_stroke(cr);
+    });
 }
 
 void Canvas::fillOutlined(const Path& path, const Paint& paint, Color outline, float outlineWidth) {
@@ -80,11 +134,35 @@ void Canvas::fillInside(const Path& within, const Path& shape, const Paint& pain
     restore();
 }
 
+std::uint32_t* Canvas::row(int y) const {
+    unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    return reinterpret_cast<std::uint32_t*>(
+        data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get()));
+}
+
+std::vector<std::uint8_t> Canvas::rgbaBytes() const {
+    cairo_surface_flush(surface_.get());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width_) * height_ * 4);
+    std::uint8_t* out = bytes.data();
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* pixels = row(y);
+        for (int x = 0; x < width_; ++x, out += 4) {
+            out[0] = unpremultiplied(pixels[x], 16);
+            out[1] = unpremultiplied(pixels[x], 8);
+            out[2] = unpremultiplied(pixels[x], 0);
+            out[3] = alphaOf(pixels[x]);
+        }
+    }
+    return bytes;
+}
+
 Canvas::Bounds Canvas::contentBounds() const {
+    cairo_surface_flush(surface_.get());
     Bounds b{width_, height_, 0, 0};
     for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* pixels = row(y);
         for (int x = 0; x < width_; ++x) {
-            if (pixel(x, y)[3] > 0.5f / 255.0f) {
+            if (alphaOf(pixels[x]) != 0) {
                 b.x0 = std::min(b.x0, x);
                 b.y0 = std::min(b.y0, y);
                 b.x1 = std::max(b.x1, x + 1);
@@ -97,88 +175,26 @@ Canvas::Bounds Canvas::contentBounds() const {
 
 Canvas Canvas::cropped(const Bounds& area) const {
     Canvas out(area.x1 - area.x0, area.y1 - area.y0);
-    for (int y = std::max(0, area.y0); y < std::min(height_, area.y1); ++y) {
-        for (int x = std::max(0, area.x0); x < std::min(width_, area.x1); ++x) {
-            const float* src = pixel(x, y);
-            float* dst =
-                &out.pixels_[(static_cast<std::size_t>(y - area.y0) * out.width_ + (x - area.x0)) *
-                             4];
-            std::copy(src, src + 4, dst);
-        }
-    }
+    cairo_t* cr = out.cr_.get();
+    cairo_set_source_surface(cr, surface_.get(), -area.x0, -area.y0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    out.check();
     return out;
 }
 
-void Canvas::clear(Color color) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = color.r * color.a;
-        pixels_[i + 1] = color.g * color.a;
-        pixels_[i + 2] = color.b * color.a;
-        pixels_[i + 3] = color.a;
-    }
-}
-
-void Canvas::setPixel(int x, int y, Color color) {
-    float* px = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    px[0] = color.r * color.a;
-    px[1] = color.g * color.a;
-    px[2] = color.b * color.a;
-    px[3] = color.a;
-}
-
-void Canvas::composite(const Canvas& layer, float opacity) {
-    if (layer.width_ != width_ || layer.height_ != height_) {
-        throw std::invalid_argument("composite needs canvases of the same size");
-    }
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        float srcAlpha = layer.pixels_[i + 3] * opacity;
-        for (int c = 0; c < 4; ++c) {
-            pixels_[i + c] = layer.pixels_[i + c] * opacity + pixels_[i + c] * (1.0f - srcAlpha);
+void Canvas::fillPixels(const std::function<Color(int x, int y)>& colorAt) {
+    cairo_surface_flush(surface_.get());
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* pixels = row(y);
+        for (int x = 0; x < width_; ++x) {
+            Color c = colorAt(x, y);
+            pixels[x] = toByte(c.a) << 24 | toByte(c.r * c.a) << 16 | toByte(c.g * c.a) << 8 |
+                        toByte(c.b * c.a);
         }
     }
-}
-
-void Canvas::paintMask(const CoverageMask& mask, const Paint& paint, Blend blend) {
-    const CoverageMask* clipMask =
-        state_.back().clipIndex >= 0 ? &clips_[state_.back().clipIndex] : nullptr;
-    const bool solid = paint.isSolid();
-    const Affine toLocal = transform().inverse();
-    const Vec2 localStep{toLocal.a, toLocal.b};  // one pixel to the right, in paint space
-    for (int y = mask.y0; y < mask.y0 + mask.height; ++y) {
-        const float* coverageRow = &mask.values[static_cast<std::size_t>(y - mask.y0) * mask.width];
-        float* dst = &pixels_[(static_cast<std::size_t>(y) * width_ + mask.x0) * 4];
-        Vec2 local =
-            toLocal.apply({static_cast<float>(mask.x0) + 0.5f, static_cast<float>(y) + 0.5f});
-        for (int x = mask.x0; x < mask.x0 + mask.width; ++x, dst += 4, local += localStep) {
-            float coverage = coverageRow[x - mask.x0];
-            if (clipMask != nullptr) {
-                coverage *= clipMask->covers(x, y);
-            }
-            if (coverage <= 0.0f) {
-                continue;
-            }
-            Color color = solid ? paint.solidColor() : paint.colorAt(local);
-            float alpha = color.a * coverage;
-            switch (blend) {
-                case Blend::Over:
-                    dst[0] = color.r * alpha + dst[0] * (1.0f - alpha);
-                    dst[1] = color.g * alpha + dst[1] * (1.0f - alpha);
-                    dst[2] = color.b * alpha + dst[2] * (1.0f - alpha);
-                    dst[3] = alpha + dst[3] * (1.0f - alpha);
-                    break;
-                case Blend::Atop:
-                    dst[0] = color.r * alpha * dst[3] + dst[0] * (1.0f - alpha);
-                    dst[1] = color.g * alpha * dst[3] + dst[1] * (1.0f - alpha);
-                    dst[2] = color.b * alpha * dst[3] + dst[2] * (1.0f - alpha);
-                    break;
-                case Blend::Erase:
-                    for (int c = 0; c < 4; ++c) {
-                        dst[c] *= 1.0f - alpha;
-                    }
-                    break;
-            }
-        }
-    }
+    cairo_surface_mark_dirty(surface_.get());
 }
 
 }  // namespace assetgen

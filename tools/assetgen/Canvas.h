@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "tools/assetgen/Color.h"
 #include "tools/assetgen/Geometry.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Path.h"
-#include "tools/assetgen/Rasterizer.h"
-#include "tools/assetgen/Stroker.h"
 
 namespace assetgen {
 
@@ -17,18 +20,21 @@ enum class Blend {
     Erase,  // cut away what is drawn
 };
 
-// An RGBA picture (premultiplied floats) with a current transform and clip, onto which shapes
-// are filled and stroked with anti-aliasing.
+enum class FillRule { NonZero, EvenOdd };
+
+enum class LineCap { Round, Butt };
+
+// An RGBA picture with a current transform and clip, onto which shapes are filled and stroked
+// with anti-aliasing. Drawing failures (a transform that cannot be inverted, say) throw
+// std::runtime_error.
 class Canvas {
   public:
     Canvas(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Premultiplied RGBA of pixel (x, y).
-    const float* pixel(int x, int y) const {
-        return &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    }
+    // The picture as straight (not premultiplied) RGBA bytes, row after row from the top.
+    std::vector<std::uint8_t> rgbaBytes() const;
 
     void save();
     void restore();
@@ -36,7 +42,6 @@ class Canvas {
     void rotate(float radians);
     void scale(float sx, float sy);
     void scale(float s) { scale(s, s); }
-    const Affine& transform() const { return state_.back().transform; }
 
     // Later drawing is limited to the inside of the path (and of any earlier clip) until the
     // matching restore().
@@ -44,6 +49,7 @@ class Canvas {
 
     void fill(const Path& path, const Paint& paint, Blend blend = Blend::Over,
               FillRule rule = FillRule::NonZero);
+    // A pen of `width` (in the current units) drawn along the path, with round joins.
     void stroke(const Path& path, float width, const Paint& paint, LineCap cap = LineCap::Round,
                 Blend blend = Blend::Over);
     // The flat style's basic move: a filled shape with a line of `outlineWidth` around its
@@ -61,26 +67,20 @@ class Canvas {
     // A copy of the given rectangle, which may reach outside the canvas (filled transparent).
     Canvas cropped(const Bounds& area) const;
 
-    // Paints every pixel, ignoring transform and clip.
-    void clear(Color color);
-    // Replaces one pixel, ignoring transform and clip: for textures computed pixel by pixel.
-    void setPixel(int x, int y, Color color);
-    // Draws another canvas of the same size on top of this one.
-    void composite(const Canvas& layer, float opacity = 1.0f);
+    // Sets every pixel to `colorAt(x, y)`, ignoring transform and clip: for textures computed
+    // pixel by pixel.
+    void fillPixels(const std::function<Color(int x, int y)>& colorAt);
 
   private:
-    struct State {
-        Affine transform;
-        int clipIndex = -1;  // into clips_, -1 for no clip
-    };
-    void paintMask(const CoverageMask& mask, const Paint& paint, Blend blend);
-    float tolerance() const { return 0.12f; }
+    void paintWith(const Paint& paint, Blend blend, const std::function<void()>& draw);
+    void check() const;
+    // Cairo's pixels, one native-endian ARGB word each with the colour premultiplied by alpha.
+    std::uint32_t* row(int y) const;
 
     int width_;
     int height_;
-    std::vector<float> pixels_;
-    std::vector<State> state_;
-    std::vector<CoverageMask> clips_;  // nested clips, each already cut by the one before
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr_;
 };
 
 }  // namespace assetgen

@@ -1,6 +1,5 @@
 #include "tools/assetgen/Paint.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace assetgen {
@@ -22,7 +21,6 @@ Paint Paint::linear(Vec2 from, Vec2 to, std::vector<ColorStop> stops) {
     p.from_ = from;
     p.to_ = to;
     p.stops_ = std::move(stops);
-    p.buildTable();
     return p;
 }
 
@@ -37,61 +35,40 @@ Paint Paint::radial(Vec2 centre, float radius, std::vector<ColorStop> stops) {
     p.from_ = centre;
     p.radius_ = radius;
     p.stops_ = std::move(stops);
-    p.buildTable();
     return p;
 }
 
-constexpr int kTableSize = 1024;
-
-void Paint::buildTable() {
-    table_.resize(kTableSize);
-    for (int i = 0; i < kTableSize; ++i) {
-        table_[i] = stopColorAt(static_cast<float>(i) / (kTableSize - 1));
+void Paint::setSource(cairo_t* cr) const {
+    if (kind_ == Kind::Solid) {
+        cairo_set_source_rgba(cr, color_.r, color_.g, color_.b, color_.a);
+        return;
     }
-}
-
-Color Paint::colorAt(Vec2 point) const {
-    float t = 0.0f;
-    switch (kind_) {
-        case Kind::Solid:
-            return color_;
-        case Kind::Linear: {
-            Vec2 axis = to_ - from_;
-            float len2 = dot(axis, axis);
-            t = len2 > 0.0f ? dot(point - from_, axis) / len2 : 0.0f;
-            break;
+    cairo_pattern_t* pattern =
+        kind_ == Kind::Linear
+            ? cairo_pattern_create_linear(from_.x, from_.y, to_.x, to_.y)
+            : cairo_pattern_create_radial(from_.x, from_.y, 0.0, from_.x, from_.y, radius_);
+    auto add = [pattern](float offset, Color color) {
+        cairo_pattern_add_color_stop_rgba(pattern, offset, color.r, color.g, color.b, color.a);
+    };
+    // Cairo mixes neighbouring stops in straight colour, so a fade into a transparent stop would
+    // drift towards that stop's unseen colour: there it takes the colour of the stop it fades
+    // from, on each side.
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        const ColorStop& stop = stops_[i];
+        if (stop.color.a > 0.0f || stops_.size() == 1) {
+            add(stop.offset, stop.color);
+            continue;
         }
-        case Kind::Radial:
-            t = length(point - from_) / radius_;
-            break;
-    }
-    t = std::clamp(t, 0.0f, 1.0f);
-    return table_[static_cast<int>(t * (kTableSize - 1) + 0.5f)];
-}
-
-Color Paint::stopColorAt(float t) const {
-    if (t <= stops_.front().offset) {
-        return stops_.front().color;
-    }
-    for (std::size_t i = 1; i < stops_.size(); ++i) {
-        const ColorStop& lo = stops_[i - 1];
-        const ColorStop& hi = stops_[i];
-        if (t <= hi.offset) {
-            float span = hi.offset - lo.offset;
-            float u = span > 0.0f ? (t - lo.offset) / span : 1.0f;
-            // Interpolate premultiplied so that fading to a transparent stop keeps its hue.
-            float a = lo.color.a + (hi.color.a - lo.color.a) * u;
-            if (a <= 0.0f) {
-                return {hi.color.r, hi.color.g, hi.color.b, 0.0f};
-            }
-            auto channel = [&](float x, float y) {
-                return (x * lo.color.a + (y * hi.color.a - x * lo.color.a) * u) / a;
-            };
-            return {channel(lo.color.r, hi.color.r), channel(lo.color.g, hi.color.g),
-                    channel(lo.color.b, hi.color.b), a};
+        if (i > 0) {
+            add(stop.offset, stops_[i - 1].color.withAlpha(0.0f));
+        }
+        if (i + 1 < stops_.size()) {
+            add(stop.offset, stops_[i + 1].color.withAlpha(0.0f));
         }
     }
-    return stops_.back().color;
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
 }
 
 }  // namespace assetgen

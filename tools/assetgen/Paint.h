@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <vector>
 
 #include "tools/assetgen/Color.h"
@@ -13,7 +15,8 @@ struct ColorStop {
 };
 
 // What a filled or stroked shape is painted with: one colour, or a linear or radial gradient whose
-// geometry is given in the same coordinates as the shape.
+// geometry is given in the same coordinates as the shape. Beyond its ends a gradient keeps the
+// colour of its end stops.
 class Paint {
   public:
     Paint(Color color) : color_(color) {}  // implicit: a plain colour is the common case
@@ -21,15 +24,12 @@ class Paint {
     static Paint vertical(float top, float bottom, std::vector<ColorStop> stops);
     static Paint radial(Vec2 centre, float radius, std::vector<ColorStop> stops);
 
-    bool isSolid() const { return kind_ == Kind::Solid; }
-    Color solidColor() const { return color_; }
-    Color colorAt(Vec2 point) const;
+    // Makes this the source of `cr`, its geometry in the current user space.
+    void setSource(cairo_t* cr) const;
 
   private:
     enum class Kind { Solid, Linear, Radial };
     Paint() = default;
-    Color stopColorAt(float t) const;
-    void buildTable();
 
     Kind kind_ = Kind::Solid;
     Color color_;
@@ -37,7 +37,6 @@ class Paint {
     Vec2 to_;
     float radius_ = 1.0f;
     std::vector<ColorStop> stops_;
-    std::vector<Color> table_;  // stopColorAt sampled finely over [0, 1], for speed
 };
 
 }  // namespace assetgen

@@ -11,11 +11,6 @@ Vec2 arcPoint(Vec2 centre, Vec2 radii, float angle) {
     return {centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)};
 }
 
-int segmentsFor(float lengthInPixels, float tolerance) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(lengthInPixels / tolerance) * 0.6f)), 2,
-                      256);
-}
-
 }  // namespace
 
 Path& Path::moveTo(Vec2 p) {
@@ -130,69 +125,58 @@ Path Path::star(Vec2 centre, float outer, float inner, int points, float rotatio
     return polygon(corners);
 }
 
-std::vector<Polyline> Path::flatten(const Affine& transform, float tolerance) const {
-    std::vector<Polyline> out;
-    float scale = transform.scaleFactor();
+void Path::trace(cairo_t* cr) const {
     Vec2 pen;
-    auto emit = [&](Vec2 local) { out.back().points.push_back(transform.apply(local)); };
     for (const Command& cmd : commands_) {
         switch (cmd.op) {
             case Op::Move:
-                out.push_back({});
-                emit(cmd.p0);
+                cairo_move_to(cr, cmd.p0.x, cmd.p0.y);
                 pen = cmd.p0;
                 break;
             case Op::Line:
-                emit(cmd.p0);
+                cairo_line_to(cr, cmd.p0.x, cmd.p0.y);
                 pen = cmd.p0;
                 break;
             case Op::Quad: {
-                float len = (length(cmd.p0 - pen) + length(cmd.p1 - cmd.p0)) * scale;
-                int n = segmentsFor(len, tolerance);
-                for (int i = 1; i <= n; ++i) {
-                    float t = static_cast<float>(i) / static_cast<float>(n);
-                    emit(lerp(lerp(pen, cmd.p0, t), lerp(cmd.p0, cmd.p1, t), t));
-                }
+                // The same curve as a cubic: each control point two thirds of the way from an
+                // end towards the quadratic's one.
+                Vec2 c1 = pen + (cmd.p0 - pen) * (2.0f / 3.0f);
+                Vec2 c2 = cmd.p1 + (cmd.p0 - cmd.p1) * (2.0f / 3.0f);
+                cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, cmd.p1.x, cmd.p1.y);
                 pen = cmd.p1;
                 break;
             }
-            case Op::Cubic: {
-                float len =
-                    (length(cmd.p0 - pen) + length(cmd.p1 - cmd.p0) + length(cmd.p2 - cmd.p1)) *
-                    scale;
-                int n = segmentsFor(len, tolerance);
-                for (int i = 1; i <= n; ++i) {
-                    float t = static_cast<float>(i) / static_cast<float>(n);
-                    Vec2 a = lerp(pen, cmd.p0, t), b = lerp(cmd.p0, cmd.p1, t),
-                         c = lerp(cmd.p1, cmd.p2, t);
-                    emit(lerp(lerp(a, b, t), lerp(b, c, t), t));
-                }
+            case Op::Cubic:
+                cairo_curve_to(cr, cmd.p0.x, cmd.p0.y, cmd.p1.x, cmd.p1.y, cmd.p2.x, cmd.p2.y);
                 pen = cmd.p2;
                 break;
-            }
             case Op::Arc: {
+                Vec2 centre = cmd.p0, radii = cmd.p1;
                 float from = cmd.p2.x, to = cmd.p2.y;
-                float radius = std::max(cmd.p1.x, cmd.p1.y) * scale;
-                // Largest step whose chord stays within tolerance of the arc.
-                float step = radius > tolerance
-                                 ? 2.0f * std::acos(std::max(0.0f, 1.0f - tolerance / radius))
-                                 : kPi * 0.5f;
-                int n =
-                    std::clamp(static_cast<int>(std::ceil(std::fabs(to - from) / step)), 1, 1024);
-                for (int i = 1; i <= n; ++i) {
-                    float angle =
-                        from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
-                    emit(arcPoint(cmd.p0, cmd.p1, angle));
+                pen = arcPoint(centre, radii, to);
+                if (radii.x == 0.0f || radii.y == 0.0f) {
+                    // A flat ellipse is a line, and a unit circle cannot be squashed onto it.
+                    cairo_line_to(cr, pen.x, pen.y);
+                    break;
                 }
-                pen = arcPoint(cmd.p0, cmd.p1, to);
+                // A unit circle in a space stretched to the radii: cairo draws circular arcs.
+                cairo_matrix_t user;
+                cairo_get_matrix(cr, &user);
+                cairo_translate(cr, centre.x, centre.y);
+                cairo_scale(cr, radii.x, radii.y);
+                if (to >= from) {
+                    cairo_arc(cr, 0.0, 0.0, 1.0, from, to);
+                } else {
+                    cairo_arc_negative(cr, 0.0, 0.0, 1.0, from, to);
+                }
+                cairo_set_matrix(cr, &user);
                 break;
             }
             case Op::Close:
-                out.back().closed = true;
+                cairo_close_path(cr);
                 break;
         }
     }
-    return out;
 }
 
 }  // namespace assetgen

@@ -1,18 +1,15 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <vector>
 
 #include "tools/assetgen/Geometry.h"
 
 namespace assetgen {
 
-struct Polyline {
-    std::vector<Vec2> points;
-    bool closed = false;
-};
-
-// A shape outline made of contours of lines, curves and elliptic arcs. Curves stay curves until
-// the shape is drawn, so they are flattened finely enough for whatever scale they are drawn at.
+// A shape outline made of contours of lines, curves and elliptic arcs, kept as drawing commands
+// so that the same shape can be drawn at any place and scale.
 class Path {
   public:
     Path& moveTo(Vec2 p);
@@ -36,10 +33,8 @@ class Path {
     static Path line(Vec2 from, Vec2 to);
     static Path star(Vec2 centre, float outer, float inner, int points, float rotation);
 
-    bool empty() const { return commands_.empty(); }
-    // Contours mapped by `transform` and flattened so that no curve strays more than
-    // `tolerance` (in the mapped units) from its polyline.
-    std::vector<Polyline> flatten(const Affine& transform, float tolerance) const;
+    // Adds the contours to the current path of `cr`, in its current user space.
+    void trace(cairo_t* cr) const;
 
   private:
     enum class Op { Move, Line, Quad, Cubic, Arc, Close };

@@ -7,21 +7,16 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 
 namespace {
 
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-bool isOpaque(const Canvas& canvas) {
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixel(x, y)[3] < 1.0f - 0.5f / 255.0f) {
-                return false;
-            }
+bool isOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) {
+            return false;
         }
     }
     return true;
@@ -31,7 +26,8 @@ bool isOpaque(const Canvas& canvas) {
 
 void savePng(const Canvas& canvas, const std::filesystem::path& file) {
     // Pictures without transparency are stored without an alpha channel: a quarter less to pack.
-    const bool opaque = isOpaque(canvas);
+    const std::vector<std::uint8_t> rgba = canvas.rgbaBytes();
+    const bool opaque = isOpaque(rgba);
     const int bytesPerPixel = opaque ? 3 : 4;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), bytesPerPixel * 8,
@@ -44,19 +40,8 @@ void savePng(const Canvas& canvas, const std::filesystem::path& file) {
     for (int y = 0; y < canvas.height(); ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < canvas.width(); ++x) {
-            const float* px = canvas.pixel(x, y);
-            float alpha = px[3];
-            float unpremultiply = alpha > 0.0f ? 1.0f / alpha : 0.0f;
-            std::uint8_t* out = row + x * bytesPerPixel;
-            out[0] = toByte(px[0] * unpremultiply);
-            out[1] = toByte(px[1] * unpremultiply);
-            out[2] = toByte(px[2] * unpremultiply);
-            if (!opaque) {
-                out[3] = toByte(alpha);
-                if (out[3] == 0) {
-                    out[0] = out[1] = out[2] = 0;  // fully clear pixels all alike pack better
-                }
-            }
+            const std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * canvas.width() + x) * 4];
+            std::copy_n(px, bytesPerPixel, row + x * bytesPerPixel);
         }
     }
     if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {

@@ -108,6 +108,8 @@ Track countdownBeep() {
 
 }  // namespace
 
+// The peaks set how loud each effect plays against the others and the music: a long sustained
+// tone (the start's beep) needs a far lower peak than a short decaying one to sound as loud.
 void generateSoundEffects(AssetWriter& writer) {
     struct Effect {
         const char* file;
@@ -117,11 +119,11 @@ void generateSoundEffects(AssetWriter& writer) {
     // Short sounds stay WAV: they start at once and loop without a codec's seam; the long ones
     // are a tenth of the size as Ogg Vorbis.
     for (const Effect& e :
-         {Effect{"engine_loop.wav", engineLoop, 0.7f}, Effect{"click.wav", click, 0.7f},
-          Effect{"coin.wav", coin, 0.75f}, Effect{"fuel.wav", fuel, 0.75f},
-          Effect{"explosion.ogg", explosion, 0.9f},
-          Effect{"countdown_tick.wav", countdownTick, 0.6f},
-          Effect{"countdown_beep.wav", countdownBeep, 0.6f}}) {
+         {Effect{"engine_loop.wav", engineLoop, 0.7f}, Effect{"click.wav", click, 0.6f},
+          Effect{"coin.wav", coin, 0.47f}, Effect{"fuel.wav", fuel, 0.47f},
+          Effect{"explosion.ogg", explosion, 0.6f},
+          Effect{"countdown_tick.wav", countdownTick, 0.45f},
+          Effect{"countdown_beep.wav", countdownBeep, 0.17f}}) {
         Track track = e.make();
         writer.sound(std::string("sounds/") + e.file, track.normalized(e.peak), track.loops());
     }

@@ -20,15 +20,12 @@ constexpr float kTileF = static_cast<float>(kTile);
 // Base colour shaded by tiling noise: big soft blotches with a little grain.
 Canvas mottled(Color base, float blotches, float grain, std::uint32_t seed) {
     Canvas c(kTile, kTile);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            float u = static_cast<float>(x) / kTileF * 4.0f,
-                  v = static_cast<float>(y) / kTileF * 4.0f;
-            float n = fractalNoise2(u, v, 4, 4, 3, seed) * blotches +
-                      periodicNoise2(u * 16.0f, v * 16.0f, 64, 64, seed + 1) * grain;
-            c.setPixel(x, y, base.shade(n));
-        }
-    }
+    c.fillPixels([&](int x, int y) {
+        float u = static_cast<float>(x) / kTileF * 4.0f, v = static_cast<float>(y) / kTileF * 4.0f;
+        float n = fractalNoise2(u, v, 4, 4, 3, seed) * blotches +
+                  periodicNoise2(u * 16.0f, v * 16.0f, 64, 64, seed + 1) * grain;
+        return base.shade(n);
+    });
     return c;
 }
 
@@ -77,14 +74,11 @@ Canvas sand() {
 
 Canvas snow() {
     Canvas c(kTile, kTile);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            float u = static_cast<float>(x) / kTileF * 4.0f,
-                  v = static_cast<float>(y) / kTileF * 4.0f;
-            float n = fractalNoise2(u, v, 4, 4, 3, 32);
-            c.setPixel(x, y, mix(palette::snow, palette::ice, 0.25f + 0.25f * n));
-        }
-    }
+    c.fillPixels([](int x, int y) {
+        float u = static_cast<float>(x) / kTileF * 4.0f, v = static_cast<float>(y) / kTileF * 4.0f;
+        float n = fractalNoise2(u, v, 4, 4, 3, 32);
+        return mix(palette::snow, palette::ice, 0.25f + 0.25f * n);
+    });
     scatterWrapped(40, 33, [&](Vec2 p, Rng& r) {
         c.fill(Path::circle(p, r.range(1.0f, 2.2f)), palette::white);
     });

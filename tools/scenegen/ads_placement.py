@@ -4,7 +4,7 @@
 Every scene carries the ad manager (the mediator with its handlers, the reward router and the
 ads service's start-up; the first copy lives for the whole run, later ones remove themselves)
 and AdsIds (the second network's start-up and the remote ads switch). Panels get their
-placements: an interstitial when a run ends, the rectangle banner beside the pause, fail and
+placements: an interstitial when a run ends, paced, the rectangle banner beside the pause, fail and
 exit windows, rewarded videos behind the reward store's packs, and a close button on the main
 menu's cross-promotion picture.
 
@@ -45,8 +45,10 @@ def ads_manager():
 
 
 def _every_scene(objects):
-    objects.append({"name": "AdsManager", "prefab": PREFAB})
-    objects.append({"name": "AdsIds", "components": [{"type": "AdsIds"}]})
+    # First in the scene: the mediator is there before any component of the scene wakes and
+    # asks it for a banner.
+    objects[:0] = [{"name": "AdsManager", "prefab": PREFAB},
+                   {"name": "AdsIds", "components": [{"type": "AdsIds"}]}]
 
 
 def _find(objects, path):
@@ -69,8 +71,11 @@ def _close_button(ad_path):
          "size": [40, 40], "offset": [-6, -6]},
         {"type": "Image", "color": "#263238d0"},
         {"type": "adsoff", "ads": ad_path},
+        {"type": "ButtonClick"},
         {"type": "Button", "onClick": [{"object": close, "component": "adsoff",
-                                        "operation": "adsfalse"}]},
+                                        "operation": "adsfalse"},
+                                       {"object": close, "component": "ButtonClick",
+                                        "operation": "Play"}]},
     ], "children": [{"name": "Label", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
          "size": [0, 0], "offset": [0, 0]},
@@ -95,10 +100,22 @@ def place_in_menu(objects):
     _find(objects, promo).setdefault("children", []).append(_close_button(promo))
 
 
+# An interstitial comes with an outcome once the player has completed a first level, never at
+# the review question, and at most once every three outcomes and two minutes of driving: about
+# one every three or four levels for a player who finishes them, spaced enough that a failing
+# one is not kept from retrying.
+OUTCOMES_PER_AD = 3
+MINUTES_PER_AD = 2
+
+
 def place_in_level(objects):
     _every_scene(objects)
-    for panel in ("Canvas/FailPanel", "Canvas/CompletePanel"):
-        _add(objects, panel, {"type": "Adscaller_Varnik"})
+    objects.append({"name": "InterstitialPacing", "components": [
+        {"type": "InterstitialPacing", "completePanel": "Canvas/CompletePanel",
+         "failPanel": "Canvas/FailPanel", "reviewPanel": "Canvas/RatePanel",
+         "interstitial": "InterstitialPacing/Interstitial", "outcomesPerAd": OUTCOMES_PER_AD,
+         "minutesPerAd": MINUTES_PER_AD}], "children": [
+        {"name": "Interstitial", "active": False, "components": [{"type": "Adscaller_Varnik"}]}]})
     for panel in ("Canvas/PausePanel", "Canvas/FailPanel"):
         _add(objects, panel, {"type": "bannerhide"})
 

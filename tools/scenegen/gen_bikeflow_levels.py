@@ -12,9 +12,12 @@ import math
 import random
 
 from bikeflow_common import LEVELS, MENU_SCENE, build_table, level_scene, manifest, r, write
-from bikeflow_terrain import catmull, height_at, simplify
+from track import height_at, simplify
+import ui
 from ui import bind, image, obj, rt, stretch, text
 
+STEP = 0.25  # metres between samples of a course's curve
+GROUND_TOLERANCE = 0.02  # how far the simplified ground may stray from the curve
 START_X = 6.0         # where the bicycle stands
 FINISH_RUN_OUT = 30.0  # flat ground past the finish flag
 BIKE_DROP = 0.48      # the bottom bracket above the ground: the wheels settle onto it
@@ -37,6 +40,22 @@ LOOKS = [  # background, terrain top, bottom and edge colours
 
 
 # ----------------------------------------------------------------------------- courses
+def catmull(points, step=STEP):
+    """Samples a Catmull-Rom curve through (x, y) control points about every `step` in x."""
+    out = []
+    pts = [points[0]] + points + [points[-1]]
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        n = max(1, int(round((p2[0] - p1[0]) / step)))
+        for k in range(n):
+            t = k / n
+            out.append(tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
+                                    (-a + 3 * b - 3 * c + d) * t * t * t)
+                             for a, b, c, d in zip(p0, p1, p2, p3)))
+    out.append(points[-1])
+    return out
+
+
 class Course:
     """A course laid from left to right: control points of the ground line, and the places of the
     set pieces on it."""
@@ -129,7 +148,7 @@ def lay_course(n):
 
 
 def ground(c, look):
-    surface = simplify(catmull(c.points))
+    surface = simplify(catmull(c.points), GROUND_TOLERANCE)
     line = [[r(x), r(y)] for x, y in surface]
     _, top, bottom, edge = look
     return surface, obj("Ground", [
@@ -192,7 +211,8 @@ def camera(c, surface, look):
              "minXAndY": [r(START_X + 3.0), r(min(ys) + 2.5)],
              "maxXAndY": [r(c.finish_x + FINISH_RUN_OUT - 12.0), r(max(ys) + 8.0)]},
         ], [obj("Backdrop", [{"type": "SpriteRenderer", "sprite": f"sprites/backgrounds/{look[0]}.png",
-                              "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.65, 1.65])],
+                              "sortingLayer": "Background", "orderInLayer": -100},
+                             {"type": "CoverView"}], scale=[1.65, 1.65])],
             position=[r(start[0] + 3.0), r(start[1])]),
         obj("CameraHolder", [{"type": "FollowCamera", "damping": 5.0, "offset": [3.5, 0.5]}],
             tag="cameholder", position=[r(start[0] + 3.0), r(start[1])]),
@@ -200,12 +220,18 @@ def camera(c, surface, look):
 
 
 # ----------------------------------------------------------------------------- the screen
+# The ride's screens share the main game's look (tools/scenegen/ui.py): plates with outlined text
+# over the picture, and the pause and game-over windows of the level's panels.
 GM = "GameMenu"
 def gm(op):
     return bind(GM, "SceneConrtoller", op)
 
-PANEL = "sprites/ui/panels/panel.png"
+CLICK = bind(GM, "AudioSource", "Play")
 BUTTONS = "sprites/ui/buttons/"
+CAPTION = "#cfd8dc"
+SCREEN_WINDOW = (ui.DIALOG_WIDTH, 460)
+ROW_Y = -150
+ROW_BUTTON = (170, 80)
 
 
 def control(name, icon, action, anchor, offset):
@@ -213,24 +239,32 @@ def control(name, icon, action, anchor, offset):
                       {"type": "ControlButtonScript", "action": action}])
 
 
-def round_button(name, icon, op, offset, active=False, caption=None):
-    kids = [obj("Caption", [rt((160, 40), (0, -70), anchor=(0.5, 0.5)), text(caption, 24)])] if caption else None
-    return obj(name, [rt((110, 110), offset), image("#ffffff", BUTTONS + icon), {"type": "Button", "onClick": [gm(op)]}],
-               kids, active=active)
+def row_button(name, caption, binding, sprite, clicks=False):
+    b = ui.text_button(name, caption, (0, ROW_Y), binding, size=ROW_BUTTON, sprite=sprite, active=False)
+    if clicks:
+        b["components"][-1]["onClick"].append(CLICK)
+    return b
 
 
 def line(name, caption, value, y):
     """A line of the game-over screen: its label, which the screen shows, carrying its value."""
-    return obj(name, [rt((470, 50), (0, y)), text(caption, 32, "#ffe9b0", "MiddleLeft")],
-               [obj("Value", [rt((250, 50), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
-                              text(value, 34, "#ffffff", "MiddleRight")])], active=False)
+    return obj(name, [rt((480, 48), (0, y)), text(caption, ui.BODY, CAPTION, "MiddleLeft", bold=False)],
+               [obj("Value", [rt((250, 48), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
+                              text(value, ui.BODY, "#ffffff", "MiddleRight")])], active=False)
+
+
+def screen(name, main, cancel, children):
+    """A window over the dimmed ride; the screen object is what the race shows and hides."""
+    return obj(name, [stretch(), image("#000000a0"),
+                      ui.focus([f"Canvas/{m}" for m in main], f"Canvas/{cancel}")],
+               [ui.window([], size=SCREEN_WINDOW)] + children, active=False)
 
 
 def canvas(n):
-    title = obj("LevelName", [rt((260, 64), (20, -16), anchor=(0, 1), pivot=(0, 1)), image("#00000080")], [
-        obj("Text", [stretch(), text(f"Level {n}", 34)])])
-    clock = obj("Clock", [rt((240, 64), (0, -16), anchor=(0.5, 1), pivot=(0.5, 1)), image("#00000080")], [
-        obj("Text", [stretch(), text("00:00:00", 40)])])
+    plate = lambda name, caption, size, offset, anchor: ui.backing(name, size, offset, [
+        obj("Text", [stretch(), text(caption, 36, outline=2)])], anchor=anchor, pivot=anchor)
+    title = plate("LevelName", f"Level {n}", (260, 64), (20, -16), (0, 1))
+    clock = plate("Clock", "0:00.00", (240, 64), (0, -16), (0.5, 1))
     pause = obj("Pause", [rt((90, 90), (-20, -16), anchor=(1, 1), pivot=(1, 1)), image("#ffffff", BUTTONS + "pause.png"),
                           {"type": "Toggle", "isOn": False, "checkmark": "Canvas/Pause/Resume",
                            "onValueChanged": [gm("pauseResumeGame")]}], [
@@ -241,24 +275,32 @@ def canvas(n):
         control("LeanForward", "lean_forward.png", "LeanForward", (1, 0), (-200, 30)),
         control("Accelerate", "gas.png", "Accelerate", (1, 0), (-30, 30)),
     ])
-    window = lambda name, size: obj(name, [stretch(), image("#000000a0")], [
-        obj("Window", [rt(size, (0, 240 - size[1] / 2)), image("#263238f0", PANEL)])], active=False)
+    resume = ui.text_button("Resume", "Resume", (0, ROW_Y), bind("Canvas/Pause", "Toggle", "Flip"),
+                            size=ROW_BUTTON, sprite=ui.GREEN)
+    caption = lambda name, words: obj(name, [rt((560, 70), (0, 162)), text(words, ui.HEADING, outline=ui.OUTLINE)],
+                                      active=False)
     screens = [
-        window("PauseBackground", (560, 440)),
-        window("MenuBackground", (620, 480)),
-        obj("PauseText", [rt((500, 80), (0, 130)), text("Paused", 56)], active=False),
-        obj("GameOverText", [rt((560, 80), (0, 180)), text("Ride Over", 56)], active=False),
-        line("FinalScore", "Score", "-", 95),
-        line("FinalTime", "Time", "", 40),
-        line("BestScore", "Best", "", -15),
-        round_button("MainMenu", "home.png", "goToMainMenu", (-140, -130), caption="Menu"),
-        round_button("Replay", "restart.png", "repeat", (0, -130), caption="Again"),
-        round_button("Next", "next.png", "nextLevel", (140, -130), caption="Next"),
+        screen("PauseBackground", ["PauseBackground/Resume"], "PauseBackground/Resume", [
+            ui.text_box("Level", f"Level {n}", 32, (0, 96), box=(560, 50), color=ui.GOLD, outline=2),
+            ui.text_box("Hint", "The clock waits while you pause", ui.SMALL, (0, 40), box=(560, 40),
+                        color=CAPTION),
+            resume]),
+        screen("MenuBackground", ["Next", "Replay"], "MainMenu", []),
+        caption("PauseText", "Paused"),
+        caption("GameOverText", "Finished!"),
+        line("FinalScore", "Score", "-", 90),
+        line("FinalTime", "Time", "", 42),
+        line("BestScore", "Best", "", -6),
+        row_button("MainMenu", "Menu", gm("goToMainMenu"), ui.BLUE, clicks=True),
+        row_button("Replay", "Again", gm("repeat"), ui.ORANGE),
+        row_button("Next", "Next", gm("nextLevel"), ui.GREEN, clicks=True),
         # The video button of the game-over screen offers nothing, so it is never shown.
         obj("Youtube", [rt((90, 90), (250, -130)), image("#ffffff", BUTTONS + "video.png"), {"type": "Button"}],
             active=False),
     ]
-    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    row = {"type": "RowLayout", "spacing": 20, "items": [
+        "Canvas/MainMenu", "Canvas/Replay", "Canvas/PauseBackground/Resume", "Canvas/Next"]}
+    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}, row],
                # The pause switch stays on top, so that it answers over the pause screen.
                [controls, title, clock] + screens + [pause])
 
@@ -283,7 +325,8 @@ def level(n, last_level_index):
     look = LOOKS[(n - 1) % len(LOOKS)]
     surface, ground_object = ground(c, look)
     bike_at = [START_X, r(height_at(surface, START_X) + BIKE_DROP + 0.45)]
-    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.ogg", "loop": True, "volume": 0.35}])
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_level.ogg", "loop": True, "volume": 0.35,
+                           "group": "Music"}])
     objects = [game_menu(last_level_index), music, *camera(c, surface, look), ground_object, *props(c, surface),
                {"name": "Bike", "prefab": "prefabs/bikeflow/bike1.json", "position": bike_at,
                 "override": {"BikeController": TUNING}}, canvas(n)]

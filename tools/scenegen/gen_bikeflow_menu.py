@@ -5,16 +5,16 @@
 The main panel (play, bicycles, sound switch), the bicycle panel with its three cards and the
 total points, the chapter panel, and one panel per chapter with its strip of level buttons."""
 from bikeflow_common import BIKES, CHAPTER_LEVELS, MENU_SCENE, UNLOCK_POINTS, manifest, write
-from ui import bind, button, image, obj, rt, stretch, text, text_button
+from ui import (ARROW_LEFT, ARROW_RIGHT, BACK, BLUE, GREEN, ORANGE, OUTLINE, backing, bind, button,
+                focus, icon_button, image, obj, rt, stretch, text, text_box, text_button, title)
 
+# The bike flow's screens share the main game's look (tools/scenegen/ui.py): a backdrop, the
+# heading at the top centre, the back button in the top left corner, glossy buttons.
 MM = "MainMenu"
 def mm(op, arg=None):
     return bind(MM, "MainMenuScript", op, arg)
 
 CLICK = bind(MM, "AudioSource", "Play")
-GREEN = "sprites/ui/panels/button_green.png"
-BLUE = "sprites/ui/panels/button_blue.png"
-ORANGE = "sprites/ui/panels/button_orange.png"
 PANEL = "sprites/ui/panels/panel.png"
 ICONS = "sprites/ui/icons/"
 BUTTONS = "sprites/ui/buttons/"
@@ -24,17 +24,13 @@ BACKGROUND = "sprites/backgrounds/bg0_meadow.png"
 
 def backdrop():
     """The picture behind every panel, which covers the one below it."""
-    return image("#ffffff", BACKGROUND, raycast=False)
-
-
-def shade():
-    return obj("Shade", [stretch(), image("#00000040", raycast=False)])
+    return image("#ffffff", BACKGROUND, raycast=False, cover=True)
 
 # The strips of level buttons: a button every STEP canvas units. The level menu slides a strip so
-# that the furthest open level stands just left of the middle; the first one stands there before
-# any level is finished.
+# that the furthest open level stands just left of the middle; before any level is finished the
+# first four stand side by side in the middle.
 STEP = 300
-FIRST_AT = -90
+FIRST_AT = -450
 
 
 def strip_x(count, index):
@@ -44,12 +40,16 @@ def strip_x(count, index):
 
 def main_panel():
     return [
-        obj("Title", [rt((900, 140), (0, -40), anchor=(0.5, 1), pivot=(0.5, 1)), text("BIKE TRAIL", 110, "#ffffff")]),
-        obj("Subtitle", [rt((900, 50), (0, -170), anchor=(0.5, 1), pivot=(0.5, 1)),
-                         text("pedal, lean and race the clock", 32, "#fff3c4")]),
-        obj("Hero", [rt((420, 300), (-330, -60)), image("#ffffff", "sprites/bikeflow/bike1_preview.png", raycast=False)]),
-        text_button("Play", "Play", (250, 0), mm("playAction"), size=(340, 110), sprite=GREEN, font=48),
-        text_button("Bikes", "Bicycles", (250, -140), mm("bikeSelectAction"), size=(340, 96), sprite=BLUE, font=38),
+        text_box("Title", "BIKE TRAIL", 110, (0, -36), box=(1000, 140), anchor=(0.5, 1),
+                 pivot=(0.5, 1), outline=6),
+        text_box("Subtitle", "pedal, lean and race the clock", 32, (0, -170), box=(900, 50),
+                 anchor=(0.5, 1), pivot=(0.5, 1), color="#fff3c4", outline=OUTLINE),
+        obj("Hero", [rt((420, 300), (-300, -70)),
+                     image("#ffffff", "sprites/bikeflow/bike1_preview.png", raycast=False)]),
+        text_button("Play", "Play", (250, -20), mm("playAction"), size=(340, 110), sprite=GREEN,
+                    font=48),
+        text_button("Bikes", "Bicycles", (250, -160), mm("bikeSelectAction"), size=(340, 96),
+                    sprite=BLUE, font=38),
         obj("Sound", [rt((96, 96), (24, 24), anchor=(0, 0), pivot=(0, 0)), image("#ffffff", BUTTONS + "sound_off.png"),
                       {"type": "Toggle", "isOn": True, "checkmark": "Canvas/Sound/On",
                        "onValueChanged": [mm("soundOnOffAction")]}],
@@ -60,49 +60,61 @@ def main_panel():
 def over_panels():
     """The back button and the total points, drawn over whichever panel is open."""
     return [
-        obj("Back", [rt((96, 96), (24, -24), anchor=(0, 1), pivot=(0, 1)), image("#ffffff", BUTTONS + "back.png"),
-                     button(mm("goToMainMenu"))], active=False),
-        obj("TotalPoints", [rt((520, 64), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)), image("#00000090")],
-            [obj("Text", [stretch(), text("Total Points: 0", 36, "#ffe9b0")])], active=False),
+        icon_button("Back", BACK, (20, -20), mm("goToMainMenu"), anchor=(0, 1), pivot=(0, 1),
+                    active=False),
+        # Under the heading, which it would crowd in a corner on a 16:9 screen.
+        backing("TotalPoints", (380, 64), (0, -112), [
+            obj("Icon", [rt((44, 44), (14, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+                         image("#ffffff", ICONS + "star.png", raycast=False)]),
+            obj("Text", [rt((310, 64), (64, 0), anchor=(0, 0), pivot=(0, 0)),
+                         text("Total Points: 0", 30, "#ffe9b0", "MiddleLeft")])],
+                anchor=(0.5, 1), pivot=(0.5, 1), active=False),
     ]
 
 
 def bike_card(n, x):
     kids = [
         obj("Preview", [rt((236, 168), (0, 40)), image("#ffffff", f"sprites/bikeflow/bike{n}_preview.png", raycast=False)]),
-        obj("Name", [rt((240, 44), (0, -70)), text(NAMES[n], 28)]),
-        obj("Selected", [rt((230, 44), (0, -118)), image("#58c35a", GREEN, raycast=False)],
-            [obj("Label", [stretch(), text("Selected", 26)])], active=n == 1),
+        obj("Name", [rt((240, 44), (0, -70)), text(NAMES[n], 28, outline=2)]),
+        obj("Selected", [rt((230, 44), (0, -118)), image("#ffffff", GREEN, raycast=False)],
+            [obj("Label", [stretch(), text("Selected", 26, outline=2)])], active=n == 1),
     ]
     if n in UNLOCK_POINTS:
         kids.append(obj("Lock", [stretch(), image("#000000b0", PANEL, raycast=False)], [
             obj("Icon", [rt((96, 96), (0, 40)), image("#ffffff", ICONS + "lock.png", raycast=False)])]))
-        kids.append(obj("Points", [rt((240, 44), (0, -118)), text(f"{UNLOCK_POINTS[n]} points", 28, "#ffd54f")]))
+        kids.append(obj("Points", [rt((240, 44), (0, -118)), text(f"{UNLOCK_POINTS[n]} points", 28, "#ffd54f",
+                                                                   outline=2)]))
     op = bind("Canvas/BikePanel", "BikeSelectMenuScript", f"selectBike{n}")
-    return obj(f"Bike{n}", [rt((250, 300), (x, 0)), image("#37474f", PANEL), button(op, CLICK)], kids)
+    return obj(f"Bike{n}", [rt((250, 300), (x, 0)), image("#263238f0", PANEL), button(op, CLICK)], kids)
 
 
 def bike_panel():
-    cards = obj("Cards", [rt((840, 300), (180, -20))], [bike_card(n, (n - 2) * 280) for n in BIKES])
+    # All three cards are in view at once, so the panel stays where it is for every choice.
+    cards = obj("Cards", [rt((840, 300), (0, -30))], [bike_card(n, (n - 2) * 290) for n in BIKES])
     card = lambda n, part: f"Canvas/BikePanel/Cards/Bike{n}/{part}"
+    notice = text_box("Notice", "", 30, (0, 70), box=(900, 50), anchor=(0.5, 0), pivot=(0.5, 0),
+                      color="#ffd54f", active=False, outline=OUTLINE)
     return obj("BikePanel", [stretch(), backdrop(),
                              {"type": "BikeSelectMenuScript", "scoreKeeper": MM,
                               "bike1Selected": card(1, "Selected"), "bike2Selected": card(2, "Selected"),
                               "bike3Selected": card(3, "Selected"), "bike2lock": card(2, "Lock"),
                               "bike3lock": card(3, "Lock"), "bike2points": card(2, "Points"),
-                              "bike3points": card(3, "Points"), "bikeSelectionPanel": "Canvas/BikePanel/Cards"}],
-               [shade(), obj("Title", [rt((800, 70), (0, 230)), text("Choose your bicycle", 48)]), cards],
-               active=False)
+                              "bike3points": card(3, "Points"), "bikeSelectionPanel": "Canvas/BikePanel/Cards",
+                              "panelXForBike2": 0, "panelXForBike3": 0,
+                              "lockedNotice": "Canvas/BikePanel/Notice"},
+                             focus(["Canvas/BikePanel/Cards/Bike1"], "Canvas/Back")],
+               [title("Choose your bicycle"), cards, notice], active=False)
 
 
 def chapter_panel():
     choice = lambda n, x: text_button(f"Chapter{n}", f"Chapter {n}", (x, 20), mm("chapterSelectAction", n),
                                       size=(380, 150), sprite=ORANGE if n == 1 else BLUE, font=44, children=[
         obj("Levels", [rt((380, 40), (0, -100)),
-                       text(f"levels {CHAPTER_LEVELS[n][0]} to {CHAPTER_LEVELS[n][-1]}", 28, "#ffffff")])])
-    return obj("ChapterPanel", [stretch(), backdrop()], [
-        shade(), obj("Title", [rt((800, 70), (0, 210)), text("Choose a chapter", 48)]), choice(1, -230), choice(2, 230)],
-        active=False)
+                       text(f"levels {CHAPTER_LEVELS[n][0]} to {CHAPTER_LEVELS[n][-1]}", 28, "#ffffff",
+                            outline=2)])])
+    return obj("ChapterPanel", [stretch(), backdrop(),
+                                focus(["Canvas/ChapterPanel/Chapter1"], "Canvas/Back")], [
+        title("Choose a chapter"), choice(1, -230), choice(2, 230)], active=False)
 
 
 def level_panel(chapter):
@@ -111,7 +123,7 @@ def level_panel(chapter):
     path = f"Canvas/Chapter{chapter}"
     buttons = []
     for i, n in enumerate(levels):
-        kids = [obj("Number", [rt((210, 120), (0, 20)), text(str(n), 72)])]
+        kids = [obj("Number", [rt((210, 120), (0, 20)), text(str(n), 72, outline=3)])]
         # The chapter's first button is open from the start in chapter 1; in chapter 2 it opens
         # with the last level of chapter 1.
         if i > 0 or chapter > 1:
@@ -121,24 +133,27 @@ def level_panel(chapter):
                                          button(bind(path, "LevelSelectMenu", "selectLevel", n), CLICK)], kids))
     start = FIRST_AT - strip_x(count, 0)
     last = FIRST_AT - strip_x(count, count - 1)
-    strip = obj("Strip", [rt((STEP * count, 220), (round(start, 3), -10))], buttons)
-    arrow = lambda name, side, icon, op: obj(name, [
-        rt((90, 90), (20 - 40 * side, -10), anchor=(side, 0.5), pivot=(side, 0.5)), image("#ffffff", BUTTONS + icon),
-        button(bind(path, "PanelSlider", op), CLICK)])
-    kids = [shade(), obj("Title", [rt((800, 70), (0, 230)), text(f"Chapter {chapter}", 52)]), strip,
-            arrow("Left", 0, "back.png", "slideLeft"), arrow("Right", 1, "next.png", "slideRight")]
+    strip = obj("Strip", [rt((STEP * count, 220), (round(start, 3), 20))], buttons)
+    # The arrows page the strip from under it, clear of its buttons.
+    arrow = lambda name, x, icon, op: icon_button(name, icon, (x, -200), bind(path, "PanelSlider", op),
+                                                  size=(96, 96))
+    pager = [arrow("Left", -90, ARROW_LEFT, "slideLeft"), arrow("Right", 90, ARROW_RIGHT, "slideRight")]
+    for a in pager:
+        a["components"][-1]["onClick"].append(CLICK)
     return obj(f"Chapter{chapter}", [
         stretch(), backdrop(),
         {"type": "LevelSelectMenu", "locks": [f"{path}/Strip/Level{n}/Lock" for n in levels[(0 if chapter > 1 else 1):]],
          "levelSelectPanel": f"{path}/Strip", "myChapter": chapter},
         {"type": "PanelSlider", "panel": f"{path}/Strip", "step": STEP * 3, "minX": round(last, 3),
          "maxX": round(start, 3)},
-    ], kids, active=False)
+        focus([f"{path}/Strip/Level{levels[0]}"], "Canvas/Back"),
+    ], [title(f"Chapter {chapter}"), strip] + pager, active=False)
 
 
 def scene():
-    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
-        obj("Background", [stretch(), backdrop()]), shade(),
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"},
+                            focus(["Canvas/Play"])], [
+        obj("Background", [stretch(), backdrop()]),
         *main_panel(), bike_panel(), chapter_panel(), level_panel(1), level_panel(2), *over_panels(),
     ])
     menu = obj(MM, [
@@ -150,7 +165,8 @@ def scene():
         {"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False},
         {"type": "ScoreKeeperScript"},
     ])
-    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_menu.ogg", "loop": True, "volume": 0.5}])
+    music = obj("Music", [{"type": "AudioSource", "clip": "sounds/music_menu.ogg", "loop": True, "volume": 0.5,
+                           "group": "Music"}])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#87b7e8"}])
     return {"objects": [camera, menu, music, canvas]}
 

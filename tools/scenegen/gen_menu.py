@@ -28,30 +28,33 @@ def shop(op):
     return bind(SHOP, "IAPPanel", op)
 
 # --- main panel ------------------------------------------------------------------------------
-main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
+main_panel = obj("MainPanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
+                               focus(["Canvas/MainPanel/Play"], "Canvas/MainPanel/Exit")], [
     obj("Title", [rt((640, 262), (0, -24), anchor=(0.5, 1), pivot=(0.5, 1)),
                   image("#ffffff", "sprites/ui/title.png", raycast=False)]),
-    coin_box("Coins", (-20, -20)),
+    coin_box("Coins", (-20, -20), live=True),
     text_button("Play", "Play", (0, -70), mm("Play"), size=(320, 110), sprite=GREEN, font=44),
-    text_button("Settings", "Settings", (-390, 50), mm("OpenSettings"), anchor=(0.5, 0),
+    text_button("Settings", "Settings", (-390, BANNER_CLEAR), mm("OpenSettings"), anchor=(0.5, 0),
                 pivot=(0.5, 0)),
-    text_button("Store", "Free Coins", (-130, 50), mm("OpenStore"), anchor=(0.5, 0),
+    text_button("Store", "Free Coins", (-130, BANNER_CLEAR), mm("OpenStore"), anchor=(0.5, 0),
                 pivot=(0.5, 0), sprite=ORANGE),
-    text_button("RateUs", "Rate Us", (130, 50), mm("RateUs"), anchor=(0.5, 0), pivot=(0.5, 0)),
-    text_button("MoreGames", "More Games", (390, 50), mm("MoreGame"), anchor=(0.5, 0),
+    text_button("RateUs", "Rate Us", (130, BANNER_CLEAR), mm("RateUs"), anchor=(0.5, 0), pivot=(0.5, 0)),
+    text_button("MoreGames", "More Games", (390, BANNER_CLEAR), mm("MoreGame"), anchor=(0.5, 0),
                 pivot=(0.5, 0)),
     text_button("Exit", "Exit", (20, -20), mm("EXIT"), size=(160, 64), anchor=(0, 1),
                 pivot=(0, 1), font=26),
-    obj("Crosspromo", [rt((150, 150), (-40, 40), anchor=(1, 0.5), pivot=(1, 0.5)),
+    with_click(obj("Crosspromo", [rt((150, 150), (-40, 40), anchor=(1, 0.5), pivot=(1, 0.5)),
                        image("#ffffff", "sprites/ui/promo/promo0.png"),
                        {"type": "Crosspromo", "crossimage": [
                            "sprites/ui/promo/promo%d.png" % i for i in range(4)], "active": True},
                        button(bind("Canvas/MainPanel/Crosspromo", "Crosspromo", "GoStore"))]),
-    obj("Promolink", [rt((150, 150), (40, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
+               "Canvas/MainPanel/Crosspromo"),
+    with_click(obj("Promolink", [rt((150, 150), (40, 40), anchor=(0, 0.5), pivot=(0, 0.5)),
                       image("#ffffff", "sprites/ui/promo/promo0.png"),
                       {"type": "promolink", "sprites": ["sprites/ui/promo/promo0.png",
                                                         "sprites/ui/promo/promo2.png"]},
                       button(bind("Canvas/MainPanel/Promolink", "promolink", "link"))]),
+               "Canvas/MainPanel/Promolink"),
 ])
 
 # --- garage ----------------------------------------------------------------------------------
@@ -66,10 +69,10 @@ BRAKE = [round(f["bars"]["brakes"], 2) for f in FIGURES]
 HANDLING = [round(f["bars"]["handling"], 2) for f in FIGURES]
 
 def bar(name, caption, y):
-    return obj(name, [rt((420, 44), (24, y), anchor=(0, 0), pivot=(0, 0))], [
-        obj("Caption", [rt((140, 44), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    return obj(name, [rt((396, 44), (22, y), anchor=(0, 0), pivot=(0, 0))], [
+        obj("Caption", [rt((136, 44), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                         text(caption, 26, "#ffffff", "MiddleLeft")]),
-        obj("Back", [rt((270, 34), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
+        obj("Back", [rt((250, 34), (0, 0), anchor=(1, 0.5), pivot=(1, 0.5)),
                      image("#ffffff", "sprites/ui/panels/bar_back.png", raycast=False)], [
             obj("Fill", [rt(amin=(0, 0), amax=(1, 1), size=(-8, -8)),
                          image("#ffffff", "sprites/ui/panels/bar_fill.png", raycast=False,
@@ -82,6 +85,9 @@ not_enough = dialog("NotEnoughCash", "Not enough coins!", [
     *button_row([("Ok", "OK", vs("CloseNotEnoughCashPanel"), GREEN),
                  ("Store", "Free Coins", vs("OpenStore"), ORANGE)], -110),
 ], size=(640, 380))
+with_click(not_enough["children"][0]["children"][2], VS + "/NotEnoughCash/Window/Ok")
+not_enough["components"].append(focus([VS + "/NotEnoughCash/Window/Ok"],
+                                      VS + "/NotEnoughCash/Window/Ok"))
 
 garage_panel = obj("vehicleSelection", [
     stretch(),
@@ -95,10 +101,11 @@ garage_panel = obj("vehicleSelection", [
      "priceText": VS + "/Buy/Label", "coinsText": VS + "/Coins/Text",
      "next": VS + "/Next", "perivous": VS + "/Previous",
      "prices": PRICES, "race": RACE, "brake": BRAKE, "handling": HANDLING},
+    focus([VS + "/Continue", VS + "/Buy"], VS + "/Back"),
 ], [
     title("Garage", offset=(0, -20)),
     icon_button("Back", BACK, (20, -20), vs("Back"), anchor=(0, 1), pivot=(0, 1)),
-    coin_box("Coins", (-20, -20)),
+    coin_box("Coins", (-20, -20), live=True),
     obj("Nameplate", [rt((600, 100), (0, -112), anchor=(0.5, 1), pivot=(0.5, 1))], [
         obj("Name", [rt((600, 56), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1)),
                      text(NAMES[0], HEADING, outline=OUTLINE)]),
@@ -108,25 +115,28 @@ garage_panel = obj("vehicleSelection", [
     icon_button("Previous", ARROW_LEFT, (40, 20), vs("Previous"), anchor=(0, 0.5),
                 pivot=(0, 0.5), active=False),
     icon_button("Next", ARROW_RIGHT, (-40, 20), vs("Next"), anchor=(1, 0.5), pivot=(1, 0.5)),
-    backing("Bars", (468, 170), (20, 20), [
+    # Clear of the banner between it and the buttons on the right.
+    backing("Bars", (440, 170), (20, 20), [
         bar("Race", "Speed", 114), bar("Brake", "Brakes", 63), bar("Handling", "Handling", 12),
     ], anchor=(0, 0), pivot=(0, 0)),
-    icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
-                anchor=(1, 0), pivot=(1, 0), children=[
-                    obj("Label", [rt((160, 40), (0, 4), anchor=(0.5, 1), pivot=(0.5, 0)),
-                                  text("+500", 28, GOLD, outline=OUTLINE)])]),
+    with_click(icon_button("Video", "sprites/ui/buttons/video.png", (-150, 30), vs("BuyCoinPack1"),
+                           anchor=(1, 0), pivot=(1, 0), children=[
+                               obj("Label", [rt((160, 40), (0, 4), anchor=(0.5, 1), pivot=(0.5, 0)),
+                                             text("+500", 28, GOLD, outline=OUTLINE)])]),
+               VS + "/Video"),
     icon_button("Store", "sprites/ui/buttons/buy.png", (-20, 30), vs("OpenStore"),
                 anchor=(1, 0), pivot=(1, 0)),
-    text_button("Continue", "Continue", (0, 30), vs("Continue"), size=BIG_BUTTON,
+    text_button("Continue", "Continue", (0, BANNER_CLEAR), vs("Continue"), size=BIG_BUTTON,
                 anchor=(0.5, 0), pivot=(0.5, 0), sprite=GREEN, font=BIG_BUTTON_TYPE),
-    text_button("Buy", "Buy: 0", (0, 30), vs("BuyVehicle"), size=BIG_BUTTON, anchor=(0.5, 0),
+    text_button("Buy", "Buy: 0", (0, BANNER_CLEAR), vs("BuyVehicle"), size=BIG_BUTTON, anchor=(0.5, 0),
                 pivot=(0.5, 0), sprite=ORANGE, font=BIG_BUTTON_TYPE, active=False),
     not_enough,
 ], active=False)
 
 # --- mode panel ------------------------------------------------------------------------------
 MODES = ["Career", "Hill Course", "Long Run"]
-mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png")], [
+mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
+                               focus(["Canvas/ModePanel/Mode0"], "Canvas/ModePanel/Back")], [
     title("Choose a mode"),
     icon_button("Back", BACK, (20, -20), mm("BackFromMode"), anchor=(0, 1), pivot=(0, 1)),
 ] + [
@@ -140,7 +150,7 @@ LEVELS = 15
 def level_button(i):
     col, row = i % 5, i // 5
     return obj("Level%d" % (i + 1), [
-        rt((150, 130), ((col - 2) * 190, 150 - row * 170)),
+        rt((150, 130), ((col - 2) * 190, 150 - row * 150)),
         image("#ffffff", BLUE),
         button(bind(LS, "LevelSelection", "SelectLevel", i)),
     ], [
@@ -150,24 +160,47 @@ def level_button(i):
     ])
 
 level_panel = obj("LevelSelection", [
-    stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png"),
+    stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
     {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
      "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
+    focus([LS + "/Levels/Level1"], LS + "/Back"),
 ], [
     title("Choose a level"),
     icon_button("Back", BACK, (20, -20), bind(LS, "LevelSelection", "Back"), anchor=(0, 1),
                 pivot=(0, 1)),
-    obj("Levels", [rt((1000, 520), (0, -40))], [level_button(i) for i in range(LEVELS)]),
+    # Three rows under the title, the lowest clear of the banner on a phone's shorter canvas.
+    obj("Levels", [rt((1000, 430), (0, -20))], [level_button(i) for i in range(LEVELS)]),
 ], active=False)
 
 # --- settings --------------------------------------------------------------------------------
 STAR = "sprites/ui/icons/star.png"
 STAR_EMPTY = "sprites/ui/icons/star_empty.png"
 W = ST + "/Window"
+INNER = DIALOG_WIDTH - 2 * PAD
 def direct(name, caption, x, op):
-    return text_button(name, caption, (x, 10), st(op), size=(200, 80), children=[
+    return text_button(name, caption, (x, 58), st(op), size=(176, 76), children=[
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
+
+def caption(s):
+    return text_box("Caption", s, 30, (0, 0), box=(190, 70), anchor=(0, 0.5), pivot=(0, 0.5),
+                    align="MiddleLeft")
+
+def volume_row(name, y, down, up):
+    """A volume: its bar between the arrows that step it by a tenth."""
+    return obj(name, [rt((INNER, 70), (0, y))], [
+        caption(name),
+        icon_button("Down", ARROW_LEFT, (190, 0), st(down), size=(64, 64), anchor=(0, 0.5),
+                    pivot=(0, 0.5)),
+        obj("Bar", [rt((226, 34), (268, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+                    image("#ffffff", "sprites/ui/panels/bar_back.png", raycast=False)], [
+            obj("Fill", [rt(amin=(0, 0), amax=(1, 1), size=(-8, -8)),
+                         image("#ffffff", "sprites/ui/panels/bar_fill.png", raycast=False,
+                               fillMethod="Horizontal", fillAmount=1)]),
+        ]),
+        icon_button("Up", ARROW_RIGHT, (0, 0), st(up), size=(64, 64), anchor=(1, 0.5),
+                    pivot=(1, 0.5)),
+    ])
 
 settings_panel = obj("Settings", [
     stretch(), image("#000000a0"),
@@ -176,63 +209,68 @@ settings_panel = obj("Settings", [
      "highQualityImage": W + "/High/Mark", "spriteSelected": STAR, "spriteNotSelected": STAR_EMPTY,
      "next": W + "/Quality/Right", "back": W + "/Quality/Left",
      "soundon": W + "/Sound/On", "soundoff": W + "/Sound/Off",
-     "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"]},
+     "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"],
+     "musicVolumeBar": W + "/Music/Bar/Fill", "effectsVolumeBar": W + "/Effects/Bar/Fill"},
+    focus([W + "/Quality/Right", W + "/Quality/Left"], W + "/Close"),
 ], [
     window([
-        text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
+        text_box("Title", "Settings", HEADING, (0, -PAD + 8), box=(440, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        obj("Quality", [rt((620, 90), (0, 110))], [
-            text_box("Caption", "Graphics", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("Left", ARROW_LEFT, (210, 0), st("left"), size=(SMALL_ICON, SMALL_ICON),
+        obj("Quality", [rt((INNER, 80), (0, 145))], [
+            caption("Graphics"),
+            icon_button("Left", ARROW_LEFT, (190, 0), st("left"), size=(64, 64),
                         anchor=(0, 0.5), pivot=(0, 0.5), active=False),
-            text_box("Low", "Low", 34, (110, 0), box=(220, 90), active=False),
-            text_box("Medium", "Medium", 34, (110, 0), box=(220, 90)),
-            text_box("High", "High", 34, (110, 0), box=(220, 90), active=False),
-            icon_button("Right", ARROW_RIGHT, (0, 0), st("right"), size=(SMALL_ICON, SMALL_ICON),
+            text_box("Low", "Low", 34, (95, 0), box=(220, 80), active=False),
+            text_box("Medium", "Medium", 34, (95, 0), box=(220, 80)),
+            text_box("High", "High", 34, (95, 0), box=(220, 80), active=False),
+            icon_button("Right", ARROW_RIGHT, (0, 0), st("right"), size=(64, 64),
                         anchor=(1, 0.5), pivot=(1, 0.5)),
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
-          for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 200, 20))],
-        obj("Sound", [rt((620, 110), (0, -110))], [
-            text_box("Caption", "Sound", 30, (0, 0), box=(200, 90), anchor=(0, 0.5),
-                     pivot=(0, 0.5), align="MiddleLeft"),
-            icon_button("On", "sprites/ui/buttons/sound_on.png", (110, 0), st("SetSound", 0),
-                        size=(100, 100), active=False),
-            icon_button("Off", "sprites/ui/buttons/sound_off.png", (110, 0), st("SetSound", 1),
-                        size=(100, 100), active=False),
+          for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 176, 16))],
+        obj("Sound", [rt((INNER, 90), (0, -34))], [
+            caption("Sound"),
+            icon_button("On", "sprites/ui/buttons/sound_on.png", (95, 0), st("SetSound", 0),
+                        size=(84, 84), active=False),
+            icon_button("Off", "sprites/ui/buttons/sound_off.png", (95, 0), st("SetSound", 1),
+                        size=(84, 84), active=False),
         ]),
-        icon_button("Close", CLOSE, (-16, -16), st("Back"), size=(SMALL_ICON, SMALL_ICON),
-                    anchor=(1, 1), pivot=(1, 1)),
-    ], size=(760, 520)),
+        volume_row("Music", -122, "MusicDown", "MusicUp"),
+        volume_row("Effects", -198, "EffectsDown", "EffectsUp"),
+        with_click(icon_button("Close", CLOSE, (-16, -16), st("Back"),
+                               size=(SMALL_ICON, SMALL_ICON), anchor=(1, 1), pivot=(1, 1)),
+                   W + "/Close"),
+    ], size=(DIALOG_WIDTH, 560)),
 ], active=False)
 
 # --- reward store ----------------------------------------------------------------------------
 def pack(name, caption, x, op, progress):
-    return obj(name, [rt((300, 230), (x, -10)), image("#ffffff", ORANGE), button(shop(op))], [
+    return with_click(obj(name, [rt((300, 230), (x, -10)), image("#ffffff", ORANGE), button(shop(op))], [
         obj("Coin", [rt((72, 72), (0, -18), anchor=(0.5, 1), pivot=(0.5, 1)),
                      image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
         obj("Label", [rt((280, 80), (0, 66), anchor=(0.5, 0), pivot=(0.5, 0)),
                       text(caption, BUTTON_TYPE, outline=2)]),
         obj("Progress", [rt((280, 44), (0, 20), anchor=(0.5, 0), pivot=(0.5, 0)),
                          text(progress, BUTTON_TYPE, outline=2)]),
-    ])
+    ]), SHOP + "/Window/" + name)
 
 store_panel = obj("Store", [
     stretch(), image("#000000c0"),
     {"type": "IAPPanel", "coinsText": SHOP + "/Window/Coins/Text",
      "reward1Text": SHOP + "/Window/Pack1/Progress", "reward2Text": SHOP + "/Window/Pack2/Progress"},
+    focus([SHOP + "/Window/Pack1"], SHOP + "/Window/Back"),
 ], [
     window([
         text_box("Title", "Free Coins", HEADING, (0, -PAD + 8), box=(600, 70), anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        coin_box("Coins", (0, 30), anchor=(0.5, 0), pivot=(0.5, 0)),
+        coin_box("Coins", (0, 30), anchor=(0.5, 0), pivot=(0.5, 0), live=True),
         *[pack(name, caption, x, op, progress) for (name, caption, op, progress), x in zip(
             [("Pack1", "300 coins\nfor 1 video", "BuyCoinPack1", "0 / 1"),
              ("Pack2", "500 coins\nfor 3 videos", "BuyCoinPack2", "0 / 3")],
             row_offsets(2, 300, 60))],
-        icon_button("Back", CLOSE, (-16, -16), shop("Back"), size=(SMALL_ICON, SMALL_ICON),
-                    anchor=(1, 1), pivot=(1, 1)),
+        with_click(icon_button("Back", CLOSE, (-16, -16), shop("Back"),
+                               size=(SMALL_ICON, SMALL_ICON), anchor=(1, 1), pivot=(1, 1)),
+                   SHOP + "/Window/Back"),
     ], size=(820, 520)),
 ], active=False)
 
@@ -240,7 +278,9 @@ store_panel = obj("Store", [
 exit_panel = dialog("ExitPanel", "Leaving already?", [
     text_box("Question", "Do you really want to quit?", BODY + 4, (0, 30), box=(620, 80)),
     *button_row([("Yes", "Yes", mm("Yesbtn"), ORANGE), ("No", "No", mm("NoBtn"), GREEN)], -100),
-], size=(680, 360))
+], size=(DIALOG_WIDTH, 360))
+exit_panel["components"].append(focus(["Canvas/ExitPanel/Window/No"],
+                                      "Canvas/ExitPanel/Window/No"))
 
 privacy_panel = dialog("PrivacyPolicy", "Your privacy", [
     text_box("Body", "We keep your progress on this device and send anonymous play "
@@ -251,13 +291,16 @@ privacy_panel = dialog("PrivacyPolicy", "Your privacy", [
     *button_row([("Decline", "Decline", mm("Decline"), ORANGE),
                  ("Accept", "Accept", mm("Accept"), GREEN)], -170),
 ], size=(780, 500), dim_color="#000000c8")
+# The question must be answered: the back key leaves it open.
+privacy_panel["components"].append(focus(["Canvas/PrivacyPolicy/Window/Accept"]))
 
-loading_panel = obj("Loading", [stretch(), image("#101820")], [
+# Nothing to choose while a level loads: the panel holds the keys.
+loading_panel = obj("Loading", [stretch(), image("#101820"), focus()], [
     obj("Title", [rt((512, 210), (0, 60)), image("#ffffff", "sprites/ui/title.png", raycast=False)]),
     text_box("Text", "Loading...", 40, (0, -120), box=(600, 80)),
 ], active=False)
 
-canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
+canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}], [
     main_panel, garage_panel, mode_panel, level_panel, settings_panel, store_panel, exit_panel,
     privacy_panel, loading_panel,
 ])
@@ -341,18 +384,20 @@ camera = obj("Main Camera", [
      "cameraRotateSpeed": 5},
 ], [
     obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg0_meadow.png",
-                      "sortingLayer": "Background", "orderInLayer": -100}], scale=[1.75, 1.75]),
+                      "sortingLayer": "Background", "orderInLayer": -100},
+                     {"type": "CoverView"}], scale=[1.75, 1.75]),
 ], position=[0, 0])
 
 gate = obj("InternetGate", [{"type": "CheckInternet", "PanelToShow": "InternetGate/Offline"}], [
-    obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5,
-                     "sortOrder": 100}], [
+    obj("Offline", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand",
+                     "sortOrder": 100}, focus(["InternetGate/Offline/Window/Retry"])], [
         dim(color="#000000d0"),
         headed_window("No internet connection", [
             text_box("Hint", "Please check your connection and try again.", BODY - 2, (0, 20),
                      box=(640, 60)),
-            text_button("Retry", "Retry", (0, -90),
-                        bind("InternetGate", "CheckInternet", "Retry"), sprite=GREEN),
+            with_click(text_button("Retry", "Retry", (0, -90),
+                                   bind("InternetGate", "CheckInternet", "Retry"), sprite=GREEN),
+                       "InternetGate/Offline/Window/Retry"),
         ], size=(700, 380)),
     ], active=False),
 ])

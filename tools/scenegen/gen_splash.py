@@ -8,9 +8,9 @@ import ads_placement
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#101820"}]),
     obj("Sceneswitch", [{"type": "Sceneswitch", "time": 0, "shortest": 0.1}]),
-    obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}], [
+    obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}], [
         obj("Background", [stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png",
-                                            raycast=False)]),
+                                            raycast=False, cover=True)]),
         obj("Title", [rt((800, 328), (0, 50)),
                       image("#ffffff", "sprites/ui/title.png", raycast=False)]),
         text_box("Loading", "Loading...", 36, (0, 60), box=(600, 70), anchor=(0.5, 0),

@@ -245,8 +245,11 @@ def hint():
 # run, lines of what the player did, and a row of glossy buttons along the bottom.
 MODE_LINES = ["Career - Level {}", "Hill Course - Level {}", "Long Run"]
 CAPTION = "#cfd8dc"
-# The level's windows stand right of centre, clear of the rectangle ad at the bottom left.
-PANEL_WIDTH, PANEL_OFFSET = 700, (40, 0)
+# The level's windows stand in the middle, narrow enough to keep clear of the rectangle ad in
+# the bottom left corner.
+PANEL_WIDTH = ui.DIALOG_WIDTH
+# Their buttons: three side by side fit a window.
+PANEL_BUTTON, PANEL_GAP = (170, 80), 20
 
 
 def stat_row(name, caption, y, width=460, color=WHITE, active=True):
@@ -269,9 +272,10 @@ def run_summary(panel, level=False, reward=False):
     return c
 
 
-def level_panel(name, heading, children, size, **summary_of):
-    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0",
-                      offset=PANEL_OFFSET)
+def level_panel(name, heading, children, size, main, cancel, **summary_of):
+    panel = ui.dialog(name, heading, children, size=size, dim_color="#000000a0")
+    at = f"Canvas/{name}/Window/"
+    panel["components"].append(ui.focus([at + b for b in main], at + cancel))
     window = panel["children"][0]
     window["components"].append(run_summary(name, **summary_of))
     return panel
@@ -283,35 +287,35 @@ TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
 
 def panels():
     pause = level_panel("PausePanel", "Paused", [
-        ui.text_box("Level", "", 32, (0, 110), box=(600, 50), color=ui.GOLD, outline=2),
+        ui.text_box("Level", "", 32, (0, 110), box=(576, 50), color=ui.GOLD, outline=2),
         stat_row("Time", "Time", 50),
         stat_row("Coins", "Coins picked up", 6),
-        ui.obj("Keys", [ui.rt((620, 40), (0, -46)),
+        ui.obj("Keys", [ui.rt((576, 40), (0, -46)),
                         ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
                         {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
-                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150, size=(190, 80),
-                       gap=30),
-    ], (PANEL_WIDTH, 480), level=True)
+                        ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True)
     fail = level_panel("FailPanel", "Mission Failed", [
-        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(640, 50),
+        ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(576, 50),
                     color="#ff8a65", outline=2),
         # Shown instead of the line above when the fuel ran out; hidden at zero scale until then.
-        ui.obj("OutOfFuel", [ui.rt((640, 50), (0, 110)),
+        ui.obj("OutOfFuel", [ui.rt((576, 50), (0, 110)),
                              ui.text("Out of fuel! Grab the fuel cans.", 32, "#ffb74d",
                                      outline=2),
                              {"type": "textfasl", "text": "Canvas/FailPanel/Window/Reason"}],
                scale=[0, 0]),
-        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint0", "Lean back on the big climb!", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
-        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(640, 44),
+        ui.text_box("Hint1", "Ease off the gas before the drop.", ui.BODY, (0, 60), box=(576, 44),
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
-    ], (PANEL_WIDTH, 480))
+    ], (PANEL_WIDTH, 480), ["Restart"], "Home")
     complete = level_panel("CompletePanel", "Mission Complete", [
         ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
@@ -324,15 +328,22 @@ def panels():
         *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
                         ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
                         ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
-                       -182, size=(190, 80), gap=30),
-    ], (PANEL_WIDTH, 520), reward=True)
+                       -182, size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
+    window = complete["children"][0]
+    ui.with_click(window["children"][-1], "Canvas/CompletePanel/Window/DoubleReward")
+    # The row stays centred when the doubled reward's button goes.
+    window["components"].append({"type": "RowLayout", "spacing": PANEL_GAP, "items": [
+        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")]})
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
-        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(600, 80)),
+        ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
                         ("Later", "Later", gm_binding("rateuslater"), ui.BLUE),
-                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120, size=(190, 80),
-                       gap=30),
-    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0", offset=PANEL_OFFSET)
+                        ("No", "No", gm_binding("rateusno"), ui.ORANGE)], -120,
+                       size=PANEL_BUTTON, gap=PANEL_GAP),
+    ], size=(PANEL_WIDTH, 420), dim_color="#000000a0")
+    rate["components"].append(ui.focus(["Canvas/RatePanel/Window/Rate"],
+                                       "Canvas/RatePanel/Window/Later"))
     return [pause, fail, complete, rate,
             {"name": "Rateing", "active": False, "components": [stretch(), {"type": "rmanger"}]}]
 
@@ -342,7 +353,7 @@ def canvas():
     countdown = {"name": "Countdown", "components": [
         rect(size=(480, 240), offset=(0, 170)), ui.text("", 150, outline=6),
         {"type": "Animator", "controller": "prefabs/ui/countdown_animation.json"}]}
-    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "match": 0.5}],
+    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}],
             "children": [hud(), gameplay(), countdown] + panels()}
 
 
@@ -362,7 +373,8 @@ def camera():
         "children": [
             {"name": "Background", "scale": [bg_scale, bg_scale], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/backgrounds/bg2_snow_sky.png",
-                 "sortingLayer": "Background", "orderInLayer": -100}]},
+                 "sortingLayer": "Background", "orderInLayer": -100},
+                {"type": "CoverView"}]},
             {"name": "Celebration", "active": False, "children": confetti}]}
 
 
@@ -377,18 +389,20 @@ def vehicles():
 
 
 def sound_managers():
-    s = lambda name, clip, loop: {"name": name, "components": [
-        {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False}]}
+    def s(name, clip, loop, group="Effects"):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "clip": clip_if(clip) if clip else None, "loop": loop, "playOnAwake": False,
+             "group": group}]}
     sm = {"name": "SoundManager", "components": [{
         "type": "SoundManager", "bgAudioSource": "SoundManager/bg0", "bgAudioSource1": "SoundManager/bg1",
         "soundsAudioSource": "SoundManager/sfx", "buttonClickClip": clip_if("sounds/click.wav"),
         "bipClip": clip_if("sounds/countdown_tick.wav"), "beepClip": clip_if("sounds/countdown_beep.wav")}],
-        "children": [s("bg0", "sounds/music_menu.ogg", True), s("bg1", "sounds/music_level.ogg", True),
-                     s("sfx", None, False)]}
+        "children": [s("bg0", "sounds/music_menu.ogg", True, "Music"),
+                     s("bg1", "sounds/music_level.ogg", True, "Music"), s("sfx", None, False)]}
     am = {"name": "AudioManager", "components": [{
         "type": "AudioManager", "characterSound": "AudioManager/character",
         "mainMusic": "AudioManager/music", "explosion": clip_if("sounds/explosion.ogg")}],
-        "children": [s("character", None, False), s("music", None, False)]}
+        "children": [s("character", None, False), s("music", None, False, "Music")]}
     return [sm, am]
 
 

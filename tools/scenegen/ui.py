@@ -19,6 +19,12 @@ ARROW_LEFT = "sprites/ui/buttons/arrow_left.png"
 ARROW_RIGHT = "sprites/ui/buttons/arrow_right.png"
 # Spacing: between buttons of a row, and from a window's edge to what it holds.
 GAP, PAD = 40, 32
+# Room the ads take: the 320x50 banner along the bottom centre and the 300x250 rectangle in the
+# bottom left corner, each with a little air. What sits at the bottom centre stands at least
+# BANNER_CLEAR above the edge; a window shown beside the rectangle is at most DIALOG_WIDTH wide,
+# so that centred it keeps clear of it on a 16:9 screen and on anything wider.
+BANNER_CLEAR = 66
+DIALOG_WIDTH = 640
 # Text over a picture (sky, snow, clouds) carries an ink outline, so it reads on any of them.
 INK = "#23233a"
 OUTLINE = 3
@@ -57,6 +63,14 @@ def text(s, size=28, color="#ffffff", align="MiddleCenter", bold=True, outline=0
         t["outlineColor"] = INK
     return t
 
+def focus(main=(), cancel=None):
+    """Keys and game controllers drive the panel that carries this: focus starts on the first of
+    `main` on screen, and the back key chooses `cancel` (object paths)."""
+    c = {"type": "FocusPanel", "mainAction": list(main)}
+    if cancel:
+        c["cancelAction"] = cancel
+    return c
+
 def bind(obj, comp, op, arg=None):
     b = {"object": obj, "component": comp, "operation": op}
     if arg is not None:
@@ -65,6 +79,14 @@ def bind(obj, comp, op, arg=None):
 
 def button(*bindings):
     return {"type": "Button", "onClick": list(bindings)}
+
+def with_click(o, path):
+    """The button `o` at `path`, made to play the button click too: for buttons whose own
+    operation plays none."""
+    o["components"].append({"type": "ButtonClick"})
+    pressed = next(c for c in o["components"] if c["type"] == "Button")
+    pressed["onClick"].append(bind(path, "ButtonClick", "Play"))
+    return o
 
 def obj(name, components=None, children=None, active=True, **extra):
     o = {"name": name}
@@ -131,8 +153,8 @@ def headed_window(heading, children, size=(720, 460), name="Window", offset=(0, 
                             anchor=(0.5, 1), pivot=(0.5, 1))] + children, size=size, name=name,
                   offset=offset)
 
-def dialog(name, heading, children, size=(720, 460), dim_color="#000000b0", active=False,
-           offset=(0, 0)):
+def dialog(name, heading, children, size=(DIALOG_WIDTH, 460), dim_color="#000000b0",
+           active=False, offset=(0, 0)):
     """A headed window over a dimmed screen: every message and question of the game, and the
     level's pause, result and failure panels."""
     return obj(name, [stretch(), image(dim_color)],
@@ -143,12 +165,14 @@ def backing(name, size, offset, children, anchor=(0.5, 0.5), pivot=None, active=
     return obj(name, [rt(size, offset, anchor=anchor, pivot=pivot),
                       image("#ffffffd0", BACKING, raycast=False)], children, active=active)
 
-def coin_box(name, offset, anchor=(1, 1), pivot=(1, 1), value="0"):
+def coin_box(name, offset, anchor=(1, 1), pivot=(1, 1), value="0", live=False):
+    """The coin balance; `live`: it follows the balance by itself (CoinBalance)."""
     return backing(name, (230, 64), offset, [
         obj("Icon", [rt((48, 48), (12, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                      image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
         obj("Text", [rt((150, 64), (68, 0), anchor=(0, 0), pivot=(0, 0)),
-                     text(value, 34, "#ffffff", "MiddleLeft")]),
+                     text(value, 34, "#ffffff", "MiddleLeft")] +
+            ([{"type": "CoinBalance"}] if live else [])),
     ], anchor=anchor, pivot=pivot)
 
 def _fmt(v, indent, lead=0, width=100):

@@ -190,7 +190,8 @@ def vehicle(index, v):
         {"type": "PolygonCollider2D", "friction": 0.4,
          "points": [[left, bottom], [right, bottom], [right, top], [left, top]], "collisionGroup": -1},
         sprite(f"sprites/vehicles/vehicle{index}_body.png", 10),
-        {"type": "AudioSource", "clip": "sounds/engine_loop.wav", "loop": True, "volume": 0.6,
+        # The engine plays under the music: a steady drone the effects and the music stand over.
+        {"type": "AudioSource", "clip": "sounds/engine_loop.wav", "loop": True, "volume": 0.27,
          "playOnAwake": True},
         {"type": "MotorController", "backTire": "BackTire", "bikeBody": ".",
          "groundChecker": "BackTire/GroundSensor", "EngineSoundS": ".",

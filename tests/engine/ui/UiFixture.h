@@ -1,6 +1,7 @@
 #pragma once
-// An engine for UI tests: the scenes under tests/engine/ui/data, the input system fed by
-// injected touches, the UI system, and small components that record what reaches them.
+// An engine for UI tests: the scenes under tests/engine/ui/data (0 on-screen controls, 1 a
+// menu with a dialog), the input system fed by injected touches and keys, the UI system and
+// the focus navigator, and small components that record what reaches them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,15 @@ class Counter : public engine::Component {
     static void Describe(engine::TypeBuilder<Counter>& t);
     void Bump() { ++value; }
     void Add(int amount) { value += amount; }
+};
+
+// Shows and hides `target` (a dialog's open and close buttons).
+class Opener : public engine::Component {
+  public:
+    engine::Weak<engine::Object> target;
+    static void Describe(engine::TypeBuilder<Opener>& t);
+    void Open() { target->SetActive(true); }
+    void Close() { target->SetActive(false); }
 };
 
 // Plays the on-screen pedal: notes every pointer event as "Down", "Up", "Exit", ...

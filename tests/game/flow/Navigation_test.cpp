@@ -39,21 +39,14 @@ TEST_F(FlowTest, PauseHoldsTheOutcomeUntilResume) {
 
 TEST_F(FlowTest, EscapePausesOnlyARunningLevel) {
     BootLevel();
-    auto& input = *Engine().GetSystem<engine::Input>();
-    auto pressEscape = [&] {
-        input.InjectKey(engine::Key::Escape, true);
-        RunFrames(1);
-        input.InjectKey(engine::Key::Escape, false);
-        RunFrames(1);
-    };
     RunFor(0.5);
-    pressEscape();
+    Press(engine::Key::Escape);
     EXPECT_EQ(Engine().GetTime().timeScale, 0.f);
     EXPECT_TRUE(Shown("Canvas/Pause"));
 
     Manager().Resume();
     Manager().MissionFail();
-    pressEscape();
+    Press(engine::Key::Escape);
     EXPECT_EQ(Engine().GetTime().timeScale, 1.f);
     EXPECT_FALSE(Shown("Canvas/Pause"));
 }

@@ -1,7 +1,9 @@
 // The motor on a small real rig: a chassis and two wheels on hinges, resting on flat ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "VehicleFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -117,22 +119,34 @@ TEST_F(MotorControllerTest, LeaningTurnsTheBodyAndBothLeansCancel) {
     }
 }
 
-TEST_F(MotorControllerTest, EnginePitchRisesOnlyWhenMovingFastTowardPlusX) {
+// The engine's note follows the forward speed, from the idle note at rest to half as high again
+// at full speed, easing there without a jump; backward keeps the idle note, the held gas revs.
+TEST_F(MotorControllerTest, EnginePitchFollowsTheForwardSpeedSmoothly) {
     Lift();
-    const float step = Engine().GetTime().fixedDeltaTime;
-    auto& pitch = Find<engine::AudioSource>("Car").pitch;
-
-    Body().SetVelocity({-25.f, 0.f});
-    RunFrames(10);
-    EXPECT_EQ(Pitch(), 1.f);
-
-    Body().SetVelocity({25.f, 0.f});
-    RunFrames(2);  // the first step may still see the old velocity
-    pitch = 1.f;
-    RunFrames(1);
-    EXPECT_NEAR(Pitch(), 1.f + 0.5f * step * 1.5f, 1e-5f);
-    RunFrames(49);
-    EXPECT_NEAR(Pitch(), 1.5f - 0.5f * std::pow(1.f - step * 1.5f, 50.f), 1e-4f);
+    // Held at `vx` for two seconds: where the pitch settles, and its largest change in a frame.
+    auto settle = [&](float vx) {
+        float largestStep = 0.f;
+        for (int frame = 0; frame < 120; ++frame) {
+            Body().SetVelocity({vx, 0.f});
+            const float before = Pitch();
+            RunFrames(1);
+            largestStep = std::max(largestStep, std::abs(Pitch() - before));
+        }
+        return std::pair{Pitch(), largestStep};
+    };
+    EXPECT_NEAR(settle(-25.f).first, 1.f, 1e-3f);
+    float previous = 1.f;
+    for (float vx : {4.f, 8.f, 12.f, 16.f}) {
+        const auto [pitch, largestStep] = settle(vx);
+        EXPECT_GT(pitch, previous + 0.03f) << vx << " m/s";
+        EXPECT_LT(largestStep, 0.02f) << "no jump on the way to " << vx << " m/s";
+        previous = pitch;
+    }
+    EXPECT_NEAR(previous, 1.5f, 0.01f) << "half as high again at full speed";
+    EXPECT_NEAR(settle(30.f).first, 1.5f, 0.01f);
+    EXPECT_NEAR(settle(0.f).first, 1.f, 0.01f) << "back down at rest";
+    Motor().DoAccelerate();
+    EXPECT_GT(settle(0.f).first, 1.1f) << "the gas revs a wheel in the air";
 }
 
 TEST_F(MotorControllerTest, CrashedMotorBurnsNothingAndLeavesThePitch) {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ads/TestAdOverlay.h"
 #include "app/Autopilot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "sdk/Analytics.h"
 #include "shared/GlobalConstant.h"
@@ -40,6 +42,9 @@ class MenuFlowTest : public gametest::GameFixture {
 
     int Stored(const std::string& key) { return Profile().GetInt(key, -1); }
     float MasterVolume() { return Engine().GetSystem<engine::Audio>()->MasterVolume(); }
+    float GroupVolume(engine::AudioGroup group) {
+        return Engine().GetSystem<engine::Audio>()->GroupVolume(group);
+    }
 
     // Level n of the selection (from 1) can be pressed and shows no lock.
     bool LevelOpen(int n) {
@@ -112,8 +117,8 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     const int coins = Stored("Coins");
     EXPECT_GE(coins, 100) << "at least the level's reward";
 
-    // The complete panel comes with an interstitial over it.
-    CloseAd();
+    // A new player's first completed level comes without an interstitial.
+    EXPECT_FALSE(Engine().GetSystem<ads::TestAdOverlay>()->FullScreenUp());
     Tap("Canvas/CompletePanel/Window/Next");
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
     EXPECT_EQ(Stored("LevelNo"), 1);
@@ -129,10 +134,8 @@ TEST_F(MenuFlowTest, WholeLoopFromAnEmptyProfile) {
     ASSERT_TRUE(RunUntilScene(kLevel));
     EXPECT_EQ(game::GameManager::instance->currentLevel, 1);
     RunFor(1.0);
-    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, true);
+    Press(engine::Key::Escape);
     RunFrames(1);
-    Engine().GetSystem<engine::Input>()->InjectKey(engine::Key::Escape, false);
-    RunFrames(2);
     Tap("Canvas/PausePanel/Window/Home");
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenu);
     EXPECT_TRUE(Shown("Canvas/MainPanel"));
@@ -214,9 +217,17 @@ TEST_F(MenuFlowTest, QualityAndSoundSurviveARestart) {
     Tap(kSettings + "/Sound/On");
     EXPECT_EQ(MasterVolume(), 0.f);
     EXPECT_TRUE(Shown(kSettings + "/Sound/Off"));
+    // The music three tenths down, the effects one step past the top (they stay full).
+    for (int i = 0; i < 3; ++i)
+        Tap(kSettings + "/Music/Down");
+    Tap(kSettings + "/Effects/Up");
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Music), 0.7f);
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Effects), 1.f);
+    EXPECT_FLOAT_EQ(Find<engine::Image>(kSettings + "/Music/Bar/Fill").FillAmount(), 0.7f);
 
     start();
     EXPECT_EQ(MasterVolume(), 0.f) << "the menu starts muted";
+    EXPECT_FLOAT_EQ(GroupVolume(engine::AudioGroup::Music), 0.7f) << "and the music lower";
     Tap("Canvas/MainPanel/Settings");
     EXPECT_TRUE(Shown(kSettings + "/Quality/High"));
     EXPECT_FALSE(Shown(kSettings + "/Quality/Medium"));

@@ -139,37 +139,6 @@ TEST_F(MenuTest, AddressButtonsOpenTheConfiguredPagesAndTheGamesStorePage) {
                                         *project.Setting("developerPageUrl")}));
 }
 
-TEST_F(MenuTest, EscapeClosesTheOpenPanelOrAsksTheExitQuestion) {
-    BootMenu();
-    PressKey(engine::Key::Escape);
-    EXPECT_TRUE(Shown("Canvas/Exit"));
-    PressKey(engine::Key::Escape);
-    EXPECT_FALSE(Shown("Canvas/Exit"));
-    EXPECT_FALSE(Engine().App().QuitRequested());
-
-    // Settings and store close through their own back buttons, over the main panel.
-    for (const char* panel : {"Canvas/Settings", "Canvas/Store"}) {
-        Get(panel).SetActive(true);
-        PressKey(engine::Key::Escape);
-        EXPECT_FALSE(Shown(panel)) << panel;
-        EXPECT_TRUE(Shown("Canvas/Main")) << panel;
-        EXPECT_FALSE(Shown("Canvas/Exit")) << panel;
-    }
-
-    Get("Canvas/Main").SetActive(false);
-    Get("Canvas/Modes").SetActive(true);
-    PressKey(engine::Key::Escape);
-    EXPECT_TRUE(Shown("Canvas/Main"));
-    EXPECT_FALSE(Shown("Canvas/Modes"));
-}
-
-TEST_F(MenuTest, EscapeLeavesTheConsentQuestionOpen) {
-    BootAt(kMenuScene);
-    PressKey(engine::Key::Escape);
-    EXPECT_TRUE(Shown("Canvas/Consent"));
-    EXPECT_FALSE(Shown("Canvas/Exit"));
-}
-
 TEST_F(MenuTest, EveryVisitDrawsAFreshCrossPromotionPicture) {
     BootMenu();
     std::set<int> drawn;

@@ -45,14 +45,6 @@ void MenuTest::ReloadMenu() {
     ASSERT_EQ(Engine().ActiveSceneIndex(), kMenuScene);
 }
 
-void MenuTest::PressKey(engine::Key key) {
-    auto* input = Engine().GetSystem<engine::Input>();
-    input->InjectKey(key, true);
-    RunFrames(1);
-    input->InjectKey(key, false);
-    RunFrames(1);
-}
-
 menus::MainMenu& MenuTest::Menu() {
     return *Get("Menu").GetComponent<menus::MainMenu>();
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "engine/input/Input.h"
 
 namespace menus {
 class MainMenu;
@@ -29,7 +28,6 @@ class MenuTest : public gametest::GameFixture {
     void BootMenu(std::map<std::string, int> profile = {});
     // Loads the menu scene again and runs until it is the active one.
     void ReloadMenu();
-    void PressKey(engine::Key key);
 
     menus::MainMenu& Menu();
     // Button clicks playing on the sound manager's effects source.
