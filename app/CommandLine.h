@@ -39,6 +39,7 @@ struct Options {
     bool verbose = false;     // the log on standard output too
     std::string audioOut;     // a WAV file recording the headless run's mix
     std::string playLevel;    // a level file to play in the level scene
+    std::string editLevel;    // a level file to open in the editor (made on the first save)
     // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
     engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };

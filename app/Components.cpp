@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "ads/RegisterAdTypes.h"
+#include "editor/RegisterEditorTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -21,6 +22,7 @@ void RegisterComponents(engine::Registry& registry) {
     engine::RegisterAudioTypes(registry);
     shared::RegisterSharedTypes(registry);
     game::RegisterGameTypes(registry);
+    editor::RegisterEditorTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
     ads::RegisterAdTypes(registry);

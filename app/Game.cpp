@@ -20,6 +20,7 @@
 #include "app/Services.h"
 #include "app/StopSignals.h"
 #include "app/ThrowawayProfile.h"
+#include "editor/EditorSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
@@ -79,6 +80,26 @@ std::string ChoosePlayedLevel(engine::Engine& engine, const std::string& file) {
         game::BuildLevel(read.level, file, catalog, engine.GetAssets());
         game::LevelToPlay::Of(engine)->Choose(
             {std::move(read.level), file, game::LevelKey(read.text), std::nullopt, false});
+    } catch (const engine::DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Opens the level file to edit; what is wrong with it, or empty. One not there yet is a new
+// level, written there on the first save.
+std::string OpenEditedLevel(engine::Engine& engine, const std::filesystem::path& file) {
+    auto* session = editor::EditorSession::Of(engine);
+    if (!session)
+        return "";
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
+        session->Open(file, editor::LevelEditing::Starter());
+        return "";
+    }
+    try {
+        const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(DataDir());
+        session->Open(file, game::ReadLevelFile(file, catalog).level);
     } catch (const engine::DataError& e) {
         return e.what();
     }
@@ -147,8 +168,11 @@ int RunGame(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     // A level file is played in the level scene unless another scene is asked for.
-    const int startScene =
-        FindStartScene(project, options.scene.value_or(options.playLevel.empty() ? "0" : "Level"));
+    // So is a level file to edit, in the editor.
+    const char* firstScene = !options.editLevel.empty()   ? "Editor"
+                             : !options.playLevel.empty() ? "Level"
+                                                          : "0";
+    const int startScene = FindStartScene(project, options.scene.value_or(firstScene));
     if (startScene < 0) {
         std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
                   << SceneNames(project) << "\n";
@@ -176,6 +200,8 @@ int RunGame(const std::vector<std::string>& args) {
     ServiceOptions services;
     // A headless run's analytics stay in memory; its report lists them.
     services.analyticsFile = files.analytics;
+    // The player's levels live beside the profile: a headless run's throwaway one keeps its own.
+    services.levelsFolder = profile.parent_path() / "levels";
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -218,6 +244,12 @@ int RunGame(const std::vector<std::string>& args) {
     if (!options.playLevel.empty()) {
         if (const std::string fault = ChoosePlayedLevel(engine, options.playLevel);
             !fault.empty()) {
+            engine::Log::ErrorLine("torquetrail: ", fault);
+            return kExitUsage;
+        }
+    }
+    if (!options.editLevel.empty()) {
+        if (const std::string fault = OpenEditedLevel(engine, options.editLevel); !fault.empty()) {
             engine::Log::ErrorLine("torquetrail: ", fault);
             return kExitUsage;
         }

@@ -5,6 +5,7 @@
 #include "ads/TestAdOverlay.h"
 #include "app/FrameTimeOverlay.h"
 #include "app/PhysicsDebugOverlay.h"
+#include "editor/EditorSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -68,6 +69,7 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     engine.AddSystem(std::move(audio));
     engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
     engine.AddSystem(std::make_unique<game::LevelToPlay>(&keys));
+    engine.AddSystem(std::make_unique<editor::EditorSession>(options.levelsFolder));
 }
 
 }  // namespace app

@@ -198,12 +198,15 @@ bool GameManager::StartOwnLevel() {
 }
 
 void GameManager::GoBack() {
-    const LevelToPlay* toPlay = LevelToPlay::Of(GetEngine());
-    const bool testDrive = toPlay && toPlay->Chosen() && toPlay->Chosen()->testDrive;
-    if (testDrive)
+    LevelToPlay* toPlay = LevelToPlay::Of(GetEngine());
+    if (toPlay && toPlay->Chosen() && toPlay->Chosen()->testDrive) {
         GetEngine().LoadScene("Editor");
-    else
-        GetEngine().LoadScene(kMenuScene);
+        return;
+    }
+    // The menu's levels are the game's own again.
+    if (toPlay)
+        toPlay->LetGo();
+    GetEngine().LoadScene(kMenuScene);
 }
 
 void GameManager::ReadLevel() {

@@ -130,10 +130,11 @@ class Builder {
     // one on the way out, both out of sight of the vehicle.
     void AddSwitches(const std::string& name, float from, float to, std::vector<Json>& out) {
         const float reach = catalog_.MovingReach();
-        for (const auto& [suffix, x, on] : {std::tuple{"On", line_.OnGround(from - reach, -1), true},
-                                            std::tuple{"Off", line_.OnGround(to + reach, +1), false}}) {
-            Json plate =
-                Placed(name + suffix, catalog_.MovingSwitch(), {x, line_.GroundAt(x).value_or(0.f)});
+        for (const auto& [suffix, x, on] :
+             {std::tuple{"On", line_.OnGround(from - reach, -1), true},
+              std::tuple{"Off", line_.OnGround(to + reach, +1), false}}) {
+            Json plate = Placed(name + suffix, catalog_.MovingSwitch(),
+                                {x, line_.GroundAt(x).value_or(0.f)});
             plate["override"] = {
                 {"ActivateDeactivateObject", {{"obj", "SetPieces/" + name}, {"activate", on}}}};
             out.push_back(std::move(plate));
@@ -193,9 +194,9 @@ class Builder {
         }
         return {{"name", "Content"},
                 {"components",
-                 Json::array({Still(), {{"type", "LevelLayout"},
-                                        {"ground", "Ground"},
-                                        {"pickups", "Pickups"}}})},
+                 Json::array(
+                     {Still(),
+                      {{"type", "LevelLayout"}, {"ground", "Ground"}, {"pickups", "Pickups"}}})},
                 {"children", children}};
     }
 
@@ -263,7 +264,8 @@ class Builder {
         children.push_back(std::move(markerObject));
         for (Json& layer : Layers(sx, fx + 10.f))
             children.push_back(std::move(layer));
-        return {{"name", "Content"}, {"components", Json::array({Still()})}, {"children", children}};
+        return {
+            {"name", "Content"}, {"components", Json::array({Still()})}, {"children", children}};
     }
 
     // The theme's background layers, laid out for a level from x 0 with its ground at 0, moved

@@ -110,16 +110,17 @@ std::vector<LevelFault> CheckLevel(const LevelDocument& level, const SetPieceCat
                             engine::Vec2 offset, engine::Vec2 half, const char* what) {
         const engine::Vec2 centre = at + offset;
         if (centre.x < line.StartX() || centre.x > line.EndX())
-            faults.push_back({subject, index, at, Capital(std::string(what) + " lies off the level")});
+            faults.push_back(
+                {subject, index, at, Capital(std::string(what) + " lies off the level")});
         else if (const auto height = line.Surface().Under(centre, half))
-            faults.push_back({subject, index, at,
-                              Capital(std::string(what) +
-                                      " lies inside the ground (its surface is at " +
-                                      Metres(*height) + " m)")});
+            faults.push_back(
+                {subject, index, at,
+                 Capital(std::string(what) + " lies inside the ground (its surface is at " +
+                         Metres(*height) + " m)")});
     };
     for (std::size_t i = 0; i < level.coins.size(); ++i)
-        pickup(LevelFault::Subject::Coin, static_cast<int>(i), level.coins[i].at,
-               boxes.coinOffset, boxes.coinHalf, "this coin");
+        pickup(LevelFault::Subject::Coin, static_cast<int>(i), level.coins[i].at, boxes.coinOffset,
+               boxes.coinHalf, "this coin");
     for (std::size_t i = 0; i < level.fuel.size(); ++i)
         pickup(LevelFault::Subject::Fuel, static_cast<int>(i), level.fuel[i], boxes.fuelOffset,
                boxes.fuelHalf, "this fuel can");

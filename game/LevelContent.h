@@ -23,9 +23,9 @@ class LevelContent : public engine::Component {
     std::string content;  // prefab path under the data folder
     // A prefab built by the game (a level made in the editor) rather than read from `content`.
     std::shared_ptr<engine::Prefab> prefab;
-    float from = 0.f;     // world x the part starts at
-    float to = 0.f;       // and ends at
-    float reach = 0.f;    // 0: built at once
+    float from = 0.f;   // world x the part starts at
+    float to = 0.f;     // and ends at
+    float reach = 0.f;  // 0: built at once
 
     static void Describe(engine::TypeBuilder<LevelContent>& t) {
         t.Field("content", &LevelContent::content);

@@ -43,8 +43,8 @@ class DocumentReader {
     const engine::Json& List(const engine::Json& j, std::size_t most, const char* what,
                              const std::string& at) const {
         if (!j.is_array())
-            Fail(at, std::string("expected an array of ") + what + ", got " +
-                         engine::JsonTypeName(j));
+            Fail(at,
+                 std::string("expected an array of ") + what + ", got " + engine::JsonTypeName(j));
         if (j.size() > most)
             Fail(at, std::to_string(j.size()) + " " + what + " is more than a level may hold (" +
                          std::to_string(most) + ")");
@@ -126,8 +126,8 @@ LevelDocument ReadLevelDocument(std::string_view text, const std::string& shownN
     if (j.contains("name")) {
         level.name = read.Value<std::string>(j["name"], "/name");
         if (level.name.size() > LevelDocument::kMaxNameLength)
-            read.Fail("/name", "is longer than " +
-                                   std::to_string(LevelDocument::kMaxNameLength) + " characters");
+            read.Fail("/name", "is longer than " + std::to_string(LevelDocument::kMaxNameLength) +
+                                   " characters");
         for (const char c : level.name)
             if (static_cast<unsigned char>(c) < 0x20)
                 read.Fail("/name", "holds a control character");
@@ -170,8 +170,8 @@ LevelDocument ReadLevelDocument(std::string_view text, const std::string& shownN
                 read.Fail(at + "/kind", "no set piece is called \"" + piece.kind + "\"");
             piece.size = read.Value<std::vector<float>>(p["size"], at + "/size");
             if (!kind->Size(piece.size))
-                read.Fail(at + "/size", "the " + kind->name + " comes in no size " +
-                                            p["size"].dump());
+                read.Fail(at + "/size",
+                          "the " + kind->name + " comes in no size " + p["size"].dump());
             piece.x = read.X(p["x"], at + "/x");
             level.pieces.push_back(std::move(piece));
         }

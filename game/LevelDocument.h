@@ -43,8 +43,8 @@ struct LevelDocument {
 
     std::string name = "My level";
     std::string theme = "meadow";
-    float start = 0.f;    // x the vehicle starts at
-    float finish = 200.f;  // x of the finish line
+    float start = 0.f;                 // x the vehicle starts at
+    float finish = 200.f;              // x of the finish line
     std::vector<engine::Vec2> ground;  // the drawn line's points, left to right
     std::vector<Piece> pieces;
     std::vector<Coin> coins;

@@ -27,8 +27,8 @@ void LevelLayout::CheckLayout(const engine::LoadContext& ctx, const std::string&
         const engine::Vec2 centre = pickup->TransformPoint(box->offset);
         const engine::Vec2 half = box->size * 0.5f * pickup->LossyScale().x;
         if (const auto height = surface.Under(centre, half))
-            ctx.Fail(at, level + "pickup '" + pickup->Path() + "' at (" + Metres(centre.x) +
-                             ", " + Metres(centre.y) + ") lies inside the ground (surface at " +
+            ctx.Fail(at, level + "pickup '" + pickup->Path() + "' at (" + Metres(centre.x) + ", " +
+                             Metres(centre.y) + ") lies inside the ground (surface at " +
                              Metres(*height) + ")");
     }
 }

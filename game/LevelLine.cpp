@@ -33,12 +33,16 @@ LevelLine::LevelLine(const LevelDocument& level, const SetPieceCatalog& catalog)
 
     const float padFrom = level.start - catalog.StartAt();
     const auto& startGround = catalog.StartGround();
-    spans_.push_back({Span::kStart, padFrom + startGround.front().x, padFrom + catalog.StartPad(),
+    spans_.push_back({Span::kStart,
+                      padFrom + startGround.front().x,
+                      padFrom + catalog.StartPad(),
                       {padFrom, DrawnAt(level.start)}});
     const float finishFrom = level.finish - catalog.FinishAt();
     const auto& finishGround = catalog.FinishGround();
-    spans_.push_back({Span::kFinish, finishFrom + finishGround.front().x,
-                      finishFrom + finishGround.back().x, {finishFrom, DrawnAt(level.finish)}});
+    spans_.push_back({Span::kFinish,
+                      finishFrom + finishGround.front().x,
+                      finishFrom + finishGround.back().x,
+                      {finishFrom, DrawnAt(level.finish)}});
     std::vector<const PieceSize*> sizes(level.pieces.size(), nullptr);
     for (std::size_t i = 0; i < level.pieces.size(); ++i) {
         const LevelDocument::Piece& p = level.pieces[i];
@@ -50,8 +54,9 @@ LevelLine::LevelLine(const LevelDocument& level, const SetPieceCatalog& catalog)
 
     std::vector<std::size_t> order(spans_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return spans_[a].from < spans_[b].from; });
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return spans_[a].from < spans_[b].from;
+    });
     // The level begins at its start: what stands before it lays nothing, and it ends with its
     // finish.
     bool started = false;

@@ -65,7 +65,7 @@ class LevelLine {
     void Lay(const std::vector<engine::Vec2>& ground, engine::Vec2 origin);
 
     std::vector<engine::Vec2> drawn_;
-    std::vector<float> slopes_;  // of the drawn curve at each of its points
+    std::vector<float> slopes_;         // of the drawn curve at each of its points
     std::vector<engine::Vec2> points_;  // while it is laid
     GroundSurface surface_;
     std::vector<Ravine> ravines_;

@@ -8,7 +8,7 @@
 namespace game {
 
 struct RunRecord {
-    int flatLevel = -1;  // -1: no level has started
+    int flatLevel = -1;     // -1: no level has started
     std::string levelName;  // of a level of the player's; empty for the game's own
     int mode = 0;
     int vehicle = 0;

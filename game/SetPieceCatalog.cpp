@@ -37,8 +37,7 @@ class Reader {
         const std::string here = at + "/" + key;
         return {Get<std::string>(p, "prefab", here), Point(p, "position", here)};
     }
-    const engine::Json& Array(const engine::Json& j, const char* key,
-                              const std::string& at) const {
+    const engine::Json& Array(const engine::Json& j, const char* key, const std::string& at) const {
         const engine::Json& a = At(j, key, at);
         if (!a.is_array())
             ctx_.Fail(at + "/" + key, "expected an array");
@@ -109,19 +108,20 @@ SetPieceCatalog SetPieceCatalog::FromJson(const engine::Json& j, const std::stri
     for (std::size_t i = 0; i < themes.size(); ++i) {
         const engine::Json& t = themes[i];
         const std::string at = "/themes/" + std::to_string(i);
-        c.themes_.push_back({read.Get<std::string>(t, "name", at), read.Get<int>(t, "picture", at),
-                             read.Get<std::string>(t, "top", at),
-                             read.Get<std::string>(t, "bottom", at),
-                             read.Get<std::string>(t, "edge", at),
-                             read.Get<float>(t, "edgeWidth", at), read.Get<bool>(t, "snow", at),
-                             read.Get<std::string>(t, "scenery", at)});
+        c.themes_.push_back(
+            {read.Get<std::string>(t, "name", at), read.Get<int>(t, "picture", at),
+             read.Get<std::string>(t, "top", at), read.Get<std::string>(t, "bottom", at),
+             read.Get<std::string>(t, "edge", at), read.Get<float>(t, "edgeWidth", at),
+             read.Get<bool>(t, "snow", at), read.Get<std::string>(t, "scenery", at)});
     }
     const engine::Json& kinds = read.Array(j, "pieces", "");
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const engine::Json& k = kinds[i];
         const std::string at = "/pieces/" + std::to_string(i);
-        PieceKind kind{read.Get<std::string>(k, "kind", at), read.Get<std::string>(k, "name", at),
-                       read.Get<std::string>(k, "stem", at), {}};
+        PieceKind kind{read.Get<std::string>(k, "kind", at),
+                       read.Get<std::string>(k, "name", at),
+                       read.Get<std::string>(k, "stem", at),
+                       {}};
         const engine::Json& sizes = read.Array(k, "sizes", at);
         for (std::size_t s = 0; s < sizes.size(); ++s)
             kind.sizes.push_back(ReadSize(read, sizes[s], at + "/sizes/" + std::to_string(s)));

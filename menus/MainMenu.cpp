@@ -19,6 +19,7 @@ using shared::SoundManager;
 namespace {
 
 constexpr int kLevelScene = 2;
+constexpr std::string_view kEditorScene = "Editor";
 constexpr int kMenuTargetFrameRate = 300;
 constexpr int kModeWithoutLevelSelection = 2;
 constexpr float kAdwaitSeconds = 2.f;
@@ -53,6 +54,7 @@ void MainMenu::Describe(engine::TypeBuilder<MainMenu>& t) {
     t.Operation("BackFromMenu", &MainMenu::BackFromMenu);
     t.Operation("BackFromMode", &MainMenu::BackFromMode);
     t.Operation("SelectMode", &MainMenu::SelectMode);
+    t.Operation("OpenEditor", &MainMenu::OpenEditor);
     t.Operation("OpenStore", &MainMenu::OpenStore);
     t.Operation("OpenSettings", &MainMenu::OpenSettings);
     t.Operation("CloseSettings", &MainMenu::CloseSettings);
@@ -169,6 +171,13 @@ void MainMenu::SelectMode(int mode) {
         SetShown(modePanel, false);
     }
     engine::Log::Line(mode);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::OpenEditor() {
+    SetShown(Loading, true);
+    SetShown(modePanel, false);
+    GetEngine().LoadSceneAsync(kEditorScene);
     SoundManager::PlayButtonClick();
 }
 

@@ -1,0 +1,437 @@
+#include "editor/LevelEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/EditorSession.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/LevelFile.h"
+#include "game/LevelToPlay.h"
+#include "game/SetPieceCatalog.h"
+
+namespace editor {
+namespace {
+
+constexpr float kPickPixels = 16.f;                // how near a tap must land to take an item
+constexpr float kDragPixels = 6.f;                 // how far a press moves before it is a drag
+constexpr double kAutosaveAfter = 2.0;             // seconds after a change
+constexpr float kNearest = 3.f, kFarthest = 60.f;  // half heights of the view, in metres
+
+const char* const kToolNames[] = {"Ground", "Start", "Finish", "Coin", "Fuel", "Piece", "Erase"};
+const char* const kToolHints[] = {
+    "tap to add a point, drag a point to shape the ground",
+    "tap where the vehicle starts",
+    "tap where the finish line stands",
+    "tap to place a coin",
+    "tap to place a fuel can",
+    "tap to place the set piece where it starts",
+    "tap a point, pickup or set piece to remove it",
+};
+
+}  // namespace
+
+void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
+    DescribeBase(t);
+    t.Field("camera", &LevelEditor::camera);
+    t.Field("status", &LevelEditor::status);
+    t.Field("toolName", &LevelEditor::toolName);
+    t.Field("pieceName", &LevelEditor::pieceName);
+    t.Field("menuScene", &LevelEditor::menuScene);
+    t.Field("levelScene", &LevelEditor::levelScene);
+    t.Operation("ChooseTool", &LevelEditor::ChooseTool);
+    t.Operation("NextPiece", &LevelEditor::NextPiece);
+    t.Operation("Undo", &LevelEditor::Undo);
+    t.Operation("Redo", &LevelEditor::Redo);
+    t.Operation("Save", &LevelEditor::Save);
+    t.Operation("ZoomIn", &LevelEditor::ZoomIn);
+    t.Operation("ZoomOut", &LevelEditor::ZoomOut);
+    t.Operation("TestDrive", &LevelEditor::TestDrive);
+    t.Operation("BackToMenu", &LevelEditor::BackToMenu);
+}
+
+void LevelEditor::Start() {
+    engine::Engine& engine = GetEngine();
+    session_ = EditorSession::Of(engine);
+    if (auto* toPlay = game::LevelToPlay::Of(engine))
+        toPlay->LetGo();
+    try {
+        catalog_ = game::SetPieceCatalog::Read(engine.GetAssets().DataDir());
+        boxes_ = game::PickupBoxes::Read(engine.GetAssets(), *catalog_);
+    } catch (const engine::DataError& e) {
+        engine::Log::ErrorLine("The editor cannot start: ", e.what());
+        catalog_.reset();
+        return;
+    }
+    if (!session_)
+        return;
+    if (!session_->HasLevel()) {
+        // Work left by a closed game comes back first.
+        std::string why;
+        try {
+            game::LevelFile kept = game::ReadLevelFile(session_->AutosaveFile(), *catalog_);
+            session_->OpenNew(std::move(kept.level));
+        } catch (const engine::DataError&) {
+            session_->OpenNew();
+        }
+    }
+    if (camera) {
+        camera->GetObject().SetPosition(session_->view.center);
+        camera->orthographicSize = session_->view.halfHeight;
+    }
+    Refresh();
+}
+
+void LevelEditor::OnDestroy() {
+    KeepView();
+    if (session_ && session_->AutosaveDue()) {
+        std::string why;
+        if (!session_->Autosave(why))
+            engine::Log::ErrorLine("The level was not autosaved: ", why);
+    }
+    engine::WorldRenderer::OnDestroy();
+}
+
+void LevelEditor::KeepView() {
+    if (!session_ || !camera)
+        return;
+    session_->view.center = camera->GetObject().Position();
+    session_->view.halfHeight = camera->orthographicSize;
+    session_->viewKept = true;
+}
+
+const game::PieceKind* LevelEditor::ChosenKind() const {
+    if (!catalog_ || !session_ || catalog_->Kinds().empty())
+        return nullptr;
+    const auto& kinds = catalog_->Kinds();
+    return &kinds[static_cast<std::size_t>(session_->view.pieceKind) % kinds.size()];
+}
+
+void LevelEditor::Update() {
+    if (!session_ || !catalog_)
+        return;
+    ReadTouches();
+    ReadKeys();
+    if (session_->Editing().Revision() != shownRevision_) {
+        changedAt_ = GetTime().realtimeSinceStartup;
+        notice_.clear();
+        Refresh();
+    }
+    if (session_->AutosaveDue() && !session_->Editing().Dragging() &&
+        GetTime().realtimeSinceStartup - changedAt_ > kAutosaveAfter) {
+        std::string why;
+        if (!session_->Autosave(why))
+            Say("Not autosaved: " + why);
+    }
+}
+
+void LevelEditor::ReadTouches() {
+    auto* input = GetEngine().GetSystem<engine::Input>();
+    if (!input || !camera)
+        return;
+    const auto* ui = GetEngine().GetSystem<engine::UiSystem>();
+    const float pixels = camera->WorldToScreen({1.f, 0.f}).x - camera->WorldToScreen({}).x;
+    const float radius = kPickPixels / std::max(pixels, 1e-3f);
+    for (const engine::Touch& touch : input->Touches()) {
+        if (touch.id != 0 && press_ && touch.phase == engine::TouchPhase::Began)
+            continue;  // one finger edits; others wait
+        const engine::Vec2 world = camera->ScreenToWorld(touch.position);
+        switch (touch.phase) {
+            case engine::TouchPhase::Began:
+                if (!ui || !ui->IsPointerOverUi(touch.id))
+                    PointerDown(world, radius);
+                break;
+            case engine::TouchPhase::Moved:
+                if (press_) {
+                    if (press_->panning)
+                        camera->GetObject().SetPosition(
+                            camera->GetObject().Position() -
+                            (camera->ScreenToWorld(touch.position) -
+                             camera->ScreenToWorld(touch.position - touch.deltaPosition)));
+                    else
+                        PointerMove(world);
+                }
+                break;
+            case engine::TouchPhase::Ended:
+                if (press_)
+                    PointerUp(world);
+                break;
+            case engine::TouchPhase::Stationary:
+                break;
+        }
+    }
+    // Moved far enough to be a drag, in pixels.
+    if (press_ && !press_->moved && !press_->item && !press_->panning) {
+        for (const engine::Touch& touch : input->Touches())
+            if ((camera->ScreenToWorld(touch.position) - press_->downAt).Length() * pixels >
+                kDragPixels)
+                press_->panning = true;
+    }
+}
+
+void LevelEditor::ReadKeys() {
+    auto* input = GetEngine().GetSystem<engine::Input>();
+    if (!input)
+        return;
+    if (input->GetKeyDown(engine::Key::Z))
+        Undo();
+    if (input->GetKeyDown(engine::Key::Y))
+        Redo();
+    if (input->GetKeyDown(engine::Key::T))
+        TestDrive();
+    if (input->GetKeyDown(engine::Key::Escape))
+        BackToMenu();
+    if (input->GetKeyDown(engine::Key::Delete) && lastTouched_) {
+        if (session_->Editing().Remove(*lastTouched_))
+            lastTouched_.reset();
+    }
+    if (camera) {
+        const float step = camera->orthographicSize * 1.5f * GetTime().unscaledDeltaTime;
+        engine::Object& view = camera->GetObject();
+        if (input->GetKey(engine::Key::Left))
+            view.SetPosition(view.Position() - engine::Vec2{step, 0.f});
+        if (input->GetKey(engine::Key::Right))
+            view.SetPosition(view.Position() + engine::Vec2{step, 0.f});
+        if (input->GetKey(engine::Key::Up))
+            view.SetPosition(view.Position() + engine::Vec2{0.f, step});
+        if (input->GetKey(engine::Key::Down))
+            view.SetPosition(view.Position() - engine::Vec2{0.f, step});
+    }
+}
+
+std::optional<Item> LevelEditor::ItemAt(engine::Vec2 world, float radius) {
+    if (!picture_)
+        return std::nullopt;
+    const game::LevelDocument& level = session_->Editing().Level();
+    std::optional<Item> best;
+    float nearest = radius;
+    const auto consider = [&](Item item, float reach) {
+        const float d = (picture_->PlaceOf(level, item) - world).Length();
+        if (d <= reach && (!best || d < nearest)) {
+            best = item;
+            nearest = d;
+        }
+    };
+    for (std::size_t k = 0; k < level.ground.size(); ++k)
+        consider({Item::Kind::GroundPoint, static_cast<int>(k)}, radius);
+    for (std::size_t k = 0; k < level.coins.size(); ++k)
+        consider({Item::Kind::Coin, static_cast<int>(k)}, radius * 1.3f);
+    for (std::size_t k = 0; k < level.fuel.size(); ++k)
+        consider({Item::Kind::Fuel, static_cast<int>(k)}, radius * 1.3f);
+    if (best)
+        return best;
+    // The posts and the pieces are large: anywhere on them takes them.
+    for (const Item::Kind kind : {Item::Kind::Start, Item::Kind::Finish}) {
+        const engine::Vec2 foot = picture_->PlaceOf(level, {kind, 0});
+        if (std::fabs(world.x - foot.x) <= radius && world.y >= foot.y - radius &&
+            world.y <= foot.y + 2.5f)
+            return Item{kind, 0};
+    }
+    for (std::size_t k = level.pieces.size(); k-- > 0;) {
+        const auto* span = picture_->Line().SpanOfPiece(static_cast<int>(k));
+        const float from = level.pieces[k].x;
+        const float to = span ? span->to : from + 4.f;
+        const float foot = picture_->Line().DrivenAt(from);
+        if (world.x >= from && world.x <= to && world.y >= foot - radius && world.y <= foot + 3.f)
+            return Item{Item::Kind::Piece, static_cast<int>(k)};
+    }
+    return std::nullopt;
+}
+
+void LevelEditor::PointerDown(engine::Vec2 world, float pickRadius) {
+    if (!session_ || !picture_)
+        return;
+    pickRadius_ = pickRadius;
+    Press press;
+    press.downAt = world;
+    press.item = ItemAt(world, pickRadius);
+    if (press.item) {
+        press.grab = picture_->PlaceOf(session_->Editing().Level(), *press.item) - world;
+        lastTouched_ = press.item;
+    }
+    press_ = press;
+}
+
+void LevelEditor::PointerMove(engine::Vec2 world) {
+    if (!press_ || !press_->item || session_->view.tool == kErase)
+        return;
+    LevelEditing& editing = session_->Editing();
+    if (!press_->moved) {
+        if ((world - press_->downAt).Length() < pickRadius_ * kDragPixels / kPickPixels)
+            return;
+        press_->moved = true;
+        editing.BeginDrag(*press_->item);
+    }
+    engine::Vec2 to = world + press_->grab;
+    if (press_->item->kind == Item::Kind::Piece)
+        to.x = world.x + press_->grab.x;
+    editing.DragTo(to);
+}
+
+void LevelEditor::PointerUp(engine::Vec2 world) {
+    if (!press_)
+        return;
+    LevelEditing& editing = session_->Editing();
+    if (editing.Dragging())
+        editing.EndDrag();
+    else if (!press_->moved && !press_->panning)
+        Tap(world);
+    press_.reset();
+}
+
+void LevelEditor::Tap(engine::Vec2 world) {
+    LevelEditing& editing = session_->Editing();
+    const std::optional<Item> hit = press_ ? press_->item : std::nullopt;
+    switch (session_->view.tool) {
+        case kGround:
+            if (!hit && editing.AddGroundPoint(world).index < 0)
+                Say("Too near another point: ground points keep half a metre apart");
+            break;
+        case kStart:
+            editing.SetStart(world.x);
+            break;
+        case kFinish:
+            editing.SetFinish(world.x);
+            break;
+        case kCoin:
+            if (!hit)
+                editing.AddCoin(world);
+            break;
+        case kFuel:
+            if (!hit)
+                editing.AddFuel(world);
+            break;
+        case kPiece:
+            if (const game::PieceKind* kind = ChosenKind(); kind && !kind->sizes.empty())
+                editing.AddPiece(kind->kind, kind->sizes.front().size, world.x);
+            break;
+        case kErase:
+            if (hit && editing.Remove(*hit))
+                lastTouched_.reset();
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelEditor::Refresh() {
+    const game::LevelDocument& level = session_->Editing().Level();
+    shownRevision_ = session_->Editing().Revision();
+    picture_ = std::make_unique<LevelPicture>(level, *catalog_);
+    faults_ = game::CheckLevel(level, *catalog_, picture_->Line(), boxes_);
+    Say("");
+}
+
+const std::vector<game::LevelFault>& LevelEditor::Faults() {
+    if (session_ && catalog_ && session_->Editing().Revision() != shownRevision_)
+        Refresh();
+    return faults_;
+}
+
+void LevelEditor::Say(std::string line) {
+    if (!line.empty())
+        notice_ = std::move(line);
+    const int tool = std::clamp(session_ ? session_->view.tool : 0, 0, kTools - 1);
+    std::string shown = notice_;
+    if (shown.empty() && !faults_.empty())
+        shown =
+            faults_.front().what +
+            (faults_.size() > 1 ? " (and " + std::to_string(faults_.size() - 1) + " more)" : "");
+    if (shown.empty())
+        shown = std::string(kToolNames[tool]) + ": " + kToolHints[tool];
+    statusLine_ = shown;
+    if (status)
+        status->text = statusLine_;
+    if (toolName)
+        toolName->text = kToolNames[tool];
+    if (pieceName)
+        if (const game::PieceKind* kind = ChosenKind())
+            pieceName->text = kind->name;
+}
+
+void LevelEditor::ChooseTool(int tool) {
+    if (!session_ || tool < 0 || tool >= kTools)
+        return;
+    session_->view.tool = tool;
+    notice_.clear();
+    Say("");
+}
+
+void LevelEditor::NextPiece() {
+    if (!session_)
+        return;
+    ++session_->view.pieceKind;
+    session_->view.tool = kPiece;
+    notice_.clear();
+    Say("");
+}
+
+void LevelEditor::Undo() {
+    if (session_)
+        session_->Editing().Undo();
+}
+
+void LevelEditor::Redo() {
+    if (session_)
+        session_->Editing().Redo();
+}
+
+void LevelEditor::Save() {
+    if (!session_)
+        return;
+    std::string why;
+    Say(session_->Save(why) ? "Saved as " + session_->File().filename().string()
+                            : "Not saved: " + why);
+}
+
+void LevelEditor::ZoomIn() {
+    if (camera)
+        camera->orthographicSize = std::max(kNearest, camera->orthographicSize / 1.5f);
+}
+
+void LevelEditor::ZoomOut() {
+    if (camera)
+        camera->orthographicSize = std::min(kFarthest, camera->orthographicSize * 1.5f);
+}
+
+void LevelEditor::TestDrive() {
+    if (!session_ || !catalog_)
+        return;
+    if (!Faults().empty()) {
+        Say("Mend this first: " + faults_.front().what);
+        return;
+    }
+    std::string why;
+    if (!session_->Autosave(why))
+        Say("Not autosaved: " + why);
+    auto* toPlay = game::LevelToPlay::Of(GetEngine());
+    if (!toPlay)
+        return;
+    const game::LevelDocument& level = session_->Editing().Level();
+    KeepView();
+    toPlay->Choose({level, session_->File().filename().string(),
+                    game::LevelKey(game::WriteLevelDocument(level)), std::nullopt, true});
+    GetEngine().LoadScene(levelScene);
+}
+
+void LevelEditor::BackToMenu() {
+    if (press_)
+        return;
+    std::string why;
+    if (session_ && session_->AutosaveDue() && !session_->Autosave(why))
+        engine::Log::ErrorLine("The level was not autosaved: ", why);
+    GetEngine().LoadScene(menuScene);
+}
+
+void LevelEditor::Draw(engine::Renderer& renderer, const engine::RenderView& view) {
+    if (!session_ || !picture_)
+        return;
+    picture_->Draw(renderer, view, session_->Editing().Level(), faults_, lastTouched_);
+}
+
+}  // namespace editor

@@ -1,0 +1,144 @@
+// The editor's scene as a player works it: taps and drags on the screen and the toolbar's
+// buttons make a level, which is saved, read back from its file and driven to the finish.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameFixture.h"
+#include "app/Autopilot.h"
+#include "editor/EditorSession.h"
+#include "editor/LevelEditor.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ScratchFolder.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/GameManager.h"
+#include "game/LevelFile.h"
+#include "game/SetPieceCatalog.h"
+
+namespace {
+
+constexpr int kLevelScene = 2;
+constexpr int kEditorScene = 3;
+
+class EditorTest : public gametest::GameFixture {
+  protected:
+    void SetUp() override {
+        levelsFolder = folder_.Path();
+        screen = {1280, 720};
+        Boot(kEditorScene, {},
+             {{0, "Splash", "scenes/splash.json"},
+              {1, "Menu", "scenes/menu.json"},
+              {kLevelScene, "Level", "scenes/level.json"},
+              {kEditorScene, "Editor", "scenes/editor.json"}});
+        RunFrames(2);
+    }
+
+    editor::EditorSession& Session() { return *editor::EditorSession::Of(Engine()); }
+    const game::LevelDocument& Level() { return Session().Editing().Level(); }
+    engine::Vec2 OnScreen(engine::Vec2 world) {
+        return Find<engine::Camera>("Main Camera").WorldToScreen(world);
+    }
+    void TapWorld(engine::Vec2 world) { TapAt(OnScreen(world)); }
+    // The mouse goes down at `from`, moves to `to` over a few frames and lets go there.
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        auto* input = Engine().GetSystem<engine::Input>();
+        input->InjectTouch(0, OnScreen(from), engine::TouchPhase::Began);
+        RunFrames(1);
+        for (int step = 1; step <= 5; ++step) {
+            input->InjectTouch(0, OnScreen(from + (to - from) * (step / 5.f)),
+                               engine::TouchPhase::Moved);
+            RunFrames(1);
+        }
+        input->InjectTouch(0, OnScreen(to), engine::TouchPhase::Ended);
+        RunFrames(2);
+    }
+
+    engine::ScratchFolder folder_{"tt-editor-test"};
+};
+
+TEST_F(EditorTest, ALevelMadeByHandIsSavedReadBackAndDrivenToTheFinish) {
+    // The ground: a point added on the way, and a hill dragged up.
+    Tap("Canvas/ToolGround");
+    TapWorld({25.f, 1.f});
+    ASSERT_EQ(Level().ground.size(), 14u);
+    EXPECT_EQ(Level().ground[3], (engine::Vec2{25.f, 1.f}));
+    const game::LevelDocument flat = Level();
+    Drag({50.f, 0.f}, {50.f, 2.5f});
+    const game::LevelDocument hill = Level();
+    EXPECT_NEAR(hill.ground[6].y, 2.5f, 0.05f);
+    // One drag is one step, by key and by button.
+    Press(engine::Key::Z);
+    EXPECT_EQ(Level(), flat);
+    Press(engine::Key::Y);
+    EXPECT_EQ(Level(), hill);
+    Tap("Canvas/Undo");
+    EXPECT_EQ(Level(), flat);
+    Tap("Canvas/Redo");
+    EXPECT_EQ(Level(), hill);
+
+    // Coins, a fuel can, and a plank bridge: the piece button's second kind.
+    Tap("Canvas/ToolCoin");
+    for (const float x : {12.f, 14.f, 16.f})
+        TapWorld({x, 1.5f});
+    Tap("Canvas/ToolFuel");
+    TapWorld({35.f, 1.5f});
+    Tap("Canvas/PieceKind");
+    EXPECT_EQ(TextOf("Canvas/PieceKind/Label"), "Plank bridge");
+    TapWorld({60.f, 1.f});
+    ASSERT_EQ(Level().pieces.size(), 1u);
+    EXPECT_EQ(Level().pieces[0].kind, "bridge");
+    EXPECT_EQ(Level().coins.size(), 3u);
+    EXPECT_EQ(Level().fuel.size(), 1u);
+    EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().empty())
+        << Find<editor::LevelEditor>("Editor").Faults().front().what;
+
+    Tap("Canvas/Save");
+    const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(TT_GAME_DATA_DIR);
+    EXPECT_EQ(Session().File().parent_path(), folder_.Path());
+    EXPECT_EQ(game::ReadLevelFile(Session().File(), catalog).level, Level());
+    const game::LevelDocument made = Level();
+    const engine::Vec2 view = Get("Main Camera").Position();
+
+    // The test drive: the level scene plays it, the autopilot takes it to the finish.
+    Press(engine::Key::T);
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
+    Engine().AddSystem(std::make_unique<app::Autopilot>());
+    const game::GameManager* manager = game::GameManager::instance.Get();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(manager->PlaysOwnLevel());
+    for (double t = 0.0; t < 120.0 && !manager->win && !manager->gameover && !manager->fuel;
+         t += 0.1)
+        RunFor(0.1);
+    ASSERT_TRUE(manager->win) << "stopped at x " << manager->vehicleObj->Position().x;
+
+    // T brings the editor back as it was.
+    Press(engine::Key::T);
+    ASSERT_TRUE(RunUntilScene(kEditorScene));
+    EXPECT_EQ(Level(), made);
+    EXPECT_EQ(Get("Main Camera").Position(), view);
+    EXPECT_TRUE(Session().Editing().CanUndo());
+}
+
+// The checks show at the place: a finish put before the start, a coin pushed into the ground.
+TEST_F(EditorTest, FaultsAreShownWhereTheyAreAndKeepTheLevelFromBeingDriven) {
+    auto& editor = Find<editor::LevelEditor>("Editor");
+    ASSERT_TRUE(editor.Faults().empty());
+    Tap("Canvas/ToolFinish");
+    TapWorld({-5.f, 1.f});
+    Tap("Canvas/ToolCoin");
+    TapWorld({30.f, -1.f});
+    const auto faults = editor.Faults();
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].subject, game::LevelFault::Subject::Finish);
+    EXPECT_NEAR(faults[0].at.x, -5.f, 0.1f);
+    EXPECT_EQ(faults[1].subject, game::LevelFault::Subject::Coin);
+    EXPECT_NEAR(faults[1].at.x, 30.f, 0.1f);
+    EXPECT_EQ(TextOf("Canvas/Status"), faults[0].what + " (and 1 more)");
+    Press(engine::Key::T);
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Canvas/Status"), "Mend this first: " + faults[0].what);
+    EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().size() == 2u);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+"""Writes the editor's scene, data/scenes/editor.json: the level being made (drawn by the
+LevelEditor under a camera the editor pans and zooms), its tools along the top, what a tap
+does or what is wrong along under them, and undo, redo, zoom, save and the test drive along the
+bottom."""
+import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui import *
+
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ED = "Editor"
+TOOLS = ["Ground", "Start", "Finish", "Coin", "Fuel", "Piece", "Erase"]
+TOOL = (104, 56)
+SMALL_BUTTON = (120, 64)
+TOOL_TYPE = 22
+
+
+def ed(op, arg=None):
+    return bind(ED, "LevelEditor", op, arg)
+
+
+def small_button(name, caption, offset, binding, size=TOOL, anchor=(0, 1), pivot=(0, 1),
+                 sprite=BLUE):
+    return text_button(name, caption, offset, binding, size=size, anchor=anchor, pivot=pivot,
+                       sprite=sprite, font=TOOL_TYPE)
+
+
+tools = [small_button(f"Tool{name}", name, (16 + i * (TOOL[0] + 8), -14), ed("ChooseTool", i))
+         for i, name in enumerate(TOOLS)]
+piece = small_button("PieceKind", "Loop", (16 + len(TOOLS) * (TOOL[0] + 8) + 8, -14),
+                     ed("NextPiece"), size=(190, TOOL[1]), sprite=ORANGE)
+# The piece tool's kind of piece: the button says which, and a tap takes the next.
+piece["children"][0]["components"][1]["text"] = "Loop"
+ACTIONS = [("Undo", "Undo"), ("Redo", "Redo"), ("ZoomOut", "Zoom -"), ("ZoomIn", "Zoom +"),
+           ("Save", "Save")]
+actions = [small_button(name, caption, (-(16 + 140 + 8) - (len(ACTIONS) - 1 - i) * (SMALL_BUTTON[0] + 8), 16),
+                        ed(name), size=SMALL_BUTTON, anchor=(1, 0), pivot=(1, 0))
+           for i, (name, caption) in enumerate(ACTIONS)]
+drive = small_button("Drive", "Drive", (-16, 16), ed("TestDrive"), size=(140, SMALL_BUTTON[1]),
+                     anchor=(1, 0), pivot=(1, 0), sprite=GREEN)
+back = icon_button("Back", BACK, (-16, -14), ed("BackToMenu"), size=(64, 64), anchor=(1, 1),
+                   pivot=(1, 1))
+status = text_box("Status", "", 24, (16, -80), box=(1100, 40), anchor=(0, 1), pivot=(0, 1),
+                  align="MiddleLeft", outline=2)
+hint = text_box("Keys", "Drag empty ground to pan  ·  Z undo  ·  Y redo  ·  Delete removes  ·  T drives",
+                18, (16, -118), box=(1100, 30), anchor=(0, 1), pivot=(0, 1), align="MiddleLeft",
+                outline=2)
+
+canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
+                         "screenMatchMode": "Expand"}],
+             tools + [piece] + actions + [drive, back, status, hint])
+scene = {"objects": [
+    obj("Main Camera", [{"type": "Camera", "orthographicSize": 22, "backgroundColor": "#87b7e8"}],
+        position=[38, 8]),
+    obj(ED, [{"type": "LevelEditor", "camera": "Main Camera", "status": "Canvas/Status",
+              "pieceName": "Canvas/PieceKind/Label"}]),
+    canvas,
+]}
+dump(scene, os.path.join(REPO, "data", "scenes", "editor.json"))
