@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsMediatorManagerKw.h"
 #include "editor/EditorSession.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
@@ -58,6 +59,11 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
 void LevelEditor::Start() {
     engine::Engine& engine = GetEngine();
     session_ = EditorSession::Of(engine);
+    // The bottom edge holds the editor's buttons: no banner over them.
+    if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get()) {
+        mediator->hideBanner();
+        mediator->HideRectBanner();
+    }
     if (auto* toPlay = game::LevelToPlay::Of(engine))
         toPlay->LetGo();
     try {

@@ -149,7 +149,7 @@ void GameManager::StartLevel() {
         if (auto* level = EntryAt(levels, currentLevel))
             level->SetActive(true);
     }
-    SetShown(course.Get(), currentLevel >= kLevelsPerMode);
+    SetShown(course.Get(), !own && currentLevel >= kLevelsPerMode);
     // The fail panel serves every level; its first hint belongs to the hint level alone.
     SetShown(EntryAt(text, 0), currentLevel == kHintLevel);
     SetShown(EntryAt(text, 1), false);

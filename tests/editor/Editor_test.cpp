@@ -107,6 +107,8 @@ TEST_F(EditorTest, ALevelMadeByHandIsSavedReadBackAndDrivenToTheFinish) {
     const game::GameManager* manager = game::GameManager::instance.Get();
     ASSERT_TRUE(manager);
     EXPECT_TRUE(manager->PlaysOwnLevel());
+    // On its own ground: the course of the other modes is out of the world.
+    EXPECT_FALSE(manager->course->ActiveSelf());
     for (double t = 0.0; t < 120.0 && !manager->win && !manager->gameover && !manager->fuel;
          t += 0.1)
         RunFor(0.1);
