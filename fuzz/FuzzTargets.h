@@ -15,5 +15,8 @@ void LoadScene(const std::uint8_t* data, std::size_t size);
 void PlayTimeline(const std::uint8_t* data, std::size_t size);
 // The input as the project file, with an engine and its physics made from it.
 void ReadProject(const std::uint8_t* data, std::size_t size);
+// The input as a level file of the player's, read, written back and read again (which must give
+// the same level), then built as the level scene builds it.
+void ReadLevel(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

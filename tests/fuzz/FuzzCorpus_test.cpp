@@ -53,4 +53,8 @@ TEST(FuzzCorpus, ProjectInputs) {
     Replay({kCorpus / "project", kData / "project.json"}, fuzz::ReadProject);
 }
 
+TEST(FuzzCorpus, LevelInputs) {
+    Replay({kCorpus / "level"}, fuzz::ReadLevel);
+}
+
 }  // namespace
