@@ -202,6 +202,7 @@ int RunGame(const std::vector<std::string>& args) {
     services.analyticsFile = files.analytics;
     // The player's levels live beside the profile: a headless run's throwaway one keeps its own.
     services.levelsFolder = profile.parent_path() / "levels";
+    services.program = ProgramFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);

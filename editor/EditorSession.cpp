@@ -7,8 +7,8 @@
 
 namespace editor {
 
-EditorSession::EditorSession(std::filesystem::path levelsFolder)
-    : folder_(std::move(levelsFolder)) {}
+EditorSession::EditorSession(std::filesystem::path levelsFolder, std::filesystem::path program)
+    : folder_(std::move(levelsFolder)), program_(std::move(program)) {}
 
 EditorSession* EditorSession::Of(engine::Engine& engine) {
     return engine.GetSystem<EditorSession>();
@@ -19,6 +19,7 @@ void EditorSession::Open(std::filesystem::path file, game::LevelDocument level) 
     file_ = std::move(file);
     savedRevision_ = autosavedRevision_ = editing_->Revision();
     viewKept = false;
+    checked.reset();
 }
 
 void EditorSession::OpenNew(game::LevelDocument level) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/FinishCheck.h"
 #include "editor/LevelEditing.h"
 #include "engine/core/System.h"
 #include "engine/core/Vec2.h"
@@ -20,8 +21,9 @@ namespace editor {
 
 class EditorSession final : public engine::System {
   public:
-    // Without a folder (a bare test engine) nothing is written.
-    explicit EditorSession(std::filesystem::path levelsFolder);
+    // Without a folder (a bare test engine) nothing is written. `program` is the game's own,
+    // which "Can it be finished?" runs; none: it cannot be asked.
+    explicit EditorSession(std::filesystem::path levelsFolder, std::filesystem::path program = {});
 
     // The engine's, or null when it has none.
     static EditorSession* Of(engine::Engine& engine);
@@ -57,8 +59,15 @@ class EditorSession final : public engine::System {
     View view;
     bool viewKept = false;  // `view` is one the editor left, not the first
 
+    // "Can it be finished?", running on while the editor's scene comes and goes.
+    const std::filesystem::path& Program() const { return program_; }
+    FinishCheck check;
+    int checkedRevision = -1;  // of the level the check drives
+    std::optional<FinishCheck::Result> checked;
+
   private:
     std::filesystem::path folder_;
+    std::filesystem::path program_;
     std::optional<LevelEditing> editing_;
     std::filesystem::path file_;
     int savedRevision_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("ZoomIn", &LevelEditor::ZoomIn);
     t.Operation("ZoomOut", &LevelEditor::ZoomOut);
     t.Operation("TestDrive", &LevelEditor::TestDrive);
+    t.Operation("CheckFinish", &LevelEditor::CheckFinish);
     t.Operation("BackToMenu", &LevelEditor::BackToMenu);
 }
 
@@ -123,6 +125,7 @@ void LevelEditor::Update() {
         return;
     ReadTouches();
     ReadKeys();
+    PollCheck();
     if (session_->Editing().Revision() != shownRevision_) {
         changedAt_ = GetTime().realtimeSinceStartup;
         notice_.clear();
@@ -425,6 +428,42 @@ void LevelEditor::TestDrive() {
     GetEngine().LoadScene(levelScene);
 }
 
+void LevelEditor::CheckFinish() {
+    if (!session_ || !catalog_)
+        return;
+    if (session_->check.Running()) {
+        Say("Still checking: the autopilot is driving the level");
+        return;
+    }
+    if (!Faults().empty()) {
+        Say("Mend this first: " + faults_.front().what);
+        return;
+    }
+    std::string why;
+    const int vehicle = GetEngine().Profile().GetInt("CurrentVehicle");
+    if (!session_->check.Start(session_->Program(), session_->Editing().Level(),
+                               session_->LevelsFolder(), vehicle, why)) {
+        Say("Cannot check: " + why);
+        return;
+    }
+    session_->checkedRevision = session_->Editing().Revision();
+    session_->checked.reset();
+    Say("Can it be finished? The autopilot is driving it...");
+}
+
+void LevelEditor::PollCheck() {
+    std::string why;
+    const auto result = session_->check.Poll(why);
+    if (result) {
+        session_->checked = result;
+        const bool changed = session_->checkedRevision != session_->Editing().Revision();
+        Say("Can it be finished? " + editor::Describe(*result) +
+            (changed ? " (the level as it was before your last changes)" : ""));
+    } else if (!why.empty()) {
+        Say("The check failed: " + why);
+    }
+}
+
 void LevelEditor::BackToMenu() {
     if (press_)
         return;
@@ -438,6 +477,9 @@ void LevelEditor::Draw(engine::Renderer& renderer, const engine::RenderView& vie
     if (!session_ || !picture_)
         return;
     picture_->Draw(renderer, view, session_->Editing().Level(), faults_, lastTouched_);
+    if (const auto& checked = session_->checked;
+        checked && !checked->finished && checked->cause != "time")
+        picture_->DrawStop(renderer, view, checked->reachedX);
 }
 
 }  // namespace editor

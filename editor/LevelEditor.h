@@ -49,6 +49,9 @@ class LevelEditor : public engine::WorldRenderer {
     void ZoomOut();
     // Saves the level as it is and plays it in the level scene, which comes back here.
     void TestDrive();
+    // "Can it be finished?": the autopilot drives the level in the background; the answer
+    // comes along the top when it is in, and where it stopped is marked.
+    void CheckFinish();
     void BackToMenu();
 
     // --- what a pointer does, in world units (what the scene's touches come to)
@@ -70,6 +73,7 @@ class LevelEditor : public engine::WorldRenderer {
   private:
     void ReadTouches();
     void ReadKeys();
+    void PollCheck();
     void Tap(engine::Vec2 world);
     std::optional<Item> ItemAt(engine::Vec2 world, float radius);
     void Refresh();  // the picture and the checks, after a change

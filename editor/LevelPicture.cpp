@@ -25,6 +25,7 @@ constexpr engine::Color kFuel{0.9f, 0.15f, 0.1f, 1.f};
 constexpr engine::Color kPiece{0.25f, 0.45f, 0.95f, 0.35f};
 constexpr engine::Color kPieceEdge{0.2f, 0.35f, 0.9f, 1.f};
 constexpr engine::Color kFault{1.f, 0.1f, 0.1f, 1.f};
+constexpr engine::Color kStop{1.f, 0.55f, 0.f, 1.f};
 constexpr float kPieceHeight = 3.f;  // of the frame drawn over a piece's stretch
 
 SDL_Vertex Vertex(SDL_FPoint p, engine::Color c) {
@@ -171,6 +172,13 @@ void LevelPicture::Draw(engine::Renderer& renderer, const engine::RenderView& vi
         Outline(renderer, {{at.x - 9.f, at.y - 9.f}, {at.x + 9.f, at.y + 9.f}}, 3.f, kFault);
         Outline(renderer, {{at.x - 9.f, at.y + 9.f}, {at.x + 9.f, at.y - 9.f}}, 3.f, kFault);
     }
+}
+
+void LevelPicture::DrawStop(engine::Renderer& renderer, const engine::RenderView& view,
+                            float x) const {
+    const SDL_FPoint at = view.ToScreen({x, line_.DrivenAt(x) + 1.f});
+    Ring(renderer, at, 26.f, kStop);
+    Ring(renderer, at, 20.f, kStop);
 }
 
 }  // namespace editor

@@ -30,6 +30,9 @@ class LevelPicture {
               const game::LevelDocument& level, const std::vector<game::LevelFault>& faults,
               std::optional<Item> picked) const;
 
+    // Where the check's drive stopped, at x on the driven line.
+    void DrawStop(engine::Renderer& renderer, const engine::RenderView& view, float x) const;
+
   private:
     game::LevelLine line_;
 };

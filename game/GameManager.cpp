@@ -261,6 +261,8 @@ void GameManager::Update() {
         record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart + coinsUnpaid;
     if (const auto* motor = EntryAt(bike, currentVehicle); motor && motor->fillingbar)
         record.fuelLeft = motor->fillingbar->FillAmount();
+    if (!isGameOver && vehicleObj)
+        record.reachedX = vehicleObj->Position().x;
     if (win) {
         gameover = false;
         SetShown(confict.Get(), true);

@@ -22,6 +22,7 @@ struct RunRecord {
     int reward = 0;         // the level's reward
     bool rewardDoubled = false;
     float fuelLeft = 1.f;  // the gauge, 0 to 1
+    float reachedX = 0.f;  // where the vehicle was at the outcome, or is while the run is open
     std::vector<std::string> panelsShown;
     bool outcomeShown = false;        // the complete, fail or review panel has come up
     std::vector<double> coinPickups;  // game seconds since the program started, one a coin

@@ -2,7 +2,10 @@
 // buttons make a level, which is saved, read back from its file and driven to the finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "GameFixture.h"
 #include "app/Autopilot.h"
@@ -25,6 +28,7 @@ class EditorTest : public gametest::GameFixture {
   protected:
     void SetUp() override {
         levelsFolder = folder_.Path();
+        program = TT_PROGRAM;
         screen = {1280, 720};
         Boot(kEditorScene, {},
              {{0, "Splash", "scenes/splash.json"},
@@ -141,6 +145,54 @@ TEST_F(EditorTest, FaultsAreShownWhereTheyAreAndKeepTheLevelFromBeingDriven) {
     RunFrames(3);
     EXPECT_EQ(TextOf("Canvas/Status"), "Mend this first: " + faults[0].what);
     EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().size() == 2u);
+}
+
+// "Can it be finished?" drives the level in a program of its own while the editor runs on, and
+// tells how it went: a plain course is finished, a wall stops the autopilot where it stands.
+TEST_F(EditorTest, TheCheckDrivesTheLevelBesideTheEditor) {
+    // The sanitized program drives far slower than the check waits for.
+    if (gametest::kSanitized)
+        GTEST_SKIP() << "the check's drive outlasts its wait under the sanitizers";
+    struct Case {
+        const char* name;
+        std::vector<engine::Vec2> wall;
+        bool finished;
+    };
+    for (const Case& c :
+         {Case{"a plain course", {}, true},
+          Case{"a wall across it", {{40.f, 0.f}, {41.f, 40.f}, {42.f, 40.f}}, false}}) {
+        SCOPED_TRACE(c.name);
+        game::LevelDocument level = editor::LevelEditing::Starter();
+        level.ground.erase(std::remove_if(level.ground.begin(), level.ground.end(),
+                                          [](engine::Vec2 p) { return p.x == 40.f; }),
+                           level.ground.end());
+        for (const engine::Vec2 p : c.wall)
+            level.ground.insert(std::find_if(level.ground.begin(), level.ground.end(),
+                                             [&](engine::Vec2 q) { return q.x > p.x; }),
+                                p);
+        Session().Editing().Replace(level);
+        RunFrames(1);
+        Tap("Canvas/CheckFinish");
+        EXPECT_EQ(TextOf("Canvas/Status"), "Can it be finished? The autopilot is driving it...");
+        // The editor goes on meanwhile.
+        Tap("Canvas/ToolCoin");
+        TapWorld({20.f, 3.f});
+        EXPECT_EQ(Level().coins.size(), 1u);
+        for (int wait = 0; wait < 3000 && !Session().checked; ++wait) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(Session().checked) << TextOf("Canvas/Status");
+        EXPECT_EQ(Session().checked->finished, c.finished) << TextOf("Canvas/Status");
+        if (c.finished) {
+            EXPECT_TRUE(TextOf("Canvas/Status").starts_with("Can it be finished? Yes: finished in"))
+                << TextOf("Canvas/Status");
+        } else {
+            EXPECT_NE(Session().checked->cause, "finish");
+            EXPECT_GT(Session().checked->reachedX, 20.f);
+            EXPECT_LT(Session().checked->reachedX, 41.f);
+        }
+    }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
                                                const std::filesystem::path& profilePath = {},
                                                sdk::ads::AdServerConfig ads = {},
                                                TestScreen screen = {},
-                                               const std::filesystem::path& levelsFolder = {});
+                                               const std::filesystem::path& levelsFolder = {},
+                                               const std::filesystem::path& program = {});
 
 class GameFixture : public ::testing::Test {
   protected:
@@ -65,8 +66,10 @@ class GameFixture : public ::testing::Test {
     // How the local ad server of the next Boot answers, and its screen.
     sdk::ads::AdServerConfig adServer;
     TestScreen screen;
-    // Where the editor keeps the player's levels; none by default.
+    // Where the editor keeps the player's levels, and the game's program its check runs;
+    // none by default.
     std::filesystem::path levelsFolder;
+    std::filesystem::path program;
     engine::ProfileStore& Profile();
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.

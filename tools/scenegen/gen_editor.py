@@ -32,7 +32,7 @@ piece = small_button("PieceKind", "Loop", (16 + len(TOOLS) * (TOOL[0] + 8) + 8, 
 # The piece tool's kind of piece: the button says which, and a tap takes the next.
 piece["children"][0]["components"][1]["text"] = "Loop"
 ACTIONS = [("Undo", "Undo"), ("Redo", "Redo"), ("ZoomOut", "Zoom -"), ("ZoomIn", "Zoom +"),
-           ("Save", "Save")]
+           ("Save", "Save"), ("CheckFinish", "Check")]
 actions = [small_button(name, caption, (-(16 + 140 + 8) - (len(ACTIONS) - 1 - i) * (SMALL_BUTTON[0] + 8), 16),
                         ed(name), size=SMALL_BUTTON, anchor=(1, 0), pivot=(1, 0))
            for i, (name, caption) in enumerate(ACTIONS)]
