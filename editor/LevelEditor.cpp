@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LevelFile.h"
+#include "game/LevelLine.h"
 #include "game/LevelToPlay.h"
 #include "game/SetPieceCatalog.h"
 
@@ -44,6 +45,9 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("status", &LevelEditor::status);
     t.Field("toolName", &LevelEditor::toolName);
     t.Field("pieceName", &LevelEditor::pieceName);
+    t.Field("levelsPanel", &LevelEditor::levelsPanel);
+    t.Field("listed", &LevelEditor::listed);
+    t.Field("emptyList", &LevelEditor::emptyList);
     t.Field("menuScene", &LevelEditor::menuScene);
     t.Field("levelScene", &LevelEditor::levelScene);
     t.Operation("ChooseTool", &LevelEditor::ChooseTool);
@@ -56,6 +60,11 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("TestDrive", &LevelEditor::TestDrive);
     t.Operation("CheckFinish", &LevelEditor::CheckFinish);
     t.Operation("BackToMenu", &LevelEditor::BackToMenu);
+    t.Operation("ShowLevels", &LevelEditor::ShowLevels);
+    t.Operation("HideLevels", &LevelEditor::HideLevels);
+    t.Operation("EditListed", &LevelEditor::EditListed);
+    t.Operation("PlayListed", &LevelEditor::PlayListed);
+    t.Operation("NewLevel", &LevelEditor::NewLevel);
 }
 
 void LevelEditor::Start() {
@@ -123,8 +132,11 @@ const game::PieceKind* LevelEditor::ChosenKind() const {
 void LevelEditor::Update() {
     if (!session_ || !catalog_)
         return;
-    ReadTouches();
-    ReadKeys();
+    // The list of levels, while it is up, takes the taps and keys.
+    if (!levelsPanel || !levelsPanel->ActiveSelf()) {
+        ReadTouches();
+        ReadKeys();
+    }
     PollCheck();
     if (session_->Editing().Revision() != shownRevision_) {
         changedAt_ = GetTime().realtimeSinceStartup;
@@ -418,14 +430,110 @@ void LevelEditor::TestDrive() {
     std::string why;
     if (!session_->Autosave(why))
         Say("Not autosaved: " + why);
+    Play(session_->Editing().Level(), session_->File().filename().string());
+}
+
+void LevelEditor::Play(const game::LevelDocument& level, const std::string& shownName) {
     auto* toPlay = game::LevelToPlay::Of(GetEngine());
     if (!toPlay)
         return;
-    const game::LevelDocument& level = session_->Editing().Level();
     KeepView();
-    toPlay->Choose({level, session_->File().filename().string(),
-                    game::LevelKey(game::WriteLevelDocument(level)), std::nullopt, true});
+    toPlay->Choose(
+        {level, shownName, game::LevelKey(game::WriteLevelDocument(level)), std::nullopt, true});
     GetEngine().LoadScene(levelScene);
+}
+
+void LevelEditor::ShowLevels() {
+    if (!session_ || !catalog_ || !levelsPanel)
+        return;
+    saved_ = ListSavedLevels(session_->LevelsFolder(), *catalog_);
+    for (std::size_t row = 0; row < listed.size(); ++row) {
+        engine::Object* line = listed[row].Get();
+        if (!line)
+            continue;
+        line->SetActive(row < saved_.size());
+        if (row >= saved_.size())
+            continue;
+        const SavedLevel& level = saved_[row];
+        if (auto* name = line->FindChild("Name"); name && name->GetComponent<engine::Text>())
+            name->GetComponent<engine::Text>()->text =
+                (level.fault.empty() ? level.name : "(damaged)") + "  ·  " +
+                level.file.filename().string();
+    }
+    if (emptyList)
+        emptyList->SetActive(saved_.empty());
+    levelsPanel->SetActive(true);
+}
+
+void LevelEditor::HideLevels() {
+    if (levelsPanel)
+        levelsPanel->SetActive(false);
+}
+
+const SavedLevel* LevelEditor::Listed(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= saved_.size())
+        return nullptr;
+    return &saved_[static_cast<std::size_t>(row)];
+}
+
+bool LevelEditor::SaveBeforeLeaving() {
+    std::string why;
+    if (session_->Unsaved() && !session_->Save(why)) {
+        Say("Not saved, so kept open: " + why);
+        return false;
+    }
+    return true;
+}
+
+void LevelEditor::EditListed(int row) {
+    const SavedLevel* level = Listed(row);
+    if (!level || !session_ || !catalog_)
+        return;
+    HideLevels();
+    if (!level->fault.empty()) {
+        Say(level->fault);
+        return;
+    }
+    if (!SaveBeforeLeaving())
+        return;
+    try {
+        session_->Open(level->file, game::ReadLevelFile(level->file, *catalog_).level);
+    } catch (const engine::DataError& e) {
+        Say(e.what());
+        return;
+    }
+    lastTouched_.reset();
+    Refresh();
+    Say("Opened " + level->file.filename().string());
+}
+
+void LevelEditor::PlayListed(int row) {
+    const SavedLevel* level = Listed(row);
+    if (!level || !session_ || !catalog_)
+        return;
+    HideLevels();
+    try {
+        game::LevelFile read = game::ReadLevelFile(level->file, *catalog_);
+        const game::LevelLine line(read.level, *catalog_);
+        if (const auto faults = game::CheckLevel(read.level, *catalog_, line, boxes_);
+            !faults.empty()) {
+            Say(level->file.filename().string() + ": " + faults.front().what);
+            return;
+        }
+        Play(read.level, level->file.filename().string());
+    } catch (const engine::DataError& e) {
+        Say(e.what());
+    }
+}
+
+void LevelEditor::NewLevel() {
+    if (!session_ || !SaveBeforeLeaving())
+        return;
+    HideLevels();
+    session_->OpenNew();
+    lastTouched_.reset();
+    Refresh();
+    Say("A new level: " + session_->File().filename().string() + " on the first save");
 }
 
 void LevelEditor::CheckFinish() {

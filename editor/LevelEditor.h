@@ -12,6 +12,7 @@
 
 #include "editor/LevelEditing.h"
 #include "editor/LevelPicture.h"
+#include "editor/SavedLevels.h"
 #include "engine/core/Registry.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/LevelChecks.h"
@@ -34,6 +35,10 @@ class LevelEditor : public engine::WorldRenderer {
     engine::Weak<engine::Text> status;     // what the tool does, or what went wrong
     engine::Weak<engine::Text> toolName;   // the chosen tool
     engine::Weak<engine::Text> pieceName;  // the set piece the piece tool places
+    // "My levels": its panel, its rows (a name, Edit and Play) and the line shown without any.
+    engine::Weak<engine::Object> levelsPanel;
+    std::vector<engine::Weak<engine::Object>> listed;
+    engine::Weak<engine::Object> emptyList;
     std::string menuScene = "Menu";
     std::string levelScene = "Level";
 
@@ -53,6 +58,12 @@ class LevelEditor : public engine::WorldRenderer {
     // comes along the top when it is in, and where it stopped is marked.
     void CheckFinish();
     void BackToMenu();
+    // "My levels". Opening another level, or a new one, saves the one being made first.
+    void ShowLevels();
+    void HideLevels();
+    void EditListed(int row);
+    void PlayListed(int row);
+    void NewLevel();
 
     // --- what a pointer does, in world units (what the scene's touches come to)
     void PointerDown(engine::Vec2 world, float pickRadius);
@@ -80,6 +91,9 @@ class LevelEditor : public engine::WorldRenderer {
     void Say(std::string line);
     void KeepView();
     const game::PieceKind* ChosenKind() const;
+    bool SaveBeforeLeaving();
+    const SavedLevel* Listed(int row) const;
+    void Play(const game::LevelDocument& level, const std::string& shownName);
 
     EditorSession* session_ = nullptr;
     std::optional<game::SetPieceCatalog> catalog_;
@@ -90,6 +104,7 @@ class LevelEditor : public engine::WorldRenderer {
     std::string statusLine_;
     std::string notice_;  // said until the next change
     std::optional<Item> lastTouched_;
+    std::vector<SavedLevel> saved_;  // as "My levels" lists them
 
     struct Press {
         engine::Vec2 downAt;  // world, when it went down

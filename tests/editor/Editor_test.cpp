@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "game/LevelFile.h"
+#include "game/LevelToPlay.h"
 #include "game/SetPieceCatalog.h"
 
 namespace {
@@ -145,6 +147,48 @@ TEST_F(EditorTest, FaultsAreShownWhereTheyAreAndKeepTheLevelFromBeingDriven) {
     RunFrames(3);
     EXPECT_EQ(TextOf("Canvas/Status"), "Mend this first: " + faults[0].what);
     EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().size() == 2u);
+}
+
+// "My levels" lists the saved levels (a damaged file among them, named as such); one opens in
+// the editor as it was saved, another plays in the level scene and comes back.
+TEST_F(EditorTest, MyLevelsOpensAndPlaysTheSavedLevels) {
+    Tap("Canvas/ToolCoin");
+    TapWorld({20.f, 3.f});
+    Tap("Canvas/Save");
+    const game::LevelDocument first = Level();
+    Tap("Canvas/Levels");
+    Tap("Canvas/MyLevels/Window/New");
+    EXPECT_EQ(Level(), editor::LevelEditing::Starter());
+    Tap("Canvas/ToolFuel");
+    TapWorld({30.f, 3.f});
+    std::ofstream(folder_.Path() / "level-9.json") << "{\"format\": \"torquetrail-level\"";
+
+    Tap("Canvas/Levels");
+    ASSERT_TRUE(Shown("Canvas/MyLevels"));
+    EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row0/Name"), "My level  \u00b7  level-1.json");
+    EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row1/Name"), "(damaged)  \u00b7  level-9.json");
+    EXPECT_FALSE(Shown("Canvas/MyLevels/Window/Row2"));
+    // The second level, not saved yet, is saved on the way to the first.
+    const game::LevelDocument second = Level();
+    Tap("Canvas/MyLevels/Window/Row0/Edit");
+    EXPECT_FALSE(Shown("Canvas/MyLevels"));
+    EXPECT_EQ(Level(), first);
+    Tap("Canvas/Levels");
+    EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row1/Name"), "My level  \u00b7  level-2.json");
+    Tap("Canvas/MyLevels/Window/Row2/Edit");
+    EXPECT_TRUE(TextOf("Canvas/Status").find("level-9.json") != std::string::npos)
+        << TextOf("Canvas/Status");
+    EXPECT_EQ(Level(), first);
+
+    Tap("Canvas/Levels");
+    Tap("Canvas/MyLevels/Window/Row1/Play");
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
+    const game::GameManager* manager = game::GameManager::instance.Get();
+    ASSERT_TRUE(manager && manager->PlaysOwnLevel());
+    EXPECT_EQ(game::LevelToPlay::Of(Engine())->Chosen()->level, second);
+    Press(engine::Key::T);
+    ASSERT_TRUE(RunUntilScene(kEditorScene));
+    EXPECT_EQ(Level(), first);
 }
 
 // "Can it be finished?" drives the level in a program of its own while the editor runs on, and

@@ -46,14 +46,44 @@ hint = text_box("Keys", "Drag empty ground to pan  ·  Z undo  ·  Y redo  ·  D
                 18, (16, -118), box=(1100, 30), anchor=(0, 1), pivot=(0, 1), align="MiddleLeft",
                 outline=2)
 
+# "My levels": the player's saved levels, each to edit or to play, and a new one.
+LISTED = 7
+ROW_WIDTH = 860
+
+
+def level_row(i):
+    y = -110 - i * 58
+    return obj(f"Row{i}", [rt((ROW_WIDTH, 52), (0, y), anchor=(0.5, 1), pivot=(0.5, 1))], [
+        text_box("Name", "", 26, (0, 0), box=(560, 52), anchor=(0, 0.5), pivot=(0, 0.5),
+                 align="MiddleLeft"),
+        small_button("Edit", "Edit", (-150, 0), ed("EditListed", i), size=(130, 50),
+                     anchor=(1, 0.5), pivot=(1, 0.5)),
+        small_button("Play", "Play", (0, 0), ed("PlayListed", i), size=(130, 50),
+                     anchor=(1, 0.5), pivot=(1, 0.5), sprite=GREEN),
+    ], active=False)
+
+
+my_levels = dialog("MyLevels", "My levels", [level_row(i) for i in range(LISTED)] + [
+    text_box("Empty", "No levels saved yet", 26, (0, -140), box=(ROW_WIDTH, 52),
+             anchor=(0.5, 1), pivot=(0.5, 1), active=False),
+    small_button("New", "New level", (-110, PAD), ed("NewLevel"), size=(200, 60),
+                 anchor=(0.5, 0), pivot=(0.5, 0), sprite=ORANGE),
+    small_button("Close", "Close", (110, PAD), ed("HideLevels"), size=(200, 60),
+                 anchor=(0.5, 0), pivot=(0.5, 0)),
+], size=(ROW_WIDTH + 2 * PAD, 620))
+levels = small_button("Levels", "My levels", (-96, -14), ed("ShowLevels"), size=(170, 64),
+                      anchor=(1, 1), pivot=(1, 1), sprite=ORANGE)
+
 canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
                          "screenMatchMode": "Expand"}],
-             tools + [piece] + actions + [drive, back, status, hint])
+             tools + [piece] + actions + [drive, back, levels, status, hint, my_levels])
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 22, "backgroundColor": "#87b7e8"}],
         position=[38, 8]),
     obj(ED, [{"type": "LevelEditor", "camera": "Main Camera", "status": "Canvas/Status",
-              "pieceName": "Canvas/PieceKind/Label"}]),
+              "pieceName": "Canvas/PieceKind/Label", "levelsPanel": "Canvas/MyLevels",
+              "emptyList": "Canvas/MyLevels/Window/Empty",
+              "listed": [f"Canvas/MyLevels/Window/Row{i}" for i in range(LISTED)]}]),
     canvas,
 ]}
 dump(scene, os.path.join(REPO, "data", "scenes", "editor.json"))
