@@ -68,7 +68,7 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     }
     engine.AddSystem(std::move(audio));
     engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
-    engine.AddSystem(std::make_unique<game::LevelToPlay>(&keys));
+    engine.AddSystem(std::make_unique<game::LevelToPlay>());
     engine.AddSystem(
         std::make_unique<editor::EditorSession>(options.levelsFolder, options.program));
 }

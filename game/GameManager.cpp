@@ -249,10 +249,12 @@ void GameManager::Update() {
         const bool running = !isGameOver && !win && engine.GetTime().timeScale > 0.f;
         if (input->GetKeyDown(engine::Key::Escape) && running)
             Pause();
+        // T ends a test drive at once, as T in the editor started it.
+        if (const LevelToPlay* toPlay = LevelToPlay::Of(engine);
+            input->GetKeyDown(engine::Key::T) && PlaysOwnLevel() && toPlay && toPlay->Chosen() &&
+            toPlay->Chosen()->testDrive)
+            BackToEditor();
     }
-    if (const LevelToPlay* toPlay = LevelToPlay::Of(engine);
-        PlaysOwnLevel() && toPlay && toPlay->BackAsked())
-        BackToEditor();
     ShowCoins();
     auto& record = RunRecord::Current();
     record.coinsAtEnd = engine.Profile().GetInt("Coins");

@@ -4,18 +4,8 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 
 namespace game {
-
-LevelToPlay::LevelToPlay(engine::Input* input) {
-    if (!input)
-        return;
-    input->AddEventListener([this](const SDL_Event& event) {
-        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_t)
-            backAsked_ = true;
-    });
-}
 
 LevelToPlay* LevelToPlay::Of(engine::Engine& engine) {
     return engine.GetSystem<LevelToPlay>();

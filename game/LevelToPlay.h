@@ -2,7 +2,7 @@
 // The level the level scene plays when it is none of its own: a level document (made in the
 // editor, or a level file of the player's), chosen before the level scene loads and kept by
 // the engine across the scene's restarts until another is chosen or it is let go. A test drive
-// from the editor goes back to the editor; the key T does so at once.
+// from the editor goes back to the editor.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +12,7 @@
 
 namespace engine {
 class Engine;
-class Input;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -29,9 +28,6 @@ class LevelToPlay final : public engine::System {
         bool testDrive = false;          // from the editor, which it goes back to
     };
 
-    // Listens to `input` (when there is one) for the key that ends a test drive.
-    explicit LevelToPlay(engine::Input* input);
-
     // The engine's, or null when it has none (a bare engine in a test).
     static LevelToPlay* Of(engine::Engine& engine);
 
@@ -39,13 +35,8 @@ class LevelToPlay final : public engine::System {
     void LetGo() { chosen_.reset(); }
     const Choice* Chosen() const { return chosen_.get(); }
 
-    // The key that ends a test drive went down this frame.
-    bool BackAsked() const { return backAsked_; }
-    void EndFrame(engine::Engine&) override { backAsked_ = false; }
-
   private:
     std::shared_ptr<const Choice> chosen_;
-    bool backAsked_ = false;
 };
 
 // The content hash a level file's runs are told apart by: FNV-1a of its text, in hex.
