@@ -35,34 +35,28 @@ void EditorSession::OpenNew(game::LevelDocument level) {
     savedRevision_ = -1;
 }
 
-bool EditorSession::Save(std::string& why) {
+bool EditorSession::WriteTo(const std::filesystem::path& file, int& writtenRevision,
+                            std::string& why) {
     if (!editing_)
         return true;
-    if (file_.empty()) {
+    if (file.empty() || folder_.empty()) {
         why = "there is no folder for the player's levels";
         return false;
     }
     std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    if (!game::WriteLevelFile(file_, editing_->Level(), why))
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!game::WriteLevelFile(file, editing_->Level(), why))
         return false;
-    savedRevision_ = editing_->Revision();
+    writtenRevision = editing_->Revision();
     return true;
 }
 
+bool EditorSession::Save(std::string& why) {
+    return WriteTo(file_, savedRevision_, why);
+}
+
 bool EditorSession::Autosave(std::string& why) {
-    if (!editing_)
-        return true;
-    if (folder_.empty()) {
-        why = "there is no folder for the player's levels";
-        return false;
-    }
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
-    if (!game::WriteLevelFile(AutosaveFile(), editing_->Level(), why))
-        return false;
-    autosavedRevision_ = editing_->Revision();
-    return true;
+    return WriteTo(AutosaveFile(), autosavedRevision_, why);
 }
 
 }  // namespace editor

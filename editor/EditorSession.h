@@ -66,6 +66,9 @@ class EditorSession final : public engine::System {
     std::optional<FinishCheck::Result> checked;
 
   private:
+    // The level into `file`, noting its revision in `writtenRevision` when it is written.
+    bool WriteTo(const std::filesystem::path& file, int& writtenRevision, std::string& why);
+
     std::filesystem::path folder_;
     std::filesystem::path program_;
     std::optional<LevelEditing> editing_;
