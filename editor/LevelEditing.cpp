@@ -89,6 +89,11 @@ Item LevelEditing::AddPiece(const std::string& kind, const std::vector<float>& s
     return {Item::Kind::Piece, static_cast<int>(level_.pieces.size()) - 1};
 }
 
+void LevelEditing::SetTheme(const std::string& theme) {
+    Step();
+    level_.theme = theme;
+}
+
 void LevelEditing::SetStart(float x) {
     Step();
     level_.start = KeptPlace({x, 0.f}).x;

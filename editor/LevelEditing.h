@@ -45,6 +45,7 @@ class LevelEditing {
     Item AddCoin(engine::Vec2 at, int value = 25);
     Item AddFuel(engine::Vec2 at);
     Item AddPiece(const std::string& kind, const std::vector<float>& size, float x);
+    void SetTheme(const std::string& theme);
     void SetStart(float x);
     void SetFinish(float x);
     // False when there is nothing to remove there (the start, the finish, the last two ground

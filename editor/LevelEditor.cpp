@@ -45,6 +45,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("status", &LevelEditor::status);
     t.Field("toolName", &LevelEditor::toolName);
     t.Field("pieceName", &LevelEditor::pieceName);
+    t.Field("themeName", &LevelEditor::themeName);
     t.Field("levelsPanel", &LevelEditor::levelsPanel);
     t.Field("listed", &LevelEditor::listed);
     t.Field("emptyList", &LevelEditor::emptyList);
@@ -52,6 +53,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("levelScene", &LevelEditor::levelScene);
     t.Operation("ChooseTool", &LevelEditor::ChooseTool);
     t.Operation("NextPiece", &LevelEditor::NextPiece);
+    t.Operation("NextTheme", &LevelEditor::NextTheme);
     t.Operation("Undo", &LevelEditor::Undo);
     t.Operation("Redo", &LevelEditor::Redo);
     t.Operation("Save", &LevelEditor::Save);
@@ -343,7 +345,7 @@ void LevelEditor::Tap(engine::Vec2 world) {
 void LevelEditor::Refresh() {
     const game::LevelDocument& level = session_->Editing().Level();
     shownRevision_ = session_->Editing().Revision();
-    picture_ = std::make_unique<LevelPicture>(level, *catalog_);
+    picture_ = std::make_unique<LevelPicture>(level, *catalog_, catalog_->FindTheme(level.theme));
     faults_ = game::CheckLevel(level, *catalog_, picture_->Line(), boxes_);
     Say("");
 }
@@ -373,6 +375,8 @@ void LevelEditor::Say(std::string line) {
     if (pieceName)
         if (const game::PieceKind* kind = ChosenKind())
             pieceName->text = kind->name;
+    if (themeName && session_)
+        themeName->text = session_->Editing().Level().theme;
 }
 
 void LevelEditor::ChooseTool(int tool) {
@@ -390,6 +394,17 @@ void LevelEditor::NextPiece() {
     session_->view.tool = kPiece;
     notice_.clear();
     Say("");
+}
+
+void LevelEditor::NextTheme() {
+    if (!session_ || !catalog_ || catalog_->Themes().empty())
+        return;
+    const auto& themes = catalog_->Themes();
+    const auto now = std::find_if(themes.begin(), themes.end(), [&](const game::Theme& t) {
+        return t.name == session_->Editing().Level().theme;
+    });
+    const auto next = now == themes.end() || now + 1 == themes.end() ? themes.begin() : now + 1;
+    session_->Editing().SetTheme(next->name);
 }
 
 void LevelEditor::Undo() {

@@ -35,6 +35,7 @@ class LevelEditor : public engine::WorldRenderer {
     engine::Weak<engine::Text> status;     // what the tool does, or what went wrong
     engine::Weak<engine::Text> toolName;   // the chosen tool
     engine::Weak<engine::Text> pieceName;  // the set piece the piece tool places
+    engine::Weak<engine::Text> themeName;  // the level's theme
     // "My levels": its panel, its rows (a name, Edit and Play) and the line shown without any.
     engine::Weak<engine::Object> levelsPanel;
     std::vector<engine::Weak<engine::Object>> listed;
@@ -47,6 +48,7 @@ class LevelEditor : public engine::WorldRenderer {
     // --- the toolbar
     void ChooseTool(int tool);
     void NextPiece();  // the piece tool's next kind of set piece
+    void NextTheme();  // the level's next theme: ground colours, background, weather
     void Undo();
     void Redo();
     void Save();

@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "engine/core/Color.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 #include "game/LevelDocument.h"
+#include "game/SetPieceCatalog.h"
 
 namespace editor {
 namespace {
 
-constexpr engine::Color kEarth{0.42f, 0.30f, 0.18f, 1.f};
-constexpr engine::Color kGrass{0.30f, 0.62f, 0.22f, 1.f};
 constexpr engine::Color kGrid{1.f, 1.f, 1.f, 0.12f};
 constexpr engine::Color kPoint{1.f, 1.f, 1.f, 1.f};
 constexpr engine::Color kPicked{1.f, 0.85f, 0.1f, 1.f};
@@ -63,8 +63,14 @@ void Post(engine::Renderer& renderer, SDL_FPoint foot, float height, engine::Col
 
 }  // namespace
 
-LevelPicture::LevelPicture(const game::LevelDocument& level, const game::SetPieceCatalog& catalog)
-    : line_(level, catalog) {}
+LevelPicture::LevelPicture(const game::LevelDocument& level, const game::SetPieceCatalog& catalog,
+                           const game::Theme* theme)
+    : line_(level, catalog) {
+    if (!theme)
+        return;
+    engine::ParseHexColor(theme->top, earth_);
+    engine::ParseHexColor(theme->edge, grass_);
+}
 
 engine::Vec2 LevelPicture::PlaceOf(const game::LevelDocument& level, Item item) const {
     const auto at = [](const auto& list, int index) {
@@ -124,12 +130,12 @@ void LevelPicture::Draw(engine::Renderer& renderer, const engine::RenderView& vi
         const SDL_FPoint q = top[i - 1];
         for (const SDL_FPoint v :
              {q, p, SDL_FPoint{q.x, bottom}, p, SDL_FPoint{p.x, bottom}, SDL_FPoint{q.x, bottom}})
-            strip.push_back(Vertex(v, kEarth));
+            strip.push_back(Vertex(v, earth_));
     }
     if (!strip.empty())
         renderer.DrawGeometry(nullptr, strip.data(), static_cast<int>(strip.size()));
     if (top.size() > 1)
-        Outline(renderer, top, std::max(3.f, scale * 0.25f), kGrass);
+        Outline(renderer, top, std::max(3.f, scale * 0.25f), grass_);
     // The driven line over ravines, dashed thin.
     for (const game::Ravine& r : line_.Ravines()) {
         const std::vector<SDL_FPoint> across = {view.ToScreen(r.from), view.ToScreen(r.to)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/LevelEditing.h"
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "game/LevelChecks.h"
 #include "game/LevelLine.h"
@@ -20,7 +21,9 @@ namespace editor {
 
 class LevelPicture {
   public:
-    LevelPicture(const game::LevelDocument& level, const game::SetPieceCatalog& catalog);
+    // The ground in `theme`'s colours (when there is one).
+    LevelPicture(const game::LevelDocument& level, const game::SetPieceCatalog& catalog,
+                 const game::Theme* theme);
 
     const game::LevelLine& Line() const { return line_; }
     // Where an item stands in the world, to pick it and to draw it.
@@ -35,6 +38,8 @@ class LevelPicture {
 
   private:
     game::LevelLine line_;
+    engine::Color earth_{0.42f, 0.30f, 0.18f, 1.f};
+    engine::Color grass_{0.30f, 0.62f, 0.22f, 1.f};
 };
 
 }  // namespace editor

@@ -96,6 +96,9 @@ TEST_F(EditorTest, ALevelMadeByHandIsSavedReadBackAndDrivenToTheFinish) {
     EXPECT_EQ(Level().pieces[0].kind, "bridge");
     EXPECT_EQ(Level().coins.size(), 3u);
     EXPECT_EQ(Level().fuel.size(), 1u);
+    Tap("Canvas/Theme");
+    EXPECT_EQ(Level().theme, "desert");
+    EXPECT_EQ(TextOf("Canvas/Theme/Label"), "desert");
     EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().empty())
         << Find<editor::LevelEditor>("Editor").Faults().front().what;
 

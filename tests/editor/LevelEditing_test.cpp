@@ -34,6 +34,7 @@ TEST(LevelEditing, EveryChangeUndoesAndRedoesWhole) {
              e.EndDrag();
          }},
         {"move the start", [](LevelEditing& e) { e.SetStart(12.f); }},
+        {"choose the theme", [](LevelEditing& e) { e.SetTheme("snow"); }},
         {"move the finish", [](LevelEditing& e) { e.SetFinish(80.f); }},
         {"add a coin",
          [](LevelEditing& e) {

@@ -71,17 +71,21 @@ my_levels = dialog("MyLevels", "My levels", [level_row(i) for i in range(LISTED)
     small_button("Close", "Close", (110, PAD), ed("HideLevels"), size=(200, 60),
                  anchor=(0.5, 0), pivot=(0.5, 0)),
 ], size=(ROW_WIDTH + 2 * PAD, 620))
+# The level's theme: the button says which, and a tap takes the next.
+theme = small_button("Theme", "meadow", (16 + len(TOOLS) * (TOOL[0] + 8) + 8 + 198, -14),
+                     ed("NextTheme"), size=(150, TOOL[1]), sprite=GREEN)
 levels = small_button("Levels", "My levels", (-96, -14), ed("ShowLevels"), size=(170, 64),
                       anchor=(1, 1), pivot=(1, 1), sprite=ORANGE)
 
 canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
                          "screenMatchMode": "Expand"}],
-             tools + [piece] + actions + [drive, back, levels, status, hint, my_levels])
+             tools + [piece, theme] + actions + [drive, back, levels, status, hint, my_levels])
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 22, "backgroundColor": "#87b7e8"}],
         position=[38, 8]),
     obj(ED, [{"type": "LevelEditor", "camera": "Main Camera", "status": "Canvas/Status",
-              "pieceName": "Canvas/PieceKind/Label", "levelsPanel": "Canvas/MyLevels",
+              "pieceName": "Canvas/PieceKind/Label", "themeName": "Canvas/Theme/Label",
+              "levelsPanel": "Canvas/MyLevels",
               "emptyList": "Canvas/MyLevels/Window/Empty",
               "listed": [f"Canvas/MyLevels/Window/Row{i}" for i in range(LISTED)]}]),
     canvas,
