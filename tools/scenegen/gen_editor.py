@@ -74,8 +74,8 @@ my_levels = dialog("MyLevels", "My levels", [level_row(i) for i in range(LISTED)
 # The level's theme: the button says which, and a tap takes the next.
 theme = small_button("Theme", "meadow", (16 + len(TOOLS) * (TOOL[0] + 8) + 8 + 198, -14),
                      ed("NextTheme"), size=(150, TOOL[1]), sprite=GREEN)
-levels = small_button("Levels", "My levels", (-96, -14), ed("ShowLevels"), size=(170, 64),
-                      anchor=(1, 1), pivot=(1, 1), sprite=ORANGE)
+levels = small_button("Levels", "My levels", (16, 16), ed("ShowLevels"), size=(170, 64),
+                      anchor=(0, 0), pivot=(0, 0), sprite=ORANGE)
 
 canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
                          "screenMatchMode": "Expand"}],
