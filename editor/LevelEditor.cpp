@@ -161,13 +161,16 @@ void LevelEditor::ReadTouches() {
     const float pixels = camera->WorldToScreen({1.f, 0.f}).x - camera->WorldToScreen({}).x;
     const float radius = kPickPixels / std::max(pixels, 1e-3f);
     for (const engine::Touch& touch : input->Touches()) {
-        if (touch.id != 0 && press_ && touch.phase == engine::TouchPhase::Began)
-            continue;  // one finger edits; others wait
+        // One finger edits; the others wait until it lifts.
+        if (press_ ? touch.id != pressedBy_ : touch.phase != engine::TouchPhase::Began)
+            continue;
         const engine::Vec2 world = camera->ScreenToWorld(touch.position);
         switch (touch.phase) {
             case engine::TouchPhase::Began:
-                if (!ui || !ui->IsPointerOverUi(touch.id))
+                if (!ui || !ui->IsPointerOverUi(touch.id)) {
                     PointerDown(world, radius);
+                    pressedBy_ = touch.id;
+                }
                 break;
             case engine::TouchPhase::Moved:
                 if (press_) {
@@ -191,8 +194,9 @@ void LevelEditor::ReadTouches() {
     // Moved far enough to be a drag, in pixels.
     if (press_ && !press_->moved && !press_->item && !press_->panning) {
         for (const engine::Touch& touch : input->Touches())
-            if ((camera->ScreenToWorld(touch.position) - press_->downAt).Length() * pixels >
-                kDragPixels)
+            if (touch.id == pressedBy_ &&
+                (camera->ScreenToWorld(touch.position) - press_->downAt).Length() * pixels >
+                    kDragPixels)
                 press_->panning = true;
     }
 }

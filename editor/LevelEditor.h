@@ -116,6 +116,7 @@ class LevelEditor : public engine::WorldRenderer {
         bool panning = false;
     };
     std::optional<Press> press_;
+    int pressedBy_ = 0;  // the touch of the press
     float pickRadius_ = 0.3f;
     double changedAt_ = 0.0;
 };

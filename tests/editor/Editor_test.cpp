@@ -152,6 +152,29 @@ TEST_F(EditorTest, FaultsAreShownWhereTheyAreAndKeepTheLevelFromBeingDriven) {
     EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().size() == 2u);
 }
 
+// A second finger that comes down during a drag neither moves what the first one holds nor
+// pans the view.
+TEST_F(EditorTest, OneFingerEditsAtATime) {
+    auto* input = Engine().GetSystem<engine::Input>();
+    const engine::Vec2 view = Get("Main Camera").Position();
+    input->InjectTouch(1, OnScreen({50.f, 0.f}), engine::TouchPhase::Began);
+    RunFrames(1);
+    input->InjectTouch(2, OnScreen({20.f, 5.f}), engine::TouchPhase::Began);
+    RunFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+        input->InjectTouch(1, OnScreen({50.f, 0.5f * step}), engine::TouchPhase::Moved);
+        input->InjectTouch(2, OnScreen({20.f - 2.f * step, 5.f}), engine::TouchPhase::Moved);
+        RunFrames(1);
+    }
+    input->InjectTouch(1, OnScreen({50.f, 2.f}), engine::TouchPhase::Ended);
+    input->InjectTouch(2, OnScreen({12.f, 5.f}), engine::TouchPhase::Ended);
+    RunFrames(2);
+    EXPECT_NEAR(Level().ground[5].y, 2.f, 0.05f);
+    EXPECT_EQ(Get("Main Camera").Position(), view);
+    Press(engine::Key::Z);
+    EXPECT_EQ(Level(), editor::LevelEditing::Starter());
+}
+
 // "My levels" lists the saved levels (a damaged file among them, named as such); one opens in
 // the editor as it was saved, another plays in the level scene and comes back.
 TEST_F(EditorTest, MyLevelsOpensAndPlaysTheSavedLevels) {
