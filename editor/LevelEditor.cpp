@@ -49,6 +49,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("levelsPanel", &LevelEditor::levelsPanel);
     t.Field("listed", &LevelEditor::listed);
     t.Field("emptyList", &LevelEditor::emptyList);
+    t.Field("morePages", &LevelEditor::morePages);
     t.Field("menuScene", &LevelEditor::menuScene);
     t.Field("levelScene", &LevelEditor::levelScene);
     t.Operation("ChooseTool", &LevelEditor::ChooseTool);
@@ -64,6 +65,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("BackToMenu", &LevelEditor::BackToMenu);
     t.Operation("ShowLevels", &LevelEditor::ShowLevels);
     t.Operation("HideLevels", &LevelEditor::HideLevels);
+    t.Operation("NextPage", &LevelEditor::NextPage);
     t.Operation("EditListed", &LevelEditor::EditListed);
     t.Operation("PlayListed", &LevelEditor::PlayListed);
     t.Operation("NewLevel", &LevelEditor::NewLevel);
@@ -466,22 +468,37 @@ void LevelEditor::ShowLevels() {
     if (!session_ || !catalog_ || !levelsPanel)
         return;
     saved_ = ListSavedLevels(session_->LevelsFolder(), *catalog_);
+    page_ = 0;
+    ShowPage();
+    levelsPanel->SetActive(true);
+}
+
+void LevelEditor::NextPage() {
+    if (listed.empty() || saved_.empty())
+        return;
+    const std::size_t pages = (saved_.size() + listed.size() - 1) / listed.size();
+    page_ = (page_ + 1) % pages;
+    ShowPage();
+}
+
+void LevelEditor::ShowPage() {
     for (std::size_t row = 0; row < listed.size(); ++row) {
         engine::Object* line = listed[row].Get();
         if (!line)
             continue;
-        line->SetActive(row < saved_.size());
-        if (row >= saved_.size())
+        const SavedLevel* level = Listed(static_cast<int>(row));
+        line->SetActive(level != nullptr);
+        if (!level)
             continue;
-        const SavedLevel& level = saved_[row];
         if (auto* name = line->FindChild("Name"); name && name->GetComponent<engine::Text>())
             name->GetComponent<engine::Text>()->text =
-                (level.fault.empty() ? level.name : "(damaged)") + "  ·  " +
-                level.file.filename().string();
+                (level->fault.empty() ? level->name : "(damaged)") + "  \u00b7  " +
+                level->file.filename().string();
     }
     if (emptyList)
         emptyList->SetActive(saved_.empty());
-    levelsPanel->SetActive(true);
+    if (morePages)
+        morePages->SetActive(saved_.size() > listed.size());
 }
 
 void LevelEditor::HideLevels() {
@@ -490,9 +507,10 @@ void LevelEditor::HideLevels() {
 }
 
 const SavedLevel* LevelEditor::Listed(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= saved_.size())
+    const std::size_t at = page_ * listed.size() + static_cast<std::size_t>(row);
+    if (row < 0 || static_cast<std::size_t>(row) >= listed.size() || at >= saved_.size())
         return nullptr;
-    return &saved_[static_cast<std::size_t>(row)];
+    return &saved_[at];
 }
 
 bool LevelEditor::SaveBeforeLeaving() {

@@ -40,6 +40,7 @@ class LevelEditor : public engine::WorldRenderer {
     engine::Weak<engine::Object> levelsPanel;
     std::vector<engine::Weak<engine::Object>> listed;
     engine::Weak<engine::Object> emptyList;
+    engine::Weak<engine::Object> morePages;  // the next page of them, when there are more
     std::string menuScene = "Menu";
     std::string levelScene = "Level";
 
@@ -63,6 +64,7 @@ class LevelEditor : public engine::WorldRenderer {
     // "My levels". Opening another level, or a new one, saves the one being made first.
     void ShowLevels();
     void HideLevels();
+    void NextPage();
     void EditListed(int row);
     void PlayListed(int row);
     void NewLevel();
@@ -94,7 +96,8 @@ class LevelEditor : public engine::WorldRenderer {
     void KeepView();
     const game::PieceKind* ChosenKind() const;
     bool SaveBeforeLeaving();
-    const SavedLevel* Listed(int row) const;
+    const SavedLevel* Listed(int row) const;  // on the page shown
+    void ShowPage();
     void Play(const game::LevelDocument& level, const std::string& shownName);
 
     EditorSession* session_ = nullptr;
@@ -107,6 +110,7 @@ class LevelEditor : public engine::WorldRenderer {
     std::string notice_;  // said until the next change
     std::optional<Item> lastTouched_;
     std::vector<SavedLevel> saved_;  // as "My levels" lists them
+    std::size_t page_ = 0;
 
     struct Press {
         engine::Vec2 downAt;  // world, when it went down

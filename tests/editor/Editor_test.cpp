@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -194,6 +195,7 @@ TEST_F(EditorTest, MyLevelsOpensAndPlaysTheSavedLevels) {
     EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row0/Name"), "My level  \u00b7  level-1.json");
     EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row1/Name"), "(damaged)  \u00b7  level-9.json");
     EXPECT_FALSE(Shown("Canvas/MyLevels/Window/Row2"));
+    EXPECT_FALSE(Shown("Canvas/MyLevels/Window/More"));
     // The second level, not saved yet, is saved on the way to the first.
     const game::LevelDocument second = Level();
     Tap("Canvas/MyLevels/Window/Row0/Edit");
@@ -206,7 +208,16 @@ TEST_F(EditorTest, MyLevelsOpensAndPlaysTheSavedLevels) {
         << TextOf("Canvas/Status");
     EXPECT_EQ(Level(), first);
 
+    // Seven to a page.
+    for (int n = 3; n <= 8; ++n)
+        std::filesystem::copy_file(folder_.Path() / "level-1.json",
+                                   folder_.Path() / ("level-" + std::to_string(n) + ".json"));
     Tap("Canvas/Levels");
+    ASSERT_TRUE(Shown("Canvas/MyLevels/Window/More"));
+    Tap("Canvas/MyLevels/Window/More");
+    EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row1/Name"), "(damaged)  \u00b7  level-9.json");
+    EXPECT_FALSE(Shown("Canvas/MyLevels/Window/Row2"));
+    Tap("Canvas/MyLevels/Window/More");
     Tap("Canvas/MyLevels/Window/Row1/Play");
     ASSERT_TRUE(RunUntilScene(kLevelScene));
     const game::GameManager* manager = game::GameManager::instance.Get();

@@ -66,9 +66,11 @@ def level_row(i):
 my_levels = dialog("MyLevels", "My levels", [level_row(i) for i in range(LISTED)] + [
     text_box("Empty", "No levels saved yet", 26, (0, -140), box=(ROW_WIDTH, 52),
              anchor=(0.5, 1), pivot=(0.5, 1), active=False),
-    small_button("New", "New level", (-110, PAD), ed("NewLevel"), size=(200, 60),
+    small_button("New", "New level", (-220, PAD), ed("NewLevel"), size=(200, 60),
                  anchor=(0.5, 0), pivot=(0.5, 0), sprite=ORANGE),
-    small_button("Close", "Close", (110, PAD), ed("HideLevels"), size=(200, 60),
+    small_button("More", "More", (0, PAD), ed("NextPage"), size=(200, 60),
+                 anchor=(0.5, 0), pivot=(0.5, 0), sprite=GREEN),
+    small_button("Close", "Close", (220, PAD), ed("HideLevels"), size=(200, 60),
                  anchor=(0.5, 0), pivot=(0.5, 0)),
 ], size=(ROW_WIDTH + 2 * PAD, 620))
 # The level's theme: the button says which, and a tap takes the next.
@@ -87,6 +89,7 @@ scene = {"objects": [
               "pieceName": "Canvas/PieceKind/Label", "themeName": "Canvas/Theme/Label",
               "levelsPanel": "Canvas/MyLevels",
               "emptyList": "Canvas/MyLevels/Window/Empty",
+              "morePages": "Canvas/MyLevels/Window/More",
               "listed": [f"Canvas/MyLevels/Window/Row{i}" for i in range(LISTED)]}]),
     canvas,
 ]}
