@@ -25,6 +25,7 @@ constexpr float kPickPixels = 16.f;                // how near a tap must land t
 constexpr float kDragPixels = 6.f;                 // how far a press moves before it is a drag
 constexpr double kAutosaveAfter = 2.0;             // seconds after a change
 constexpr float kNearest = 3.f, kFarthest = 60.f;  // half heights of the view, in metres
+constexpr float kRunUp = 10.f;  // a drive from here starts at least this far before the finish
 
 const char* const kToolNames[] = {"Ground", "Start", "Finish", "Coin", "Fuel", "Piece", "Erase"};
 const char* const kToolHints[] = {
@@ -61,6 +62,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("ZoomIn", &LevelEditor::ZoomIn);
     t.Operation("ZoomOut", &LevelEditor::ZoomOut);
     t.Operation("TestDrive", &LevelEditor::TestDrive);
+    t.Operation("TestDriveFromHere", &LevelEditor::TestDriveFromHere);
     t.Operation("CheckFinish", &LevelEditor::CheckFinish);
     t.Operation("BackToMenu", &LevelEditor::BackToMenu);
     t.Operation("ShowLevels", &LevelEditor::ShowLevels);
@@ -176,11 +178,10 @@ void LevelEditor::ReadTouches() {
                 break;
             case engine::TouchPhase::Moved:
                 if (press_) {
+                    // A pan keeps the place the finger came down on under the finger.
                     if (press_->panning)
-                        camera->GetObject().SetPosition(
-                            camera->GetObject().Position() -
-                            (camera->ScreenToWorld(touch.position) -
-                             camera->ScreenToWorld(touch.position - touch.deltaPosition)));
+                        camera->GetObject().SetPosition(camera->GetObject().Position() +
+                                                        press_->downAt - world);
                     else
                         PointerMove(world);
                 }
@@ -198,8 +199,11 @@ void LevelEditor::ReadTouches() {
         for (const engine::Touch& touch : input->Touches())
             if (touch.id == pressedBy_ &&
                 (camera->ScreenToWorld(touch.position) - press_->downAt).Length() * pixels >
-                    kDragPixels)
+                    kDragPixels) {
                 press_->panning = true;
+                camera->GetObject().SetPosition(camera->GetObject().Position() + press_->downAt -
+                                                camera->ScreenToWorld(touch.position));
+            }
     }
 }
 
@@ -442,6 +446,20 @@ void LevelEditor::ZoomOut() {
 }
 
 void LevelEditor::TestDrive() {
+    DriveFrom(std::nullopt);
+}
+
+void LevelEditor::TestDriveFromHere() {
+    if (!camera || !picture_ || !session_)
+        return;
+    const game::LevelDocument& level = session_->Editing().Level();
+    // On solid ground between the start and the finish, where the middle of the view is.
+    const float x = std::clamp(camera->GetObject().Position().x, level.start,
+                               std::max(level.start, level.finish - kRunUp));
+    DriveFrom(picture_->Line().OnGround(x, -1));
+}
+
+void LevelEditor::DriveFrom(std::optional<float> x) {
     if (!session_ || !catalog_)
         return;
     if (!Faults().empty()) {
@@ -451,16 +469,17 @@ void LevelEditor::TestDrive() {
     std::string why;
     if (!session_->Autosave(why))
         Say("Not autosaved: " + why);
-    Play(session_->Editing().Level(), session_->File().filename().string());
+    Play(session_->Editing().Level(), session_->File().filename().string(), x);
 }
 
-void LevelEditor::Play(const game::LevelDocument& level, const std::string& shownName) {
+void LevelEditor::Play(const game::LevelDocument& level, const std::string& shownName,
+                       std::optional<float> driveFrom) {
     auto* toPlay = game::LevelToPlay::Of(GetEngine());
     if (!toPlay)
         return;
     KeepView();
     toPlay->Choose(
-        {level, shownName, game::LevelKey(game::WriteLevelDocument(level)), std::nullopt, true});
+        {level, shownName, game::LevelKey(game::WriteLevelDocument(level)), driveFrom, true});
     GetEngine().LoadScene(levelScene);
 }
 
@@ -557,7 +576,7 @@ void LevelEditor::PlayListed(int row) {
             Say(level->file.filename().string() + ": " + faults.front().what);
             return;
         }
-        Play(read.level, level->file.filename().string());
+        Play(read.level, level->file.filename().string(), std::nullopt);
     } catch (const engine::DataError& e) {
         Say(e.what());
     }

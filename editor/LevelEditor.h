@@ -57,6 +57,8 @@ class LevelEditor : public engine::WorldRenderer {
     void ZoomOut();
     // Saves the level as it is and plays it in the level scene, which comes back here.
     void TestDrive();
+    // The same from the middle of the view (on solid ground, before the finish).
+    void TestDriveFromHere();
     // "Can it be finished?": the autopilot drives the level in the background; the answer
     // comes along the top when it is in, and where it stopped is marked.
     void CheckFinish();
@@ -98,7 +100,9 @@ class LevelEditor : public engine::WorldRenderer {
     bool SaveBeforeLeaving();
     const SavedLevel* Listed(int row) const;  // on the page shown
     void ShowPage();
-    void Play(const game::LevelDocument& level, const std::string& shownName);
+    void DriveFrom(std::optional<float> x);
+    void Play(const game::LevelDocument& level, const std::string& shownName,
+              std::optional<float> driveFrom);
 
     EditorSession* session_ = nullptr;
     std::optional<game::SetPieceCatalog> catalog_;

@@ -47,17 +47,19 @@ class EditorTest : public gametest::GameFixture {
         return Find<engine::Camera>("Main Camera").WorldToScreen(world);
     }
     void TapWorld(engine::Vec2 world) { TapAt(OnScreen(world)); }
-    // The mouse goes down at `from`, moves to `to` over a few frames and lets go there.
+    // The mouse goes down where `from` is on the screen, moves over a few frames to where `to`
+    // was when it went down and lets go there.
     void Drag(engine::Vec2 from, engine::Vec2 to) {
         auto* input = Engine().GetSystem<engine::Input>();
-        input->InjectTouch(0, OnScreen(from), engine::TouchPhase::Began);
+        const engine::Vec2 down = OnScreen(from);
+        const engine::Vec2 up = OnScreen(to);
+        input->InjectTouch(0, down, engine::TouchPhase::Began);
         RunFrames(1);
         for (int step = 1; step <= 5; ++step) {
-            input->InjectTouch(0, OnScreen(from + (to - from) * (step / 5.f)),
-                               engine::TouchPhase::Moved);
+            input->InjectTouch(0, down + (up - down) * (step / 5.f), engine::TouchPhase::Moved);
             RunFrames(1);
         }
-        input->InjectTouch(0, OnScreen(to), engine::TouchPhase::Ended);
+        input->InjectTouch(0, up, engine::TouchPhase::Ended);
         RunFrames(2);
     }
 
@@ -174,6 +176,18 @@ TEST_F(EditorTest, OneFingerEditsAtATime) {
     EXPECT_EQ(Get("Main Camera").Position(), view);
     Press(engine::Key::Z);
     EXPECT_EQ(Level(), editor::LevelEditing::Starter());
+}
+
+// "From here" drives from the middle of the view, panned there by a drag across empty sky.
+TEST_F(EditorTest, ATestDriveStartsFromTheMiddleOfTheView) {
+    Drag({60.f, 20.f}, {30.f, 20.f});
+    const float middle = Get("Main Camera").Position().x;
+    ASSERT_NEAR(middle, 68.f, 0.5f);
+    Tap("Canvas/DriveHere");
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
+    const game::GameManager* manager = game::GameManager::instance.Get();
+    ASSERT_TRUE(manager && manager->PlaysOwnLevel());
+    EXPECT_NEAR(manager->vehicleObj->Position().x, middle, 1.f);
 }
 
 // "My levels" lists the saved levels (a damaged file among them, named as such); one opens in

@@ -38,6 +38,8 @@ actions = [small_button(name, caption, (-(16 + 140 + 8) - (len(ACTIONS) - 1 - i)
            for i, (name, caption) in enumerate(ACTIONS)]
 drive = small_button("Drive", "Drive", (-16, 16), ed("TestDrive"), size=(140, SMALL_BUTTON[1]),
                      anchor=(1, 0), pivot=(1, 0), sprite=GREEN)
+from_here = small_button("DriveHere", "From here", (16 + 170 + 12, 16), ed("TestDriveFromHere"),
+                         size=(150, SMALL_BUTTON[1]), anchor=(0, 0), pivot=(0, 0), sprite=GREEN)
 back = icon_button("Back", BACK, (-16, -14), ed("BackToMenu"), size=(64, 64), anchor=(1, 1),
                    pivot=(1, 1))
 status = text_box("Status", "", 24, (16, -80), box=(1100, 40), anchor=(0, 1), pivot=(0, 1),
@@ -81,7 +83,7 @@ levels = small_button("Levels", "My levels", (16, 16), ed("ShowLevels"), size=(1
 
 canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
                          "screenMatchMode": "Expand"}],
-             tools + [piece, theme] + actions + [drive, back, levels, status, hint, my_levels])
+             tools + [piece, theme] + actions + [drive, from_here, back, levels, status, hint, my_levels])
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 22, "backgroundColor": "#87b7e8"}],
         position=[38, 8]),
