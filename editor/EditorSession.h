@@ -55,6 +55,7 @@ class EditorSession final : public engine::System {
         float halfHeight = 22.f;
         int tool = 0;
         int pieceKind = 0;
+        bool snap = false;
     };
     View view;
     bool viewKept = false;  // `view` is one the editor left, not the first

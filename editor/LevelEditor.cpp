@@ -25,6 +25,7 @@ constexpr float kPickPixels = 16.f;                // how near a tap must land t
 constexpr float kDragPixels = 6.f;                 // how far a press moves before it is a drag
 constexpr double kAutosaveAfter = 2.0;             // seconds after a change
 constexpr float kNearest = 3.f, kFarthest = 60.f;  // half heights of the view, in metres
+constexpr float kGridX = 1.f, kGridY = 0.5f;       // what snapping rounds places to
 constexpr float kRunUp = 10.f;  // a drive from here starts at least this far before the finish
 
 const char* const kToolNames[] = {"Ground", "Start", "Finish", "Coin", "Fuel", "Piece", "Erase"};
@@ -47,6 +48,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("toolName", &LevelEditor::toolName);
     t.Field("pieceName", &LevelEditor::pieceName);
     t.Field("themeName", &LevelEditor::themeName);
+    t.Field("snapName", &LevelEditor::snapName);
     t.Field("levelsPanel", &LevelEditor::levelsPanel);
     t.Field("listed", &LevelEditor::listed);
     t.Field("emptyList", &LevelEditor::emptyList);
@@ -56,6 +58,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("ChooseTool", &LevelEditor::ChooseTool);
     t.Operation("NextPiece", &LevelEditor::NextPiece);
     t.Operation("NextTheme", &LevelEditor::NextTheme);
+    t.Operation("ToggleSnap", &LevelEditor::ToggleSnap);
     t.Operation("Undo", &LevelEditor::Undo);
     t.Operation("Redo", &LevelEditor::Redo);
     t.Operation("Save", &LevelEditor::Save);
@@ -303,7 +306,7 @@ void LevelEditor::PointerMove(engine::Vec2 world) {
     engine::Vec2 to = world + press_->grab;
     if (press_->item->kind == Item::Kind::Piece)
         to.x = world.x + press_->grab.x;
-    editing.DragTo(to);
+    editing.DragTo(Snapped(to));
 }
 
 void LevelEditor::PointerUp(engine::Vec2 world) {
@@ -317,7 +320,22 @@ void LevelEditor::PointerUp(engine::Vec2 world) {
     press_.reset();
 }
 
-void LevelEditor::Tap(engine::Vec2 world) {
+engine::Vec2 LevelEditor::Snapped(engine::Vec2 at) const {
+    if (!session_ || !session_->view.snap)
+        return at;
+    return {std::round(at.x / kGridX) * kGridX, std::round(at.y / kGridY) * kGridY};
+}
+
+void LevelEditor::ToggleSnap() {
+    if (!session_)
+        return;
+    session_->view.snap = !session_->view.snap;
+    notice_.clear();
+    Say("");
+}
+
+void LevelEditor::Tap(engine::Vec2 at) {
+    const engine::Vec2 world = Snapped(at);
     LevelEditing& editing = session_->Editing();
     const std::optional<Item> hit = press_ ? press_->item : std::nullopt;
     switch (session_->view.tool) {
@@ -387,6 +405,8 @@ void LevelEditor::Say(std::string line) {
             pieceName->text = kind->name;
     if (themeName && session_)
         themeName->text = session_->Editing().Level().theme;
+    if (snapName && session_)
+        snapName->text = session_->view.snap ? "Snap: on" : "Snap: off";
 }
 
 void LevelEditor::ChooseTool(int tool) {

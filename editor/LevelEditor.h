@@ -36,6 +36,7 @@ class LevelEditor : public engine::WorldRenderer {
     engine::Weak<engine::Text> toolName;   // the chosen tool
     engine::Weak<engine::Text> pieceName;  // the set piece the piece tool places
     engine::Weak<engine::Text> themeName;  // the level's theme
+    engine::Weak<engine::Text> snapName;   // whether taps and drags snap to the grid
     // "My levels": its panel, its rows (a name, Edit and Play) and the line shown without any.
     engine::Weak<engine::Object> levelsPanel;
     std::vector<engine::Weak<engine::Object>> listed;
@@ -50,6 +51,8 @@ class LevelEditor : public engine::WorldRenderer {
     void ChooseTool(int tool);
     void NextPiece();  // the piece tool's next kind of set piece
     void NextTheme();  // the level's next theme: ground colours, background, weather
+    // Taps and drags to the metre across and the half metre up, or where they land.
+    void ToggleSnap();
     void Undo();
     void Redo();
     void Save();
@@ -91,7 +94,8 @@ class LevelEditor : public engine::WorldRenderer {
     void ReadTouches();
     void ReadKeys();
     void PollCheck();
-    void Tap(engine::Vec2 world);
+    void Tap(engine::Vec2 at);
+    engine::Vec2 Snapped(engine::Vec2 at) const;
     std::optional<Item> ItemAt(engine::Vec2 world, float radius);
     void Refresh();  // the picture and the checks, after a change
     void Say(std::string line);

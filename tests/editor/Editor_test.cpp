@@ -90,8 +90,13 @@ TEST_F(EditorTest, ALevelMadeByHandIsSavedReadBackAndDrivenToTheFinish) {
     Tap("Canvas/ToolCoin");
     for (const float x : {12.f, 14.f, 16.f})
         TapWorld({x, 1.5f});
+    // Snapped to the grid: to the metre across and the half metre up.
+    Tap("Canvas/Snap");
+    EXPECT_EQ(TextOf("Canvas/Snap/Label"), "Snap: on");
     Tap("Canvas/ToolFuel");
-    TapWorld({35.f, 1.5f});
+    TapWorld({35.3f, 1.6f});
+    EXPECT_EQ(Level().fuel.back(), (engine::Vec2{35.f, 1.5f}));
+    Tap("Canvas/Snap");
     Tap("Canvas/PieceKind");
     EXPECT_EQ(TextOf("Canvas/PieceKind/Label"), "Plank bridge");
     TapWorld({60.f, 1.f});

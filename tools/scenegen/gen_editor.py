@@ -40,6 +40,8 @@ drive = small_button("Drive", "Drive", (-16, 16), ed("TestDrive"), size=(140, SM
                      anchor=(1, 0), pivot=(1, 0), sprite=GREEN)
 from_here = small_button("DriveHere", "From here", (16 + 170 + 12, 16), ed("TestDriveFromHere"),
                          size=(150, SMALL_BUTTON[1]), anchor=(0, 0), pivot=(0, 0), sprite=GREEN)
+snap = small_button("Snap", "Snap: off", (-16, -90), ed("ToggleSnap"), size=(150, 50),
+                    anchor=(1, 1), pivot=(1, 1))
 back = icon_button("Back", BACK, (-16, -14), ed("BackToMenu"), size=(64, 64), anchor=(1, 1),
                    pivot=(1, 1))
 status = text_box("Status", "", 24, (16, -80), box=(1100, 40), anchor=(0, 1), pivot=(0, 1),
@@ -83,12 +85,13 @@ levels = small_button("Levels", "My levels", (16, 16), ed("ShowLevels"), size=(1
 
 canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
                          "screenMatchMode": "Expand"}],
-             tools + [piece, theme] + actions + [drive, from_here, back, levels, status, hint, my_levels])
+             tools + [piece, theme] + actions + [drive, from_here, snap, back, levels, status, hint, my_levels])
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 22, "backgroundColor": "#87b7e8"}],
         position=[38, 8]),
     obj(ED, [{"type": "LevelEditor", "camera": "Main Camera", "status": "Canvas/Status",
               "pieceName": "Canvas/PieceKind/Label", "themeName": "Canvas/Theme/Label",
+              "snapName": "Canvas/Snap/Label",
               "levelsPanel": "Canvas/MyLevels",
               "emptyList": "Canvas/MyLevels/Window/Empty",
               "morePages": "Canvas/MyLevels/Window/More",
