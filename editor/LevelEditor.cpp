@@ -26,7 +26,10 @@ constexpr float kDragPixels = 6.f;                 // how far a press moves befo
 constexpr double kAutosaveAfter = 2.0;             // seconds after a change
 constexpr float kNearest = 3.f, kFarthest = 60.f;  // half heights of the view, in metres
 constexpr float kGridX = 1.f, kGridY = 0.5f;       // what snapping rounds places to
-constexpr float kRunUp = 10.f;  // a drive from here starts at least this far before the finish
+constexpr float kRunUp = 10.f;
+// The game's own levels as level files, under the data folder: starting points.
+constexpr const char* kGamesLevels =
+    "startinglevels";  // a drive from here starts at least this far before the finish
 
 const char* const kToolNames[] = {"Ground", "Start", "Finish", "Coin", "Fuel", "Piece", "Erase"};
 const char* const kToolHints[] = {
@@ -53,6 +56,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Field("listed", &LevelEditor::listed);
     t.Field("emptyList", &LevelEditor::emptyList);
     t.Field("morePages", &LevelEditor::morePages);
+    t.Field("listSource", &LevelEditor::listSource);
     t.Field("menuScene", &LevelEditor::menuScene);
     t.Field("levelScene", &LevelEditor::levelScene);
     t.Operation("ChooseTool", &LevelEditor::ChooseTool);
@@ -71,6 +75,7 @@ void LevelEditor::Describe(engine::TypeBuilder<LevelEditor>& t) {
     t.Operation("ShowLevels", &LevelEditor::ShowLevels);
     t.Operation("HideLevels", &LevelEditor::HideLevels);
     t.Operation("NextPage", &LevelEditor::NextPage);
+    t.Operation("ToggleGamesLevels", &LevelEditor::ToggleGamesLevels);
     t.Operation("EditListed", &LevelEditor::EditListed);
     t.Operation("PlayListed", &LevelEditor::PlayListed);
     t.Operation("NewLevel", &LevelEditor::NewLevel);
@@ -506,10 +511,19 @@ void LevelEditor::Play(const game::LevelDocument& level, const std::string& show
 void LevelEditor::ShowLevels() {
     if (!session_ || !catalog_ || !levelsPanel)
         return;
-    saved_ = ListSavedLevels(session_->LevelsFolder(), *catalog_);
+    saved_ = ListSavedLevels(
+        listingGames_ ? GetEngine().GetAssets().DataDir() / kGamesLevels : session_->LevelsFolder(),
+        *catalog_);
     page_ = 0;
+    if (listSource)
+        listSource->text = listingGames_ ? "My levels" : "Game's levels";
     ShowPage();
     levelsPanel->SetActive(true);
+}
+
+void LevelEditor::ToggleGamesLevels() {
+    listingGames_ = !listingGames_;
+    ShowLevels();
 }
 
 void LevelEditor::NextPage() {
@@ -554,7 +568,9 @@ const SavedLevel* LevelEditor::Listed(int row) const {
 
 bool LevelEditor::SaveBeforeLeaving() {
     std::string why;
-    if (session_->Unsaved() && !session_->Save(why)) {
+    // A new level as the editor starts them holds nothing to keep.
+    const bool untouched = session_->Editing().Level() == LevelEditing::Starter();
+    if (session_->Unsaved() && !untouched && !session_->Save(why)) {
         Say("Not saved, so kept open: " + why);
         return false;
     }
@@ -573,14 +589,21 @@ void LevelEditor::EditListed(int row) {
     if (!SaveBeforeLeaving())
         return;
     try {
-        session_->Open(level->file, game::ReadLevelFile(level->file, *catalog_).level);
+        game::LevelDocument read = game::ReadLevelFile(level->file, *catalog_).level;
+        // One of the game's own is a starting point: a new level of the player's.
+        if (listingGames_)
+            session_->OpenNew(std::move(read));
+        else
+            session_->Open(level->file, std::move(read));
     } catch (const engine::DataError& e) {
         Say(e.what());
         return;
     }
     lastTouched_.reset();
     Refresh();
-    Say("Opened " + level->file.filename().string());
+    Say(listingGames_ ? "A new level from " + level->name + ", saved as " +
+                            session_->File().filename().string()
+                      : "Opened " + level->file.filename().string());
 }
 
 void LevelEditor::PlayListed(int row) {

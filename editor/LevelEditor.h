@@ -42,6 +42,7 @@ class LevelEditor : public engine::WorldRenderer {
     std::vector<engine::Weak<engine::Object>> listed;
     engine::Weak<engine::Object> emptyList;
     engine::Weak<engine::Object> morePages;  // the next page of them, when there are more
+    engine::Weak<engine::Text> listSource;   // the button that lists the others
     std::string menuScene = "Menu";
     std::string levelScene = "Level";
 
@@ -70,6 +71,8 @@ class LevelEditor : public engine::WorldRenderer {
     void ShowLevels();
     void HideLevels();
     void NextPage();
+    // Between the player's levels and the game's own, which open as new levels to start from.
+    void ToggleGamesLevels();
     void EditListed(int row);
     void PlayListed(int row);
     void NewLevel();
@@ -119,6 +122,7 @@ class LevelEditor : public engine::WorldRenderer {
     std::optional<Item> lastTouched_;
     std::vector<SavedLevel> saved_;  // as "My levels" lists them
     std::size_t page_ = 0;
+    bool listingGames_ = false;
 
     struct Press {
         engine::Vec2 downAt;  // world, when it went down

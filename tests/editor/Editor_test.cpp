@@ -183,6 +183,21 @@ TEST_F(EditorTest, OneFingerEditsAtATime) {
     EXPECT_EQ(Level(), editor::LevelEditing::Starter());
 }
 
+// The game's own levels open as new levels of the player's, to start from.
+TEST_F(EditorTest, AShippedLevelIsAStartingPoint) {
+    Tap("Canvas/Levels");
+    Tap("Canvas/MyLevels/Window/Source");
+    EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Source/Label"), "My levels");
+    EXPECT_TRUE(TextOf("Canvas/MyLevels/Window/Row0/Name").ends_with("level00.json"));
+    Tap("Canvas/MyLevels/Window/Row0/Edit");
+    EXPECT_FALSE(Level().pieces.empty());
+    EXPECT_EQ(Session().File(), folder_.Path() / "level-1.json");
+    EXPECT_TRUE(Find<editor::LevelEditor>("Editor").Faults().empty());
+    Press(engine::Key::T);
+    ASSERT_TRUE(RunUntilScene(kLevelScene));
+    EXPECT_TRUE(game::GameManager::instance.Get()->PlaysOwnLevel());
+}
+
 // "From here" drives from the middle of the view, panned there by a drag across empty sky.
 TEST_F(EditorTest, ATestDriveStartsFromTheMiddleOfTheView) {
     Drag({60.f, 20.f}, {30.f, 20.f});

@@ -54,7 +54,7 @@ TEST(FuzzCorpus, ProjectInputs) {
 }
 
 TEST(FuzzCorpus, LevelInputs) {
-    Replay({kCorpus / "level"}, fuzz::ReadLevel);
+    Replay({kCorpus / "level", kData / "startinglevels"}, fuzz::ReadLevel);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ def level_row(i):
 my_levels = dialog("MyLevels", "My levels", [level_row(i) for i in range(LISTED)] + [
     text_box("Empty", "No levels saved yet", 26, (0, -140), box=(ROW_WIDTH, 52),
              anchor=(0.5, 1), pivot=(0.5, 1), active=False),
+    small_button("Source", "Game's levels", (-PAD, -PAD + 4), ed("ToggleGamesLevels"),
+                 size=(200, 56), anchor=(1, 1), pivot=(1, 1), sprite=GREEN),
     small_button("New", "New level", (-220, PAD), ed("NewLevel"), size=(200, 60),
                  anchor=(0.5, 0), pivot=(0.5, 0), sprite=ORANGE),
     small_button("More", "More", (0, PAD), ed("NextPage"), size=(200, 60),
@@ -95,6 +97,7 @@ scene = {"objects": [
               "levelsPanel": "Canvas/MyLevels",
               "emptyList": "Canvas/MyLevels/Window/Empty",
               "morePages": "Canvas/MyLevels/Window/More",
+              "listSource": "Canvas/MyLevels/Window/Source/Label",
               "listed": [f"Canvas/MyLevels/Window/Row{i}" for i in range(LISTED)]}]),
     canvas,
 ]}

@@ -9,6 +9,7 @@ import sys
 import ads_placement
 import ui
 import pieces
+import startinglevels
 import themes
 from levelworld import (CAM0, EDITOR_LEVEL_LENGTH, PART_BEYOND, PART_REACH, TILES, course, level,
                         theme_scenery)
@@ -101,12 +102,15 @@ def main():
     shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
     for kind in pieces.SIZES:
         shutil.rmtree(os.path.join(ROOT, "data", pieces.FOLDER, kind), ignore_errors=True)
+    shutil.rmtree(os.path.join(ROOT, "data", startinglevels.FOLDER), ignore_errors=True)
     catalog = pieces.Catalog()
     for i, table in enumerate(LEVEL_TABLES):
         shell, files, track = level(i, table, MANIFEST, catalog)
         SHELLS.append(shell)
         for path, content in files.items():
             write(f"data/{path}", content)
+        write(f"data/{startinglevels.FOLDER}/level{i:02d}.json",
+              startinglevels.document(track, table, pieces.SIZES))
         summary(f"Level{i}", track, table)
     COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST, catalog)
     for path, content in files.items():

@@ -192,6 +192,10 @@ class Track:
         self.gaps = []  # (x0, y0, x1, y1): where the driven line leaves the ground
         self.counts = {}
         self.spans = []  # (kind, x0, x1) of every piece, for the overview and the summary
+        # (kind, args, x0, x1, the index of its first coin, of the table's first coin for it, and
+        # past the last) of every piece in order, for the level's editable document
+        # (startinglevels.py)
+        self.placed = []
         self.start_points = {}  # label: (x, y)
         self.finishes = {}  # label: x
         self.end_x = None
@@ -285,8 +289,10 @@ class Track:
                 raise ValueError(f"{self.name}: unknown piece '{kind}'")
             x0 = self.x
             first = len(self.set_pieces)
+            own_coins = len(self.coins)
             coin_span = handler(*args)
             x1 = self.x
+            table_coins = len(self.coins)
             if self.catalog and self.catalog.has(kind):
                 self.set_pieces[first:] = self.catalog.place(kind, args, self.set_pieces[first:],
                                                              self.regions[-1][1])
@@ -301,6 +307,7 @@ class Track:
                 self.add_fuel((x0 + x1) / 2)
             elif extras.get("fuel"):
                 self.add_fuel(x1 - 3)
+            self.placed.append((kind, args, x0, x1, own_coins, table_coins, len(self.coins)))
         if self.end_x is None:
             raise ValueError(f"{self.name}: the table ends without its last finish")
         if set(self.start_points) != set(self.finishes):
