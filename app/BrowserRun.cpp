@@ -10,6 +10,7 @@
 #include "app/ScreenLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -68,7 +69,9 @@ void RunInBrowser(std::unique_ptr<engine::Engine> engine, std::optional<std::int
                   std::function<int(engine::Engine&)> finish) {
     current = new Run{std::move(engine), maxFrames, std::move(finish)};
     current->engine->App().SetFramesPacedByDisplay(true);
-    // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame.
+    // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame. The
+    // callers' frames are unwound with their destructors run (WebAssembly's exceptions), so
+    // whatever the frames use belongs to the run.
     emscripten_set_main_loop(RunFrame, 0, /*simulate_infinite_loop=*/1);
     __builtin_unreachable();
 }
@@ -111,6 +114,14 @@ EMSCRIPTEN_KEEPALIVE void tt_hold(int hold) {
 // The active scene's name; empty before the first frame.
 EMSCRIPTEN_KEEPALIVE const char* tt_scene() {
     return app::current ? app::current->engine->ActiveSceneName().c_str() : "";
+}
+
+// Who draws the frames: "gpu" (WebGL) or "software" (our raster into a 2D canvas); empty
+// before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* tt_painter() {
+    const engine::Renderer* renderer =
+        app::current ? app::current->engine->GetSystem<engine::Renderer>() : nullptr;
+    return renderer ? renderer->PainterName() : "";
 }
 
 // Game time since the start, in seconds.

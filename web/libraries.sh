@@ -8,6 +8,7 @@ WEB_PREFIX="$WEB/prefix"
 WEB_SOURCES="$WEB/sources"
 WEB_LIBBUILD="$WEB/libraries"
 WEB_APT="$WEB/apt"
+WEB_PATCHES="$ROOT/web/patches"
 
 # An APT configuration of our own that knows the deb-src twins of the machine's Debian
 # entries, so the machine's sources stay as they are.
@@ -60,6 +61,20 @@ fetch_source() {
     echo "$found"
 }
 
+# apply_patches NAME SOURCE_DIR: our own fixes of a library (web/patches/NAME-*.patch), each
+# applied once to the unpacked tree, which later builds reuse.
+apply_patches() {
+    local name="$1" source="$2" fix
+    for fix in "$WEB_PATCHES/$name-"*.patch; do
+        [ -e "$fix" ] || continue
+        patch -d "$source" -p1 -R -s -f --dry-run <"$fix" >/dev/null 2>&1 && continue
+        if ! patch -d "$source" -p1 -s -f --no-backup-if-mismatch <"$fix"; then
+            echo "scripts/web: $fix does not apply to $source" >&2
+            return 1
+        fi
+    done
+}
+
 # cmake_library NAME SOURCE_DIR [cmake options...]: configures, builds and installs.
 cmake_library() {
     local name="$1" source="$2"
@@ -102,6 +117,7 @@ EOF
 library_sdl2() {
     local src
     src=$(fetch_source libsdl2 2.26.5) || return 1
+    apply_patches sdl2 "$src" || return 1
     # No threads: the browser build runs on the page's thread alone.
     cmake_library sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_OPENGLES=ON -DSDL_OFFSCREEN=ON
@@ -201,12 +217,22 @@ library_cli11() {
 # In dependency order.
 WEB_LIBRARIES=(sdl2 box2d freetype sdl2_ttf sdl2_image sqlite3 ogg vorbis nlohmann_json cli11)
 
+# What a library is built from: its recipe and our patches of it.
+library_recipe() {
+    declare -f "library_$1"
+    local fix
+    for fix in "$WEB_PATCHES/$1-"*.patch; do
+        [ -e "$fix" ] && cat "$fix"
+    done
+    return 0
+}
+
 build_web_libraries() {
     mkdir -p "$WEB_PREFIX"
     local name stamp recipe
     for name in "${WEB_LIBRARIES[@]}"; do
         stamp="$WEB_PREFIX/.built-$name"
-        recipe=$(declare -f "library_$name" | sha256sum | cut -d' ' -f1)
+        recipe=$(library_recipe "$name" | sha256sum | cut -d' ' -f1)
         [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ] && continue
         "library_$name" || return 1
         echo "$recipe" >"$stamp"

@@ -10,6 +10,9 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -21,25 +24,41 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
            }) != text.end();
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page's GL names itself only "WebGL"; what draws beneath it is asked of a throwaway canvas,
+// before the game's canvas takes a context (a canvas keeps the first kind it gives, and our
+// raster needs a 2D one there). False without WebGL, or where the browser warns of a major
+// performance caveat, its word for WebGL drawn in software.
+bool BrowserWebGlOnGpu() {
+    char beneath[256] = "";
+    const bool webGl =
+        EM_ASM_INT(
+            {
+                var canvas = document.createElement('canvas');
+                var gl = canvas.getContext('webgl', {failIfMajorPerformanceCaveat : true});
+                if (!gl)
+                    return 0;
+                var debug = gl.getExtension('WEBGL_debug_renderer_info');
+                if (debug)
+                    stringToUTF8(String(gl.getParameter(debug.UNMASKED_RENDERER_WEBGL)), $0, $1);
+                var lose = gl.getExtension('WEBGL_lose_context');
+                if (lose)
+                    lose.loseContext();
+                return 1;
+            },
+            beneath, static_cast<int>(sizeof beneath)) != 0;
+    return webGl && !IsSoftwareGlRenderer(beneath);
+}
+#else
 bool SetToSomething(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value && std::string_view(value) != "0" &&
            !ContainsIgnoringCase(value, "false");
 }
 
-}  // namespace
-
-bool IsSoftwareGlRenderer(std::string_view name) {
-    for (std::string_view software :
-         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
-        if (ContainsIgnoringCase(name, software))
-            return true;
-    return false;
-}
-
-bool GpuGlPossible([[maybe_unused]] SDL_Window* window) {
-    if (SetToSomething("LIBGL_ALWAYS_SOFTWARE"))
-        return false;
+// False where the window's X server gives GL no way to a GPU; true where only a GL context
+// can tell.
+bool DisplayRendersDirectly([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -53,6 +72,25 @@ bool GpuGlPossible([[maybe_unused]] SDL_Window* window) {
     }
 #endif
     return true;
+}
+#endif
+
+}  // namespace
+
+bool IsSoftwareGlRenderer(std::string_view name) {
+    for (std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+        if (ContainsIgnoringCase(name, software))
+            return true;
+    return false;
+}
+
+bool GpuGlPossible([[maybe_unused]] SDL_Window* window) {
+#if defined(__EMSCRIPTEN__)
+    return BrowserWebGlOnGpu();
+#else
+    return !SetToSomething("LIBGL_ALWAYS_SOFTWARE") && DisplayRendersDirectly(window);
+#endif
 }
 
 std::string CurrentGlRenderer() {

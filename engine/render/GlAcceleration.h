@@ -15,7 +15,8 @@ bool IsSoftwareGlRenderer(std::string_view name);
 
 // What the display tells, without loading GL, of the window's GL: false when it can only be
 // software (LIBGL_ALWAYS_SOFTWARE is set, or an X server without direct rendering, as Xvfb
-// and most remote desktops are); true when only a GL context can tell.
+// and most remote desktops are); true when only a GL context can tell. In a browser, whether
+// WebGL is there and drawn on a GPU.
 bool GpuGlPossible(SDL_Window* window);
 
 // The GL_RENDERER of the current GL context ("" without one).

@@ -16,7 +16,9 @@ list(PREPEND CMAKE_PREFIX_PATH "${TT_WEB_PREFIX}")
 list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(ENV{PKG_CONFIG_LIBDIR} "${TT_WEB_PREFIX}/lib/pkgconfig")
 
-# The game reports bad data with exceptions; Emscripten leaves them out unless asked. Its
-# libc++ 13 has coroutines only under std::experimental, which clang calls deprecated.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -Wno-deprecated-experimental-coroutine")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -L${TT_WEB_PREFIX}/lib")
+# The game reports bad data with exceptions; Emscripten leaves them out unless asked. They
+# are WebAssembly's own, not JavaScript's: no call out to JavaScript around every call that
+# may throw, so the game starts sooner and downloads smaller. Emscripten's libc++ 13 has
+# coroutines only under std::experimental, which clang calls deprecated.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-deprecated-experimental-coroutine")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -L${TT_WEB_PREFIX}/lib")

@@ -23,8 +23,9 @@ function executable() {
 // Chromium's sandbox stays on, but for root, under whom it cannot start.
 const chromiumSandbox = process.getuid?.() !== 0;
 
-function launch() {
-  return chromium.launch({ executablePath: executable(), args, chromiumSandbox });
+// `extra` adds switches of Chromium's own (as --disable-webgl).
+function launch(extra = []) {
+  return chromium.launch({ executablePath: executable(), args: [...args, ...extra], chromiumSandbox });
 }
 
 // A browser that keeps its profile (and so the page's IndexedDB) in `folder`.

@@ -41,6 +41,11 @@ class GamePage {
     return this.page.evaluate(() => Module.UTF8ToString(Module._tt_scene()));
   }
 
+  // Who draws the frames: "gpu" or "software".
+  painter() {
+    return this.page.evaluate(() => Module.UTF8ToString(Module._tt_painter()));
+  }
+
   time() {
     return this.page.evaluate(() => Module._tt_game_time());
   }

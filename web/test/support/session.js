@@ -8,9 +8,10 @@ const { site } = require('./setup');
 // A desktop browser's window on a touch screen.
 const kDesktop = { viewport: { width: 1280, height: 720 }, hasTouch: true };
 
-async function serveAndLaunch(t) {
+// `switches` go to Chromium.
+async function serveAndLaunch(t, switches = []) {
   const server = await startServer(site());
-  const browser = await launch();
+  const browser = await launch(switches);
   t.after(async () => {
     await browser.close();
     server.stop();
