@@ -150,6 +150,9 @@ void LevelEditor::Update() {
     if (!levelsPanel || !levelsPanel->ActiveSelf()) {
         ReadTouches();
         ReadKeys();
+    } else if (const auto* input = GetEngine().GetSystem<engine::Input>();
+               input && input->GetKeyDown(engine::Key::Escape)) {
+        HideLevels();
     }
     PollCheck();
     if (session_->Editing().Revision() != shownRevision_) {

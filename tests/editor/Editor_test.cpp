@@ -251,7 +251,11 @@ TEST_F(EditorTest, MyLevelsOpensAndPlaysTheSavedLevels) {
     Tap("Canvas/MyLevels/Window/More");
     EXPECT_EQ(TextOf("Canvas/MyLevels/Window/Row1/Name"), "(damaged)  \u00b7  level-9.json");
     EXPECT_FALSE(Shown("Canvas/MyLevels/Window/Row2"));
-    Tap("Canvas/MyLevels/Window/More");
+    // Escape closes the list, and only the list.
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(Shown("Canvas/MyLevels"));
+    EXPECT_TRUE(Shown("Canvas/Status"));
+    Tap("Canvas/Levels");
     Tap("Canvas/MyLevels/Window/Row1/Play");
     ASSERT_TRUE(RunUntilScene(kLevelScene));
     const game::GameManager* manager = game::GameManager::instance.Get();
