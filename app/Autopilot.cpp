@@ -27,6 +27,10 @@ namespace {
 constexpr float kCruiseShare = 0.85f;
 constexpr float kCruiseLimit = 17.f;
 constexpr float kBrakeMargin = 4.f;
+// A bold driver's: flat out, up to what a good player dares.
+constexpr float kBoldCruiseShare = 1.f;
+constexpr float kBoldCruiseLimit = 22.f;
+constexpr float kBoldBrakeMargin = 5.f;
 // What the road asks on top of a driver's style.
 constexpr float kChargeSpeed = 16.f;
 constexpr float kCarefulSpeed = 6.5f;
@@ -78,10 +82,12 @@ float RoofHeight(const game::MotorController& motor, const RearWheel& wheel) {
 
 }  // namespace
 
-Autopilot::Style Autopilot::StyleFor(float topSpeed, float height) {
+Autopilot::Style Autopilot::StyleFor(float topSpeed, float height, Driver driver) {
+    const bool bold = driver == Driver::Bold;
     Style style = kVehicleStyle;
-    style.cruiseSpeed = std::min(kCruiseShare * topSpeed, kCruiseLimit);
-    style.brakeSpeed = style.cruiseSpeed + kBrakeMargin;
+    style.cruiseSpeed = std::min((bold ? kBoldCruiseShare : kCruiseShare) * topSpeed,
+                                 bold ? kBoldCruiseLimit : kCruiseLimit);
+    style.brakeSpeed = style.cruiseSpeed + (bold ? kBoldBrakeMargin : kBrakeMargin);
     style.carefulSpeed =
         kCarefulSpeed + kSpeedPerLowerMetre * std::clamp(kTallestRoof - height, 0.f, kTallestRoof);
     return style;
@@ -179,8 +185,8 @@ void Autopilot::BeginFrame(engine::Engine& engine) {
     if (styledFor_ != &motor) {
         styledFor_ = &motor;
         const RearWheel wheel = RearWheelOf(motor);
-        style_ =
-            wheel.radius > 0.f ? StyleFor(wheel.topSpeed, RoofHeight(motor, wheel)) : kVehicleStyle;
+        style_ = wheel.radius > 0.f ? StyleFor(wheel.topSpeed, RoofHeight(motor, wheel), driver_)
+                                    : kVehicleStyle;
     }
     const game::GameManager* manager = game::GameManager::instance.Get();
     // Like a player, it drives once the controls are on screen and until the run is decided.

@@ -60,10 +60,16 @@ class Autopilot final : public engine::System {
     };
     // Tuned on the mode-0 courses with all four vehicles.
     static constexpr Style kVehicleStyle = {0.4f, 12.f, 16.f, 25.f, -30.f, 45.f, 8.f, 6.5f};
-    // The style for a vehicle whose rear wheel tops out at `topSpeed` m/s: it cruises a little
-    // under that, so a fast vehicle is driven fast and a slow one flat out; and it takes a crest
-    // under saw blades the faster the lower its roof stands above its wheels (`height`).
-    static Style StyleFor(float topSpeed, float height);
+    // A careful driver keeps under a vehicle's top speed; a bold one, as a good player, drives
+    // it flat out and brakes later (how the levels' gold times are measured).
+    enum class Driver { Careful, Bold };
+    // The style for a vehicle whose rear wheel tops out at `topSpeed` m/s: the careful driver
+    // cruises a little under that, so a fast vehicle is driven fast and a slow one flat out; and
+    // it takes a crest under saw blades the faster the lower its roof stands above its wheels
+    // (`height`).
+    static Style StyleFor(float topSpeed, float height, Driver driver = Driver::Careful);
+
+    explicit Autopilot(Driver driver = Driver::Careful) : driver_(driver) {}
 
     // The controls to hold for what the driver sees.
     static Controls Decide(const View& view, const Style& style = kVehicleStyle);
@@ -112,6 +118,7 @@ class Autopilot final : public engine::System {
     engine::Weak<game::MotorInput> input_;
     // The motor the style was worked out for (compared, never followed).
     const game::MotorController* styledFor_ = nullptr;
+    Driver driver_;
     Style style_ = kVehicleStyle;
     Controls held_;
     std::vector<Stretch> road_;

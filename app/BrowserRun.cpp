@@ -4,9 +4,12 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
+#include "app/ReplayClock.h"
 #include "app/ScreenLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -16,9 +19,12 @@
 namespace app {
 namespace {
 
+// How long one display refresh may race through a replay's frames, keeping the page responsive.
+constexpr double kRacingMilliseconds = 30.0;
+
 struct Run {
     std::unique_ptr<engine::Engine> engine;
-    std::optional<std::int64_t> maxFrames;
+    const ReplayClock* clock;
     std::function<int(engine::Engine&)> finish;
     std::int64_t frames = 0;
     // The page holds the game still (behind its turn-your-phone notice, while hidden): the
@@ -46,15 +52,21 @@ void RunFrame() {
     Run& run = *current;
     if (run.held)
         return;
-    try {
-        run.engine->Frame();
-    } catch (const std::exception& error) {
-        StopOnError(error.what());
-        return;
-    }
-    if (++run.frames == 1)
-        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
-    if (!run.engine->App().QuitRequested() && !(run.maxFrames && run.frames >= *run.maxFrames))
+    const double began = emscripten_get_now();
+    bool more = true;
+    do {
+        try {
+            run.engine->Frame();
+        } catch (const std::exception& error) {
+            StopOnError(error.what());
+            return;
+        }
+        if (++run.frames == 1)
+            EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+        more = !run.engine->App().QuitRequested();
+    } while (more && run.clock && run.clock->Racing() &&
+             emscripten_get_now() - began < kRacingMilliseconds);
+    if (more)
         return;
     emscripten_cancel_main_loop();
     const int status = run.finish(*run.engine);
@@ -65,9 +77,9 @@ void RunFrame() {
 
 }  // namespace
 
-void RunInBrowser(std::unique_ptr<engine::Engine> engine, std::optional<std::int64_t> maxFrames,
+void RunInBrowser(std::unique_ptr<engine::Engine> engine, const ReplayClock* clock,
                   std::function<int(engine::Engine&)> finish) {
-    current = new Run{std::move(engine), maxFrames, std::move(finish)};
+    current = new Run{std::move(engine), clock, std::move(finish)};
     current->engine->App().SetFramesPacedByDisplay(true);
     // 0 frames a second: at the display's refresh. Never returns: the page calls RunFrame. The
     // callers' frames are unwound with their destructors run (WebAssembly's exceptions), so

@@ -206,6 +206,17 @@ void DeclareOptions(CLI::App& app, Options& o) {
                  o.audioOut = value;
                  return std::string();
              });
+    AddValue(app, "--replay", "FILE",
+             "watch a replay (a .ttreplay file) from its level's start; nothing of it reaches "
+             "the profile",
+             Into(o.replayFile));
+    AddValue(app, "--ghost", "FILE", "race the run of a replay file as the ghost, in its level",
+             Into(o.ghostFile));
+    AddValue(app, "--verify-replay", "FILE",
+             "play a replay headless as fast as it goes and print the outcome, time and coins "
+             "it reproduces; exit 0 only when they are what the file claims (1 when not, 2 "
+             "when it is refused)",
+             Into(o.verifyFile));
     AddFlag(app, "--verbose", o.verbose,
             "print the log on standard output too (errors always go to standard error)");
     app.footer(
@@ -223,6 +234,10 @@ void DeclareOptions(CLI::App& app, Options& o) {
         // recorded.
         if (!o.audioOut.empty() && !o.headless)
             throw OptionError("--audio-out records a headless run: add --headless");
+        if (!o.replayFile.empty() && (o.scene || o.autopilot || !o.inputTimeline.empty()))
+            throw OptionError(
+                "--replay plays its own level with its own controls: leave out --scene, "
+                "--autopilot and --input");
     });
 }
 

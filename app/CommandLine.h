@@ -40,6 +40,9 @@ struct Options {
     std::string audioOut;     // a WAV file recording the headless run's mix
     std::string playLevel;    // a level file to play in the level scene
     std::string editLevel;    // a level file to open in the editor (made on the first save)
+    std::string replayFile;   // a replay to watch
+    std::string ghostFile;    // a replay to race as the ghost
+    std::string verifyFile;   // a replay to verify headless
     // Who draws: by default the GPU where GL runs on one, our own raster otherwise.
     engine::PainterChoice painter = engine::PainterChoice::Automatic;
 };

@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
 #include "ads/RegisterAdTypes.h"
+#include "app/ReplayBar.h"
+#include "app/ReplayButton.h"
 #include "editor/RegisterEditorTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
@@ -27,6 +29,8 @@ void RegisterComponents(engine::Registry& registry) {
     services::RegisterServiceTypes(registry);
     ads::RegisterAdTypes(registry);
     bikeflow::RegisterTemplateTypes(registry);
+    registry.Add<ReplayButton>("ReplayButton");
+    registry.Add<ReplayBar>("ReplayBar");
 }
 
 }  // namespace app

@@ -11,9 +11,16 @@
 #include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/ControllerLayout.h"
+#include "app/FrameBudget.h"
 #include "app/InputTimeline.h"
 #include "app/OutputFiles.h"
 #include "app/Paths.h"
+#include "app/ReplayClock.h"
+#include "app/ReplayEnding.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayVerification.h"
+#include "app/Replays.h"
 #include "app/RunReport.h"
 #include "app/ScreenLocator.h"
 #include "app/ScreenshotSchedule.h"
@@ -31,6 +38,8 @@
 #include "game/LevelFile.h"
 #include "game/LevelToPlay.h"
 #include "game/SetPieceCatalog.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayStore.h"
 
 namespace app {
 namespace {
@@ -69,6 +78,21 @@ void AddRunDrivers(engine::Engine& engine, const Options& options, engine::Input
         if (!options.frames)
             engine.AddSystem(std::make_unique<AutopilotEnding>());
     }
+    if (options.frames)
+        engine.AddSystem(std::make_unique<FrameBudget>(*options.frames));
+}
+
+// The recording of every run (kept beside the profile, unless it lives in memory) and the
+// player of replays. Both feed or read the physics steps, so they come before the physics.
+void AddRunReplays(engine::Engine& engine, const Options& options,
+                   const std::filesystem::path& profile, ReplayClock* clock,
+                   std::optional<replay::Replay> ghost) {
+    std::optional<replay::ReplayStore> store;
+    if (profile != engine::ProfileStore::kInMemory)
+        store.emplace(replay::ReplayStore::FolderFor(profile));
+    AddReplays(engine, std::move(store), clock, std::move(ghost));
+    if (!options.replayFile.empty() && options.headless && !options.frames)
+        engine.AddSystem(std::make_unique<ReplayEnding>());
 }
 
 // Chooses the level file for the level scene to play; what is wrong with it, or empty.
@@ -125,6 +149,22 @@ int RunGame(const std::vector<std::string>& args) {
         std::cout << UsageText();
         return 0;
     }
+    // Verification touches nothing: no log file, no profile, no window.
+    if (!options.verifyFile.empty())
+        return ReportVerdict(options.verifyFile, VerifyReplay(options.verifyFile), std::cout,
+                             std::cerr);
+    // The replays given are read before anything else is opened: a bad one stops the run here.
+    std::optional<replay::Replay> watched;
+    std::optional<replay::Replay> ghost;
+    try {
+        if (!options.replayFile.empty())
+            watched = replay::ReadReplayFile(options.replayFile);
+        if (!options.ghostFile.empty())
+            ghost = replay::ReadReplayFile(options.ghostFile);
+    } catch (const replay::ReplayError& e) {
+        std::cerr << "torquetrail: " << e.what() << "\n";
+        return kExitUsage;
+    }
     // A headless run leaves the player's real profile alone unless it names one, and a
     // headless run, a script's, writes no log or analytics into the player's folders.
     std::optional<ThrowawayProfile> throwaway;
@@ -167,6 +207,15 @@ int RunGame(const std::vector<std::string>& args) {
         engine::Log::Error(e.what());
         return kExitUsage;
     }
+    // A replay this game cannot play stops the run before the profile opens.
+    for (const auto& [given, file] :
+         {std::pair{&watched, &options.replayFile}, std::pair{&ghost, &options.ghostFile}})
+        if (*given)
+            if (const std::string refusal = ReplayPlayer::Refusal(project, DataDir(), **given);
+                !refusal.empty()) {
+                std::cerr << "torquetrail: " << *file << ": " << refusal << "\n";
+                return kExitUsage;
+            }
     // A level file is played in the level scene unless another scene is asked for.
     // So is a level file to edit, in the editor.
     const char* firstScene = !options.editLevel.empty()   ? "Editor"
@@ -192,6 +241,13 @@ int RunGame(const std::vector<std::string>& args) {
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
     engineOptions.profilePath = profile;
+    // A window's clock is the machine's, which a replay being watched slows, speeds and races.
+    ReplayClock* replayClock = nullptr;
+    if (!options.headless) {
+        auto clock = std::make_unique<ReplayClock>(std::make_unique<engine::SteadyClock>());
+        replayClock = clock.get();
+        engineOptions.clock = std::move(clock);
+    }
     // Owned here on the desktop; in a browser the page's frame callback takes it over.
     auto owned = std::make_unique<engine::Engine>(std::move(project), std::move(engineOptions));
     engine::Engine& engine = *owned;
@@ -223,6 +279,7 @@ int RunGame(const std::vector<std::string>& args) {
             services.render.mode = engine::RenderMode::OffscreenAccelerated;
         engine.AddSystem(std::make_unique<StopSignals>());
         AddRunDrivers(engine, options, *input);
+        AddRunReplays(engine, options, profile, replayClock, ghost);
         AddServices(engine, std::move(input), services);
         if (auto* audio = engine.GetSystem<engine::Audio>(); audio && !options.audioOut.empty())
             audio->RecordTo(options.audioOut);
@@ -255,9 +312,17 @@ int RunGame(const std::vector<std::string>& args) {
             return kExitUsage;
         }
     }
-    if (engine.LoadSceneNow(startScene))
+    ReplayPlayer& player = *engine.GetSystem<ReplayPlayer>();
+    if (watched) {
+        player.Play(engine, std::move(*watched), ReplayPlayer::Start::Now);
+    } else if (engine.LoadSceneNow(startScene)) {
         return kExitUsage;
+    }
     const auto finish = [report = options.report](engine::Engine& ran) {
+        ran.GetSystem<ReplayRecorder>()->Finish();
+        // A replay still being watched gives the player's own profile back first.
+        if (auto* watching = ran.GetSystem<ReplayPlayer>(); watching->Active())
+            watching->Leave(ran, "");
         auto* audio = ran.GetSystem<engine::Audio>();
         const bool recorded = !audio || audio->StopRecording();
         if (!report.empty() && !WriteRunReport(ran, report))
@@ -266,9 +331,9 @@ int RunGame(const std::vector<std::string>& args) {
     };
 #ifdef __EMSCRIPTEN__
     if (!options.headless)
-        RunInBrowser(std::move(owned), options.frames, finish);
+        RunInBrowser(std::move(owned), replayClock, finish);
 #endif
-    engine.Run(options.frames);
+    engine.Run();
     return finish(engine);
 }
 

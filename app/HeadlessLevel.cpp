@@ -3,6 +3,8 @@
 #include "app/Components.h"
 #include "app/ControllerLayout.h"
 #include "app/Paths.h"
+#include "app/ReplayClock.h"
+#include "app/Replays.h"
 #include "app/Services.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
@@ -22,6 +24,12 @@ std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
     options.headless = true;
     options.seed = 1;
     options.profilePath = engine::ProfileStore::kInMemory;
+    ReplayClock* clock = nullptr;
+    if (run.windowClock) {
+        auto machine = std::make_unique<ReplayClock>(std::make_unique<engine::SteadyClock>());
+        clock = machine.get();
+        options.clock = std::move(machine);
+    }
     auto engine = std::make_unique<engine::Engine>(
         engine::ProjectSettings::Load(options.dataDir / "project.json"), std::move(options));
     RegisterComponents(engine->GetRegistry());
@@ -35,6 +43,10 @@ std::unique_ptr<engine::Engine> StartHeadlessGame(const HeadlessRun& run,
     }
     if (driver)
         engine->AddSystem(std::move(driver));
+    std::optional<replay::ReplayStore> store;
+    if (run.replays)
+        store.emplace(*run.replays);
+    AddReplays(*engine, std::move(store), clock, std::nullopt);
     AddServices(*engine, std::make_unique<engine::Input>(false, ControllerLayout()), services);
     return engine;
 }

@@ -3,7 +3,9 @@
 // the game's data and assets, a profile in memory, the game's services and a driver (an
 // autopilot, or none) ahead of the input system it presses keys through; and the level scene
 // loaded with a chosen mode, level and vehicle.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -24,6 +26,12 @@ struct HeadlessRun {
     // The surface size; 0 takes the project's.
     int width = 0;
     int height = 0;
+    // Where the runs are kept; empty keeps none (they are still recorded, and ghosts raced
+    // from them as the program would).
+    std::optional<std::filesystem::path> replays;
+    // On the machine's clock, as a window runs, which a replay being watched slows, speeds and
+    // races through (a seek); else the virtual clock of headless runs.
+    bool windowClock = false;
 };
 
 // No scene is loaded yet. Throws what the services throw when the output cannot be made.

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
+#include "replay/ReplayMode.h"
 
 namespace app {
 namespace {
@@ -137,7 +138,8 @@ InputTimeline::InputTimeline(const std::filesystem::path& file, engine::Input& i
 }
 
 void InputTimeline::BeginFrame(engine::Engine& engine) {
-    const double now = engine.GetTime().realtimeSinceStartup;
+    const double now =
+        engine.GetTime().realtimeSinceStartup - replay::ReplayMode::unseenRealSeconds;
     for (; next_ < events_.size() && events_[next_].at <= now; ++next_)
         Apply(events_[next_], next_);
 }

@@ -13,8 +13,9 @@
 //     {"at": 12.0, "click": "Ad/Close"}             // the close button of the ad that is up
 //   ]}
 //
-// "at" is in unscaled seconds since start, so a timeline can press "resume" while the game is
-// paused. Taps and presses land at the element's centre as injected touches.
+// "at" is in unscaled seconds since start (leaving out a ghost's run played unseen as its level
+// loads), so a timeline can press "resume" while the game is paused. Taps and presses land at
+// the element's centre as injected touches.
 #include <filesystem>
 #include <functional>
 #include <optional>

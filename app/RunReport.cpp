@@ -1,10 +1,12 @@
 #include "app/RunReport.h"
 
+#include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/SafeOutput.h"
 #include "game/RunRecord.h"
+#include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
 #include "sdk/ads/AdServices.h"
 #include "template/RideRecord.h"
@@ -39,6 +41,11 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"outcome", run.outcome},
         {"cause", run.cause},
         {"seconds", run.outcomeTime},
+        // The run clock, from "Go" to the finish line or the failure.
+        {"runSeconds", run.runSeconds},
+        {"runSteps", run.runSteps},
+        {"newBest", run.newBest},
+        {"medal", run.medal},
         {"coinsAtStart", run.coinsAtStart},
         {"coinsAtEnd", profile.GetInt("Coins")},
         {"fuelLeft", run.fuelLeft},
@@ -49,7 +56,8 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"panelsShown", run.panelsShown},
         {"coinPickups", run.coinPickups},
         {"scene", engine.ActiveSceneName()},
-        {"gameSeconds", engine.GetTime().time},
+        // The game seen: a ghost's run played unseen while its level loaded is left out.
+        {"gameSeconds", engine.GetTime().time - replay::ReplayMode::unseenGameSeconds},
     };
     // A ride of the bike flow's levels.
     if (const bikeflow::RideRecord& ride = bikeflow::RideRecord::Current(); !ride.scene.empty())
@@ -57,6 +65,9 @@ engine::Json BuildRunReport(engine::Engine& engine) {
                           {"seconds", ride.seconds},      {"clock", ride.clock},
                           {"score", ride.score},          {"bestScore", ride.bestScore},
                           {"totalScore", ride.totalScore}};
+    if (const auto* recorder = engine.GetSystem<ReplayRecorder>();
+        recorder && !recorder->LastRunFile().empty())
+        report["replay"] = recorder->LastRunFile().string();
     if (engine.Frames().KeepsEveryFrame()) {
         const engine::FrameTimes::Summary frames = engine.Frames().Summarize();
         report["frameStats"] = {{"frames", frames.frames},

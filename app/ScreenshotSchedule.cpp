@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "replay/ReplayMode.h"
 
 namespace app {
 
@@ -16,7 +17,8 @@ ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests,
 }
 
 void ScreenshotSchedule::BeginFrame(engine::Engine& engine) {
-    for (; next_ < requests_.size() && requests_[next_].at <= engine.GetTime().time; ++next_) {
+    const double now = engine.GetTime().time - replay::ReplayMode::unseenGameSeconds;
+    for (; next_ < requests_.size() && requests_[next_].at <= now; ++next_) {
         std::string why;
         if (!renderer_.CaptureScreenshot(requests_[next_].file, &why))
             engine::Log::ErrorLine("screenshot ", requests_[next_].file, ": ", why);

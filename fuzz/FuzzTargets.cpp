@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/Components.h"
 #include "app/InputTimeline.h"
 #include "app/Paths.h"
+#include "app/ReplayVerification.h"
 #include "app/Services.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,9 @@
 #include "game/LevelBuilder.h"
 #include "game/LevelDocument.h"
 #include "game/SetPieceCatalog.h"
+#include "replay/GameVersion.h"
+#include "replay/LevelFingerprint.h"
+#include "replay/ReplayFile.h"
 
 namespace fuzz {
 namespace {
@@ -129,6 +134,45 @@ void PlayTimeline(const std::uint8_t* data, std::size_t size) {
     engine.AddSystem(std::move(input));
     for (int frame = 0; frame < 60; ++frame)
         engine.Frame();
+}
+
+void ReadReplay(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kStepsPlayed = 200;
+    const engine::LogCapture quiet;
+    std::vector<std::uint8_t> bytes(data, data + size);
+    try {
+        replay::Decode(bytes);
+    } catch (const replay::ReplayError&) {
+    }
+    if (bytes.size() < 4)
+        return;
+    const std::uint32_t sum = replay::Checksum(std::span(bytes).first(bytes.size() - 4));
+    for (int i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(sum >> (8 * i));
+    replay::Replay run;
+    try {
+        run = replay::Decode(bytes);
+    } catch (const replay::ReplayError&) {
+        return;
+    }
+    const std::vector<std::uint8_t> again = replay::Encode(run);
+    if (replay::Encode(replay::Decode(again)) != again)
+        std::abort();
+    // Played as a replay of this game's data, for its first steps.
+    run.gameVersion = replay::GameVersion();
+    try {
+        run.fingerprint = replay::LevelFingerprint(app::DataDir(), run.level);
+    } catch (const engine::DataError&) {
+        return;
+    }
+    if (run.steps.size() > kStepsPlayed)
+        run.steps.resize(kStepsPlayed);
+    run.runSteps = std::min(run.runSteps, static_cast<int>(run.steps.size()));
+    const fs::path file = ScratchDir() / "replay.ttreplay";
+    const std::vector<std::uint8_t> played = replay::Encode(run);
+    WriteFile(file, played.data(), played.size());
+    app::VerifyReplay(file);
 }
 
 void ReadProject(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <array>
+#include <cmath>
 
 #include "ads/AdsIds.h"
 #include "ads/AdsMediatorManagerKw.h"
@@ -25,6 +26,7 @@
 #include "game/PlayedLevel.h"
 #include "game/ProgressKeys.h"
 #include "game/RunRecord.h"
+#include "replay/ReplayMode.h"
 #include "sdk/Analytics.h"
 #include "shared/GlobalConstant.h"
 #include "shared/SoundManager.h"
@@ -43,6 +45,10 @@ constexpr int kDoubleRewardButton = 2;
 // What scene data may ask of the coin count-up, which has to end for the reward to be paid.
 constexpr engine::FieldRange kCountUpSteps{0, 1000};
 constexpr engine::FieldRange kCountUpStepSeconds{0, 1};
+constexpr engine::FieldRange kTargetSeconds{0, 3600};
+
+// 3, 2, 1 and Go: the run clock starts as the countdown says "Go".
+constexpr double kCountdownSeconds = 4.5;
 
 // Background picture of each level of mode 0, by flat level index.
 constexpr std::array<int, GameManager::kLevelsPerMode> kBackgroundOfLevel = {0, 6, 4, 2, 7, 3, 1, 5,
@@ -82,6 +88,9 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("Rateing", &GameManager::Rateing);
     t.Field("countText", &GameManager::countText);
     t.Field("ss", &GameManager::ss);
+    t.Field("goldTimes", &GameManager::goldTimes, kTargetSeconds);
+    t.Field("silverTimes", &GameManager::silverTimes, kTargetSeconds);
+    t.Field("bronzeTimes", &GameManager::bronzeTimes, kTargetSeconds);
 
     t.Operation("MissionComplete", &GameManager::MissionComplete);
     t.Operation("MissionFail", &GameManager::MissionFail);
@@ -155,6 +164,9 @@ void GameManager::StartLevel() {
     SetShown(EntryAt(text, 1), false);
     if (auto* vehicle = EntryAt(vehicles, currentVehicle))
         vehicle->SetActive(true);
+    clock_ = RunClock(static_cast<int>(std::lround(kCountdownSeconds / GetTime().fixedDeltaTime)));
+    if (MotorController* motor = Motor())
+        motor->engaged = false;
 
     levelStartTime_ = engine.GetTime().time;
     auto& record = RunRecord::Current();
@@ -167,6 +179,8 @@ void GameManager::StartLevel() {
         record.levelName = chosen->level.name;
     record.reward = levelreward;
     record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
+    coinsAtStart_ = record.coinsAtStart;
+    coinsOnTheClock_ = 0;
 
     SendProgression(sdk::ProgressionStatus::Start,
                     "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
@@ -229,7 +243,11 @@ void GameManager::ReadLevel() {
 void GameManager::OnEnable() {
     if (auto* mediator = ads::AdsMediatorManagerKw::instance.Get()) {
         mediator->HideRectBanner();
-        mediator->showBanner();
+        // A replay shows no ads.
+        if (replay::ReplayMode::playing)
+            mediator->hideBanner();
+        else
+            mediator->showBanner();
     }
     ads::AdsIds::isAdsOn(GetEngine());
 }
@@ -245,8 +263,9 @@ void GameManager::Update() {
     if (const auto* input = engine.GetSystem<engine::Input>()) {
         if (input->GetKeyDown(engine::Key::P))
             TakeScreenshot();
-        // The phone's back button pauses a level that is being driven.
-        const bool running = !isGameOver && !win && engine.GetTime().timeScale > 0.f;
+        // The phone's back button pauses a level that is being driven (a replay has its own).
+        const bool running =
+            !isGameOver && !win && engine.GetTime().timeScale > 0.f && !replay::ReplayMode::playing;
         if (input->GetKeyDown(engine::Key::Escape) && running)
             Pause();
         // T ends a test drive at once, as T in the editor started it.
@@ -274,6 +293,29 @@ void GameManager::Update() {
     }
 }
 
+// The run is timed in physics steps, and the vehicle held at the line until the clock starts.
+void GameManager::FixedUpdate() {
+    const bool decided = win || isGameOver;
+    clock_.Step(decided);
+    if (!decided)
+        coinsOnTheClock_ = GetEngine().Profile().GetInt("Coins") - coinsAtStart_ + coinsUnpaid;
+    if (MotorController* motor = Motor(); motor && clock_.Started() && !motor->engaged)
+        motor->engaged = true;
+}
+
+MotorController* GameManager::Motor() const {
+    return EntryAt(bike, currentVehicle);
+}
+
+MedalTimes GameManager::Medals(int flatLevel) const {
+    auto ms = [flatLevel](const std::vector<float>& times) {
+        const auto i = static_cast<std::size_t>(flatLevel);
+        return flatLevel >= 0 && i < times.size() ? static_cast<int>(std::lround(times[i] * 1000.0))
+                                                  : 0;
+    };
+    return {ms(goldTimes), ms(silverTimes), ms(bronzeTimes)};
+}
+
 void GameManager::TakeScreenshot() {
     auto* renderer = GetEngine().GetSystem<engine::Renderer>();
     std::string why;
@@ -293,6 +335,8 @@ void GameManager::RecordOutcome(const char* outcome, const char* cause) {
     record.outcome = outcome;
     record.cause = cause;
     record.outcomeTime = GetTime().time - levelStartTime_;
+    record.runSteps = clock_.Steps();
+    record.runSeconds = clock_.Seconds(GetTime().fixedDeltaTime);
     record.coinsPickedUp =
         GetEngine().Profile().GetInt("Coins") - record.coinsAtStart + coinsUnpaid;
 }
@@ -308,6 +352,8 @@ void GameManager::ApplySoundSetting() {
 }
 
 void GameManager::SendProgression(sdk::ProgressionStatus status, const std::string& progression) {
+    if (replay::ReplayMode::playing)
+        return;
     if (auto* analytics = GetEngine().GetSystem<sdk::Analytics>())
         analytics->AddProgressionEvent(status, progression);
 }
@@ -337,11 +383,12 @@ engine::Routine GameManager::LightsAnim() {
     tick(false);
     co_await engine::Wait(1.0);
     tick(true);
-    co_await engine::Wait(0.5);
+    while (!clock_.Started())
+        co_await engine::NextFrame();
     CountdownStep("Go");
-    countdownOver_ = true;
-    // A run that ended during the countdown keeps its controls hidden behind the end panel.
-    if (!isGameOver)
+    // A run that ended during the countdown keeps its controls hidden behind the end panel; a
+    // replay is driven by what was recorded.
+    if (!isGameOver && !replay::ReplayMode::playing)
         SetShown(gameplayPanel.Get(), true);
     co_await engine::Wait(1.5);
     if (countText)
@@ -357,17 +404,33 @@ void GameManager::MissionComplete() {
     RecordOutcome("complete", "finish");
     SetShown(gameplayPanel.Get(), false);
     auto& profile = GetEngine().Profile();
-    // The next level and the reward are earned together, and kept together: the count-up that
-    // follows only shows the reward, so leaving the panel early loses nothing.
+    // The time, the next level and the reward are earned together, and kept together: the
+    // count-up that follows only shows the reward, so leaving the panel early loses nothing.
     const engine::ProfileStore::Transaction completion(profile);
+    // A level of the player's keeps no times and unlocks nothing.
     if (!PlaysOwnLevel()) {
+        SaveFinish();
         const std::string key = LevelsUnlockedKey(currentMode);
         const int unlocked = profile.GetInt(key);
         if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
             profile.SetInt(key, unlocked + 1);
     }
+    // A replay ends on its replay bar: no reward, no panel, no review prompt.
+    if (replay::ReplayMode::playing)
+        return;
     profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins"), levelreward));
     StartRoutine(MissionCompleteRoutine());
+}
+
+void GameManager::SaveFinish() {
+    auto& record = RunRecord::Current();
+    const int ms = RunClock::Milliseconds(record.runSteps, GetTime().fixedDeltaTime);
+    const int level = RecordLevel(currentLevel);
+    const TimeSaved saved = SaveFinishTime(GetEngine().Profile(), level, currentVehicle, ms);
+    record.newBest = saved.NewBest();
+    record.beatenMs = saved.beaten.value_or(0);
+    record.bestMs = BestTime(GetEngine().Profile(), BestTimeKey(level, currentVehicle)).value_or(0);
+    record.medal = MedalName(MedalFor(ms, Medals(level)));
 }
 
 engine::Routine GameManager::MissionCompleteRoutine() {
@@ -468,7 +531,8 @@ void GameManager::MissionFail() {
     isGameOver = true;
     RecordOutcome("fail", fuel ? "fuel" : "wreck");
     SetShown(gameplayPanel.Get(), false);
-    StartRoutine(MissionFailRoutine());
+    if (!replay::ReplayMode::playing)
+        StartRoutine(MissionFailRoutine());
 }
 
 engine::Routine GameManager::MissionFailRoutine() {
@@ -506,7 +570,7 @@ void GameManager::Resume() {
     GetEngine().SetTimeScale(1.f);
     SetShown(pausePanel.Get(), false);
     // Paused during the countdown, the controls wait for its "Go".
-    SetShown(gameplayPanel.Get(), countdownOver_ && !isGameOver);
+    SetShown(gameplayPanel.Get(), clock_.Started() && !isGameOver);
     ApplySoundSetting();
     shared::SoundManager::PlayButtonClick();
 }

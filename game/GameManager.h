@@ -2,7 +2,8 @@
 // The level controller: at scene start it picks the vehicle, level and background from the
 // profile, then keeps the coin display current, watches for the win, decides the outcome of the
 // run (mission complete with its coin count-up and doubled reward, or mission fail) and carries
-// the operations of the level scene's buttons.
+// the operations of the level scene's buttons. It times the run with the run clock, from "Go" to
+// the finish line, and keeps the best times.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "game/LevelRecords.h"
+#include "game/RunClock.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace engine {
@@ -79,6 +82,10 @@ class GameManager : public engine::Component {
     engine::Weak<engine::Object> Rateing;
     engine::Weak<engine::Text> countText;
     std::string ss = "screenshot";
+    // Each level's target times in seconds of the run clock, by flat level index.
+    std::vector<float> goldTimes;
+    std::vector<float> silverTimes;
+    std::vector<float> bronzeTimes;
 
     static void Describe(engine::TypeBuilder<GameManager>& t);
 
@@ -89,6 +96,11 @@ class GameManager : public engine::Component {
     int CoinPays(int value) const { return PlaysOwnLevel() ? 0 : value; }
     // Coins picked up in this run that did not add to the balance.
     int coinsUnpaid = 0;
+    const RunClock& Clock() const { return clock_; }
+    // The coins picked up on the course until the run was decided.
+    int CoinsOnTheClock() const { return coinsOnTheClock_; }
+    // The level's target times in milliseconds; all 0 when the scene data has none.
+    MedalTimes Medals(int flatLevel) const;
 
     // --- outcome
     void MissionComplete();
@@ -120,6 +132,7 @@ class GameManager : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
   private:
     // The one-second wait the mission-complete routine takes twice.
@@ -143,8 +156,14 @@ class GameManager : public engine::Component {
     void SendProgression(sdk::ProgressionStatus status, const std::string& text);
     void CloseRatePrompt();
 
+    // Keeps a finish's time among the records and notes what it earned in the run record.
+    void SaveFinish();
+    MotorController* Motor() const;
+
     double levelStartTime_ = 0.0;
-    bool countdownOver_ = false;
+    RunClock clock_;
+    int coinsAtStart_ = 0;
+    int coinsOnTheClock_ = 0;
 
     engine::Routine LightsAnim();
     engine::Routine MissionCompleteRoutine();

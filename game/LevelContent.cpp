@@ -14,7 +14,7 @@ void LevelContent::Awake() {
         Build();
 }
 
-void LevelContent::Update() {
+void LevelContent::FixedUpdate() {
     if (!built_ && VehicleNear())
         Build();
 }

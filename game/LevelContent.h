@@ -5,7 +5,8 @@
 // built once the vehicle in play is within `reach` metres of the stretch from `from` to `to`,
 // one without as soon as its level comes into play. Building checks the content (see
 // LevelLayout); a fault is logged with the file, the place and the problem, and the part stays
-// empty.
+// empty. The vehicle's reach is tested every physics step, so a part joins the world at the
+// same step of a run whatever the frame rate, and a replayed run meets the same world.
 #include <memory>
 #include <string>
 
@@ -41,7 +42,7 @@ class LevelContent : public engine::Component {
 
   protected:
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
 
   private:
     bool VehicleNear() const;

@@ -1,6 +1,7 @@
 #include "game/MotorController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -68,6 +69,7 @@ void MotorController::Burn(float amount) {
 }
 
 void MotorController::FixedUpdate() {
+    const bool jumping = std::exchange(jumpAsked, false);
     if (crashed)
         return;
     const float step = GetTime().fixedDeltaTime;
@@ -78,7 +80,7 @@ void MotorController::FixedUpdate() {
     const bool grounded = groundChecker && groundChecker->isOnGround;
     engine::Rigidbody2D* wheel = WheelBody();
 
-    if (accelerate && !brakeOn && grounded) {
+    if (accelerate && engaged && !brakeOn && grounded) {
         if (wheel && wheel->AngularVelocity() > static_cast<float>(maxBackTireTorque)) {
             wheel->AddTorque(BackTireTorqueStep, engine::ForceMode2D::Force);
             Burn(kDriveBurn);
@@ -89,7 +91,7 @@ void MotorController::FixedUpdate() {
             backTire->useMotor = false;
     }
 
-    if (brake && grounded) {
+    if (brake && engaged && grounded) {
         if (backTire)
             backTire->useMotor = false;
         brakeOn = true;
@@ -101,12 +103,14 @@ void MotorController::FixedUpdate() {
             bikeBody->drag = 0.f;
     }
 
-    if (bikeBody) {
+    if (bikeBody && engaged) {
         if (leanBack)
             bikeBody->AddTorque(torqgueForce, engine::ForceMode2D::Force);
         if (leanForward)
             bikeBody->AddTorque(-torqgueForce, engine::ForceMode2D::Force);
     }
+    if (jumping && engaged && wheel)
+        wheel->AddForce({0.f, jumpForce}, engine::ForceMode2D::Force);
     SetEnginePitch(step);
 }
 
@@ -133,11 +137,6 @@ void MotorController::SetEnginePitch(float step) {
         target += groundChecker && groundChecker->isOnGround ? kThrottleRevs : kFreeSpinRevs;
     float& pitch = EngineSoundS->pitch;
     pitch += (target - pitch) * std::min(1.f, step * kRevsEasing);
-}
-
-void MotorController::Jump() {
-    if (engine::Rigidbody2D* wheel = WheelBody())
-        wheel->AddForce({0.f, jumpForce}, engine::ForceMode2D::Force);
 }
 
 }  // namespace game

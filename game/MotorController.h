@@ -1,8 +1,11 @@
 #pragma once
 // The motor of one vehicle: four held controls and a jump, turned into physics every step —
 // torque on the rear wheel while on the ground, a drag brake, leaning torque on the body —
-// while it burns fuel from the gauge and sets the engine's pitch. Past the finish line the
-// controls no longer act: the brake holds until the vehicle has rolled to a stop.
+// while it burns fuel from the gauge and sets the engine's pitch. Every control, the jump too,
+// acts in the physics step, so a run is its controls step by step. Until the level's countdown
+// says "Go" the vehicle is held at the line: the controls may be held, but act only from then.
+// Past the finish line the controls no longer act: the brake holds until the vehicle has rolled
+// to a stop.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -40,6 +43,10 @@ class MotorController : public engine::Component {
     bool leanForward = false;
     bool brake = false;
     bool accelerate = false;
+    // False holds the vehicle at the start line: held controls wait, a jump does nothing.
+    bool engaged = true;
+    // A jump asked for since the last physics step; the next step pushes once.
+    bool jumpAsked = false;
     engine::Weak<engine::Image> fillingbar;
     engine::Weak<engine::AudioSource> EngineSoundS;
     // The vehicle's thirst: both burns above are multiplied by it.
@@ -55,7 +62,7 @@ class MotorController : public engine::Component {
     void StopBack() { leanBack = false; }
     void DoForward() { leanForward = true; }
     void StopForward() { leanForward = false; }
-    void Jump();
+    void Jump() { jumpAsked = true; }
     void setCrashed(bool par) { crashed = par; }
     // The finish line is crossed: from the next step on the controls do nothing, no fuel burns
     // and the brake holds wherever the wheels are.

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// 1 (or absent): the ghost of a level's best run drives beside the player; 0: it does not.
+inline constexpr const char* kGhostKey = "Ghost";
+
 // How many levels of a mode are open beyond the first.
 inline std::string LevelsUnlockedKey(int mode) {
     return "Mode" + std::to_string(mode) + "LevelsUnlocked";

@@ -22,6 +22,7 @@
 #include "game/MovingArchScript.h"
 #include "game/PlayedLevel.h"
 #include "game/PlayerBody.h"
+#include "game/RaceHud.h"
 #include "game/RunSummary.h"
 #include "game/Shatter.h"
 #include "game/ShownWithin.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<HideOnceDriving>("HideOnceDriving");
     registry.Add<textfasl>("textfasl");
     registry.Add<RunSummary>("RunSummary");
+    registry.Add<RaceHud>("RaceHud");
     registry.Add<LevelLayout>("LevelLayout");
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");

@@ -16,6 +16,15 @@ struct RunRecord {
     std::string cause;             // "finish", "wreck", "fuel", or empty while open
     double startTime = 0.0;        // game seconds at the level start
     double outcomeTime = 0.0;      // game seconds from the level start to the outcome
+    // The run clock at the outcome: from "Go" to the finish line or the failure.
+    int runSteps = 0;
+    double runSeconds = 0.0;
+    // Of a finish: it beat this vehicle's best on the level (beatenMs, the best it beat), the
+    // best now and the medal it earned ("Gold", "Silver", "Bronze" or empty).
+    bool newBest = false;
+    int beatenMs = 0;
+    int bestMs = 0;
+    std::string medal;
     int coinsAtStart = 0;
     int coinsAtEnd = 0;
     int coinsPickedUp = 0;  // on the course, until the outcome

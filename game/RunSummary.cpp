@@ -12,9 +12,10 @@
 namespace game {
 
 std::string RunSummary::FormatTime(double seconds) {
-    const long tenths = std::lround(std::max(seconds, 0.0) * 10.0);
+    const long hundredths = std::lround(std::max(seconds, 0.0) * 100.0);
     char out[32];
-    std::snprintf(out, sizeof out, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    std::snprintf(out, sizeof out, "%ld:%02ld.%02ld", hundredths / 6000, hundredths / 100 % 60,
+                  hundredths % 100);
     return out;
 }
 
@@ -24,12 +25,20 @@ std::string RunSummary::LevelLine(std::string line, int number) {
     return line;
 }
 
+std::string RunSummary::TargetsLine(const MedalTimes& times) {
+    if (times.gold <= 0)
+        return {};
+    return "Gold " + FormatTime(times.gold / 1000.0) + "   Silver " +
+           FormatTime(times.silver / 1000.0) + "   Bronze " + FormatTime(times.bronze / 1000.0);
+}
+
 void RunSummary::Show() {
     const RunRecord& run = RunRecord::Current();
     if (run.flatLevel < 0)
         return;
-    const bool ended = run.outcome != "none";
-    const double driven = ended ? run.outcomeTime : GetTime().time - run.startTime;
+    const GameManager* manager = GameManager::instance.Get();
+    const double driven =
+        manager ? manager->Clock().Seconds(GetTime().fixedDeltaTime) : run.runSeconds;
     if (level && !run.levelName.empty())
         level->text = run.levelName;
     else if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
@@ -45,6 +54,23 @@ void RunSummary::Show() {
         doubledText->text = "+" + std::to_string(run.reward);
     if (doubled)
         doubled->SetActive(run.rewardDoubled);
+    if (targets && manager)
+        targets->text = TargetsLine(manager->Medals(RecordLevel(manager->currentLevel)));
+    if (medal) {
+        const std::size_t index = run.medal == "Gold" ? 0 : run.medal == "Silver" ? 1 : 2;
+        const bool earned = !run.medal.empty() && index < medals.size();
+        medal->GetObject().SetActive(earned);
+        if (earned)
+            medal->sprite = medals[index];
+    }
+    if (newBest)
+        newBest->SetActive(run.newBest);
+    if (beaten)
+        beaten->text = "beats " + FormatTime(run.beatenMs / 1000.0);
+    if (best) {
+        best->GetObject().SetActive(!run.newBest && run.bestMs > 0);
+        best->text = "Your best " + FormatTime(run.bestMs / 1000.0);
+    }
 }
 
 }  // namespace game

@@ -2,13 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "game/CameraController.h"
 #include "game/GameManager.h"
 
 namespace game {
+namespace {
 
-void SwitchInView::Update() {
+constexpr float kLaidOutAspect = 16.f / 9.f;
+
+}  // namespace
+
+void SwitchInView::FixedUpdate() {
     if (triggered_ || !InView())
         return;
     triggered_ = true;
@@ -24,10 +28,11 @@ bool SwitchInView::InView() const {
     const engine::Vec2 here = GetObject().Position();
     if (!camera || !vehicle || vehicle->Position().x > here.x)
         return false;
-    const auto* renderer = GetEngine().GetSystem<engine::Renderer>();
-    const float width = renderer ? static_cast<float>(renderer->OutputSize().x) : 1280.f;
-    const float x = camera->WorldToScreen(here).x;
-    return x >= 0.f && x <= width * (1.f - margin);
+    const float halfWidth = camera->HalfHeight() * kLaidOutAspect;
+    // Across the picture: 0 at its left edge, 1 at its right.
+    const float across =
+        (here.x - (camera->GetObject().Position().x - halfWidth)) / (2 * halfWidth);
+    return across >= 0.f && across <= 1.f - margin;
 }
 
 }  // namespace game

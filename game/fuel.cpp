@@ -22,7 +22,7 @@ void fuel::Start() {
     once = false;
 }
 
-void fuel::Update() {
+void fuel::FixedUpdate() {
     if (once || !fillingbar || fillingbar->FillAmount() > 0.f)
         return;
     once = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle's collector and fuel watcher: coins go straight into the profile's balance, fuel
-// cans refill the gauge, and an empty gauge fails the run once.
+// cans refill the gauge, and an empty gauge fails the run once, at the physics step that
+// emptied it.
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 
@@ -22,7 +23,7 @@ class fuel : public engine::Component {
 
   protected:
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
 
   private:
     // Takes the pickup out of play; false when another collider of this vehicle already took

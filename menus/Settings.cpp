@@ -10,6 +10,7 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/ProgressKeys.h"
 #include "menus/PlayerSettings.h"
 #include "menus/Shown.h"
 #include "shared/SoundManager.h"
@@ -40,6 +41,8 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Field("back", &Settings::back);
     t.Field("soundon", &Settings::soundon);
     t.Field("soundoff", &Settings::soundoff);
+    t.Field("ghoston", &Settings::ghoston);
+    t.Field("ghostoff", &Settings::ghostoff);
     t.Field("qyality", &Settings::qyality);
     t.Field("musicVolumeBar", &Settings::musicVolumeBar);
     t.Field("effectsVolumeBar", &Settings::effectsVolumeBar);
@@ -50,6 +53,7 @@ void Settings::Describe(engine::TypeBuilder<Settings>& t) {
     t.Operation("SetMediumQuality", &Settings::SetMediumQuality);
     t.Operation("SetHighQuality", &Settings::SetHighQuality);
     t.Operation("SetSound", &Settings::SetSound);
+    t.Operation("SetGhost", &Settings::SetGhost);
     t.Operation("MusicDown", &Settings::MusicDown);
     t.Operation("MusicUp", &Settings::MusicUp);
     t.Operation("EffectsDown", &Settings::EffectsDown);
@@ -123,6 +127,12 @@ void Settings::SetSound(int value) {
     SetListenerVolume(engine, static_cast<float>(value));
 }
 
+void Settings::SetGhost(int value) {
+    SoundManager::PlayButtonClick();
+    GetEngine().Profile().SetInt(game::kGhostKey, value);
+    ShowStoredChoices();
+}
+
 void Settings::MusicDown() {
     StepVolume(engine::AudioGroup::Music, -1);
 }
@@ -177,6 +187,9 @@ void Settings::ShowStoredChoices() {
     const bool soundOn = profile.GetInt("Sound") != 0;
     SetShown(soundon, soundOn);
     SetShown(soundoff, !soundOn);
+    const bool ghostOn = profile.GetInt(game::kGhostKey, 1) != 0;
+    SetShown(ghoston, ghostOn);
+    SetShown(ghostoff, !ghostOn);
     for (const auto& [bar, group] :
          {std::pair{musicVolumeBar.Get(), engine::AudioGroup::Music},
           std::pair{effectsVolumeBar.Get(), engine::AudioGroup::Effects}})

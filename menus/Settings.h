@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel: graphics quality (a selector with two arrows, and three direct buttons),
-// sound on or off, and the music's and the effects' volumes (a bar each, stepped by tenths with
-// its arrows). Every choice persists in the profile store, and the panel shows them as stored
-// when it opens and after every tap.
+// sound on or off, the music's and the effects' volumes (a bar each, stepped by tenths with
+// its arrows), and the ghost on or off. Every choice persists in the profile store, and the
+// panel shows them as stored when it opens and after every tap.
 #include <memory>
 #include <vector>
 
@@ -28,6 +28,8 @@ class Settings : public engine::Component {
     engine::Weak<engine::Object> back;
     engine::Weak<engine::Object> soundon;
     engine::Weak<engine::Object> soundoff;
+    engine::Weak<engine::Object> ghoston;
+    engine::Weak<engine::Object> ghostoff;
     // One label per quality level, by index; the selector shows exactly one.
     std::vector<engine::Weak<engine::Object>> qyality;
     int i = 0;
@@ -43,6 +45,8 @@ class Settings : public engine::Component {
     void SetMediumQuality();
     void SetHighQuality();
     void SetSound(int value);
+    // 1 races the ghost of a level's best run, 0 does not.
+    void SetGhost(int value);
     void MusicDown();
     void MusicUp();
     void EffectsDown();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "replay/ReplayMode.h"
 #include "template/BikeController.h"
 #include "template/Scene.h"
 
@@ -30,6 +31,11 @@ void ControlButtonScript::Describe(engine::TypeBuilder<ControlButtonScript>& t) 
             {"LeanForward", myAction::LeanForward},
             {"Brake", myAction::Brake},
             {"Accelerate", myAction::Accelerate}});
+}
+
+void ControlButtonScript::Start() {
+    if (replay::ReplayMode::playing)
+        GetObject().SetActive(false);
 }
 
 void ControlButtonScript::OnPointerDown(const engine::PointerEvent&) {

@@ -21,6 +21,8 @@ class ControlButtonScript : public engine::Component, public engine::PointerHand
     void OnPointerUp(const engine::PointerEvent& event) override;
 
   protected:
+    // A replay is driven by what was recorded: its controls are not shown.
+    void Start() override;
     void Update() override;
 
   private:

@@ -8,6 +8,9 @@
 #include "engine/core/ProfileStore.h"
 #include "engine/ui/FocusPanel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "template/SceneConrtoller.h"
+#include "template/ScoreKeeperScript.h"
 
 namespace bikeflow {
 namespace {
@@ -46,6 +49,8 @@ void LevelSelectMenu::Describe(engine::TypeBuilder<LevelSelectMenu>& t) {
     t.Field("locks", &LevelSelectMenu::locks);
     t.Field("levelSelectPanel", &LevelSelectMenu::levelSelectPanel);
     t.Field("myChapter", &LevelSelectMenu::myChapter);
+    t.Field("records", &LevelSelectMenu::records);
+    t.Field("firstLevel", &LevelSelectMenu::firstLevel);
     t.Operation("selectLevel", &LevelSelectMenu::selectLevel);
 }
 
@@ -55,7 +60,24 @@ const float* LevelSelectMenu::PanelXFor(int chapter, int finishedLevel) {
     return c && i >= 0 && i < c->keys ? &c->panelX[i] : nullptr;
 }
 
+void LevelSelectMenu::ShowRecords() const {
+    const engine::ProfileStore& profile = GetEngine().Profile();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        engine::Text* line = records[i].Get();
+        if (!line)
+            continue;
+        const std::string scene = "level" + std::to_string(firstLevel + static_cast<int>(i));
+        const std::string score = ScoreKeeperScript::ScoreKey(scene);
+        const std::string time = ScoreKeeperScript::TimeKey(scene);
+        line->GetObject().SetActive(profile.HasKey(score));
+        line->text = std::to_string(profile.GetInt(score)) + " pts";
+        if (profile.GetInt(time) > 0)
+            line->text += "  " + SceneConrtoller::ClockText(profile.GetInt(time) / 1000.0);
+    }
+}
+
 void LevelSelectMenu::Start() {
+    ShowRecords();
     const Chapter* chapter = FindChapter(myChapter);
     if (!chapter)
         return;

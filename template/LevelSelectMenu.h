@@ -1,8 +1,9 @@
 #pragma once
 // One chapter's level panel: a strip of level buttons whose locks fall away as levels are
 // finished (a finished level n is the profile key "level" + n), slid so that the furthest open
-// level is in view. A button starts its level scene, "level" + n, once it is open. Keys and
-// game controllers start on the furthest open level: the strip's button named "Level" + n.
+// level is in view, each finished one showing its best score and best time. A button starts its
+// level scene, "level" + n, once it is open. Keys and game controllers start on the furthest
+// open level: the strip's button named "Level" + n.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,7 +11,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class Text;
+}  // namespace engine
 
 namespace bikeflow {
 
@@ -20,6 +22,10 @@ class LevelSelectMenu : public engine::Component {
     std::vector<engine::Weak<engine::Object>> locks;
     engine::Weak<engine::RectTransform> levelSelectPanel;
     int myChapter = 1;
+    // The best score and time of each button's level, by the buttons' order; the first is of
+    // level `firstLevel`.
+    std::vector<engine::Weak<engine::Text>> records;
+    int firstLevel = 1;
 
     static void Describe(engine::TypeBuilder<LevelSelectMenu>& t);
 
@@ -35,6 +41,7 @@ class LevelSelectMenu : public engine::Component {
     void Start() override;
 
   private:
+    void ShowRecords() const;
     void FocusLevel(int level);
 
     int canLoadLevel = 0;

@@ -7,6 +7,7 @@
 #include "template/CheckForGround.h"
 #include "template/CheckerFlagScript.h"
 #include "template/ControlButtonScript.h"
+#include "template/GhostGap.h"
 #include "template/LevelSelectMenu.h"
 #include "template/MainMenuScript.h"
 #include "template/PanelSlider.h"
@@ -31,6 +32,7 @@ void RegisterTemplateTypes(engine::Registry& registry) {
     registry.Add<LevelSelectMenu>("LevelSelectMenu");
     registry.Add<PanelSlider>("PanelSlider");
     registry.Add<ScoreKeeperScript>("ScoreKeeperScript");
+    registry.Add<GhostGap>("GhostGap");
 }
 
 }  // namespace bikeflow

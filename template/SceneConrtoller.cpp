@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "replay/ReplayMode.h"
 #include "template/RideRecord.h"
 #include "template/Scene.h"
 #include "template/ScoreKeeperScript.h"
@@ -19,8 +20,9 @@ namespace bikeflow {
 namespace {
 
 constexpr const char* kMenuScene = "mainmenu";
-// Game time is a sum of physics steps; this keeps 75.3 s from reading as 75.29999.
-constexpr double kClockSlack = 1e-6;
+// Game time is a sum of physics steps of a float's 0.02 s, each a little short of it: after an
+// hour the sum is 0.1 ms short. This keeps 75.3 s from reading as 75.29999 however long the ride.
+constexpr double kClockSlack = 1e-2;  // hundredths
 
 // Hundredths of a second in `seconds`, whole.
 long long Hundredths(double seconds) {
@@ -89,7 +91,10 @@ int SceneConrtoller::ScoreFor(int wholeSeconds, int maximumScore) {
 void SceneConrtoller::Start() {
     RideRecord::Current() = {};
     RideRecord::Current().scene = GetEngine().ActiveSceneName();
-    Show(youtube, false);
+    Show(youtube, false);  // until the ride is over, when it offers the ride's replay
+    // A replay is paused on its own bar.
+    if (replay::ReplayMode::playing)
+        Show(pauseResume, false);
 }
 
 double SceneConrtoller::Now() const {
@@ -119,6 +124,8 @@ void SceneConrtoller::FixedUpdate() {
 
 // Escape works the pause switch, as its button does.
 void SceneConrtoller::Update() {
+    if (replay::ReplayMode::playing)
+        return;
     const auto* input = GetEngine().GetSystem<engine::Input>();
     engine::Toggle* toggle = pauseResume.Get();
     if (input && input->GetKeyDown(engine::Key::Escape) && toggle &&
@@ -181,6 +188,11 @@ void SceneConrtoller::nextLevel() {
 
 void SceneConrtoller::showGameOver(bool fallen) {
     gameOver = true;
+    // A replay ends on its replay bar, its score kept nowhere.
+    if (replay::ReplayMode::playing) {
+        Record(fallen);
+        return;
+    }
     Show(pauseResume, false);
     Show(menuBackground, true);
     Show(replay, true);
@@ -190,6 +202,7 @@ void SceneConrtoller::showGameOver(bool fallen) {
     Show(finalScore, true);
     Show(finalTime, true);
     Show(bestScore, true);
+    Show(youtube, true);
     if (theTime && guiTimeText)
         theTime->text = guiTimeText->text;
     ScoreKeeperScript* keeper = scoreKeeper.Get();
@@ -197,8 +210,10 @@ void SceneConrtoller::showGameOver(bool fallen) {
         if (GetEngine().ActiveSceneIndex() != maximumLevels)
             Show(next, true);
         SetText(score, std::to_string(endScore));
-        if (keeper)
+        if (keeper) {
             keeper->saveScore(endScore);
+            keeper->saveTime(static_cast<int>(std::lround(clockSeconds * 1000.0)));
+        }
     }
     if (keeper)
         SetText(theBestScore, std::to_string(keeper->getScore()));

@@ -23,7 +23,7 @@ class SceneConrtoller : public engine::Component {
   public:
     engine::Weak<engine::Text> guiTimeText;
     engine::Weak<engine::Image> menuBackground;
-    // The game-over screen's video button; it has nothing to offer, so it stays hidden.
+    // The game-over screen's video button: it plays the ride again.
     engine::Weak<engine::Button> youtube;
     engine::Weak<engine::Button> mainmenu;
     engine::Weak<engine::Button> replay;
@@ -70,6 +70,8 @@ class SceneConrtoller : public engine::Component {
     bool GameOver() const { return gameOver; }
     bool TimerRunning() const { return beginTimer; }
     int EndScore() const { return endScore; }
+    // What the clock shows, in seconds.
+    double ClockSeconds() const { return clockSeconds; }
 
   protected:
     void Start() override;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTotal = "totalScore";
 
 std::string SceneScoreKey(const engine::Engine& world) {
-    return "score" + world.ActiveSceneName();
+    return ScoreKeeperScript::ScoreKey(world.ActiveSceneName());
 }
 
 }  // namespace
@@ -34,6 +34,14 @@ void ScoreKeeperScript::saveScore(int newScore) {
     const engine::ProfileStore::Transaction bestScore(profile);
     profile.SetInt(key, newScore);
     updateTotalScore(newScore, oldScore);
+}
+
+void ScoreKeeperScript::saveTime(int milliseconds) {
+    engine::ProfileStore& profile = GetEngine().Profile();
+    const std::string key = TimeKey(GetEngine().ActiveSceneName());
+    if (milliseconds > 0 &&
+        (!profile.HasKey(key) || profile.GetInt(key) <= 0 || milliseconds < profile.GetInt(key)))
+        profile.SetInt(key, milliseconds);
 }
 
 void ScoreKeeperScript::updateTotalScore(int newScore, int oldScore) {

@@ -51,6 +51,11 @@ Engine::~Engine() {
     systems_.clear();
 }
 
+std::unique_ptr<ProfileStore> Engine::ReplaceProfile(std::unique_ptr<ProfileStore> store) {
+    std::swap(profile_, store);
+    return store;
+}
+
 void Engine::AddSystem(std::unique_ptr<System> system) {
     systems_.push_back(std::move(system));
 }
@@ -432,6 +437,8 @@ std::optional<DataError> Engine::LoadSceneNow(int buildIndex) {
 }
 
 std::optional<DataError> Engine::BuildAndSwitch(const SceneEntry& entry, const Json& data) {
+    for (auto& s : systems_)
+        s->SceneLoading(*this, entry.index);
     SceneBuilder builder(*this, entry.file);
     try {
         builder.BuildScene(data);
@@ -488,6 +495,8 @@ void Engine::Frame() {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         FlushStarts();
+        for (auto& s : systems_)
+            s->BeforeFixedStep(*this);
         Dispatch(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_)
             s->FixedStep(*this);
@@ -544,12 +553,9 @@ void Engine::Frame() {
     clock_->EndFrame(fps > 0 ? 1.0 / fps : 0.0);
 }
 
-void Engine::Run(std::optional<std::int64_t> maxFrames) {
-    std::int64_t frames = 0;
-    while (!app_.QuitRequested() && (!maxFrames || frames < *maxFrames)) {
+void Engine::Run() {
+    while (!app_.QuitRequested())
         Frame();
-        ++frames;
-    }
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ class Engine {
     Application& App() { return app_; }
     Random& Rng() { return random_; }
     ProfileStore& Profile() { return *profile_; }
+    // Puts `store` in the profile's place and hands back the one it replaces: a replay plays on
+    // a copy, so that nothing it does reaches the player's progress.
+    std::unique_ptr<ProfileStore> ReplaceProfile(std::unique_ptr<ProfileStore> store);
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
     Scheduler& GetScheduler() { return scheduler_; }
@@ -117,8 +120,8 @@ class Engine {
     // How long the frames take.
     FrameTimes& Frames() { return frameTimes_; }
     const FrameTimes& Frames() const { return frameTimes_; }
-    // Runs frames until the program is asked to quit, or `maxFrames` have run.
-    void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
+    // Runs frames until the program is asked to quit.
+    void Run();
 
     // Called by objects and components; not for game code.
     void OnHierarchyChanged(Object& object);

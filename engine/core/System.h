@@ -13,12 +13,18 @@ class System {
     virtual ~System() = default;
     // Input and outside-service events, before any update.
     virtual void BeginFrame(Engine&) {}
+    // At the start of each physics step, before its per-step updates: what feeds the step (a
+    // replay's controls) goes in here, or is read off as it reaches the step.
+    virtual void BeforeFixedStep(Engine&) {}
     // After the per-step updates of each physics step.
     virtual void FixedStep(Engine&) {}
     // After late updates: draw the world, then the UI.
     virtual void Render(Engine&) {}
     // After destroys and any scene switch.
     virtual void EndFrame(Engine&) {}
+    // The scene of build index `buildIndex` is about to be built in place of the current one;
+    // none of its objects exist yet.
+    virtual void SceneLoading(Engine&, int /*buildIndex*/) {}
     // A new scene became active (its objects are awake).
     virtual void SceneLoaded(Engine&) {}
 };

@@ -12,7 +12,13 @@ void Animator::Awake() {
 }
 
 void Animator::Update() {
-    Advance(unscaledTime ? GetTime().unscaledDeltaTime : GetTime().deltaTime);
+    if (!animatePhysics)
+        Advance(unscaledTime ? GetTime().unscaledDeltaTime : GetTime().deltaTime);
+}
+
+void Animator::FixedUpdate() {
+    if (animatePhysics)
+        Advance(GetTime().fixedDeltaTime);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

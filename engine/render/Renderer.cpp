@@ -242,7 +242,7 @@ void Renderer::BeginFrame(Engine& engine) {
 }
 
 void Renderer::Render(Engine&) {
-    if (drawOnlyForScreenshots_ && pendingShots_.empty())
+    if (framesHeld_ || (drawOnlyForScreenshots_ && pendingShots_.empty()))
         return;
     DrawFrame();
     WritePendingScreenshots();

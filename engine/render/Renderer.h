@@ -128,6 +128,9 @@ class Renderer final : public System {
 
     // Draws one frame of the world and the overlays without presenting (Render, benchmarks).
     void DrawFrame();
+    // While held, frames are worked through but not drawn: the window keeps the last picture
+    // (a replay racing to the moment it seeks).
+    void HoldFrames(bool held) { framesHeld_ = held; }
 
     void BeginFrame(Engine& engine) override;
     void Render(Engine& engine) override;
@@ -148,6 +151,7 @@ class Renderer final : public System {
 
     Engine& engine_;
     bool drawOnlyForScreenshots_;
+    bool framesHeld_ = false;
     std::unique_ptr<RenderOutput> output_;
     std::unique_ptr<Painter> painter_;
     PictureLoader pictures_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "replay/ReplayFile.h"
 
 namespace fs = std::filesystem;
 
@@ -392,6 +393,56 @@ TEST_F(ProgramTest, AProfileThatCannotBeWrittenIsStillShown) {
             << run.errors;
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
+}
+
+// A run's replay, checked by a server: what it reproduces against what it claims; a file
+// damaged or doctored is told apart, and a bad one given to watch stops the program at once.
+TEST_F(ProgramTest, AReplayIsVerifiedAgainstWhatItClaims) {
+    ASSERT_EQ(Start({"--scene", "Level", "--autopilot"}).exitCode, 0);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir_ / "replays"))
+        if (entry.path().filename().string().starts_with("last-"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    const replay::Replay run = replay::ReadReplayFile(kept.front());
+    auto write = [this](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+        return (dir_ / name).string();
+    };
+    replay::Replay doctored = run;
+    doctored.coins += 25;
+    std::vector<std::uint8_t> cut = replay::Encode(run);
+    cut.resize(cut.size() / 2);
+    const struct {
+        std::string file;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {kept.front().string(), 0, "verified"},
+        {write("doctored.ttreplay", replay::Encode(doctored)), 1, "DOES NOT MATCH"},
+        {write("cut.ttreplay", cut), 2, "damaged"},
+        {(dir_ / "none.ttreplay").string(), 2, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun verified = Start({"--verify-replay", c.file});
+        EXPECT_EQ(verified.exitCode, c.exitCode) << c.file << verified.out << verified.errors;
+        EXPECT_NE((verified.out + verified.errors).find(c.says), std::string::npos)
+            << verified.out << verified.errors;
+    }
+    // Watching a damaged file: the reason, and no profile or log made for it.
+    const fs::path fresh = dir_ / "fresh";
+    fs::create_directories(fresh);
+    Launch launch;
+    launch.args = {"--headless", "--profile", (fresh / "profile.db").string(), "--replay",
+                   (dir_ / "cut.ttreplay").string()};
+    launch.dir = fresh;
+    launch.env = {"XDG_DATA_HOME=" + fresh.string(), "XDG_STATE_HOME=" + fresh.string()};
+    const ProgramRun watched = apptest::RunProgram(launch);
+    EXPECT_EQ(watched.exitCode, 2);
+    EXPECT_NE(watched.errors.find("damaged"), std::string::npos) << watched.errors;
+    EXPECT_FALSE(fs::exists(fresh / "profile.db"));
+    EXPECT_FALSE(fs::exists(fresh / "torquetrail"));
 }
 
 // A recording that the disk cannot hold is said, before the run when the disk is full already

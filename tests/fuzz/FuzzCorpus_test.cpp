@@ -49,6 +49,10 @@ TEST(FuzzCorpus, TimelineInputs) {
     Replay({kCorpus / "timeline"}, fuzz::PlayTimeline);
 }
 
+TEST(FuzzCorpus, ReplayInputs) {
+    Replay({kCorpus / "replay"}, fuzz::ReadReplay);
+}
+
 TEST(FuzzCorpus, ProjectInputs) {
     Replay({kCorpus / "project", kData / "project.json"}, fuzz::ReadProject);
 }

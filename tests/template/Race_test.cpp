@@ -2,6 +2,7 @@
 // what it keeps in the profile.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "RideFixture.h"
@@ -30,6 +31,16 @@ TEST(RaceClock, ReadsMinutesSecondsAndHundredths) {
     for (int i = 0; i < 3765; ++i)
         steps += 0.02;
     EXPECT_EQ(SceneConrtoller::ClockText(steps), "1:15.30");
+    // The engine's steps are a float's 0.02 s, a little short each: an hour of them still reads
+    // to the hundredth the steps make.
+    double floatSteps = 0.0;
+    for (int i = 1; i <= 180000; ++i) {
+        floatSteps += 0.02f;
+        if (i == 722) {
+            EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "0:14.44");
+        }
+    }
+    EXPECT_EQ(SceneConrtoller::ClockText(floatSteps), "60:00.00");
     EXPECT_EQ(SceneConrtoller::ClockText(6000.0), "100:00.00");
 }
 
@@ -89,7 +100,9 @@ TEST_F(RaceTest, AFinishKeepsOnlyABetterScoreAndTheScreenShowsTheBest) {
         EXPECT_EQ(Profile().GetInt("totalScore"), c.expectedTotal) << "best " << c.storedBest;
         EXPECT_TRUE(Shown("Canvas/Next"));
         EXPECT_FALSE(Shown("Canvas/Pause")) << "no pausing on the game-over screen";
-        EXPECT_FALSE(Shown("Canvas/Youtube"));
+        EXPECT_TRUE(Shown("Canvas/Youtube")) << "the ride's replay is offered";
+        EXPECT_EQ(Profile().GetInt("timelevel3"),
+                  static_cast<int>(std::lround(Race().ClockSeconds() * 1000.0)));
     }
 }
 

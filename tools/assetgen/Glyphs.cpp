@@ -113,6 +113,39 @@ void star(Canvas& c, float outline, Color face) {
     c.fillInside(s, Path::rect(-1.0f, 0.3f, 2.0f, 1.0f), face.shade(-0.15f));
 }
 
+// A medal on its ribbon: the face, a darker rim and a star struck into it.
+void medal(Canvas& c, float outline, Color face, Color rim) {
+    const Path ribbonLeft =
+        Path::polygon({{-0.55f, -0.95f}, {-0.2f, -0.95f}, {0.15f, -0.15f}, {-0.2f, -0.15f}});
+    const Path ribbonRight =
+        Path::polygon({{0.55f, -0.95f}, {0.2f, -0.95f}, {-0.15f, -0.15f}, {0.2f, -0.15f}});
+    c.fillOutlined(ribbonLeft, palette::uiBlue, palette::ink, outline);
+    c.fillOutlined(ribbonRight, palette::red, palette::ink, outline);
+    const Path disc = Path::circle({0, 0.3f}, 0.62f);
+    c.fillOutlined(disc, rim, palette::ink, outline);
+    c.fill(Path::circle({0, 0.3f}, 0.47f), face);
+    c.fill(Path::star({0, 0.32f}, 0.3f, 0.13f, 5, 0.0f), rim);
+    c.fillInside(disc,
+                 Path::polygon({{-0.62f, 0.1f}, {-0.2f, -0.32f}, {0.0f, -0.32f}, {-0.62f, 0.3f}}),
+                 palette::white.withAlpha(0.5f));
+}
+
+// A ghost: a round head over a body whose hem waves, and two eyes.
+void ghost(Canvas& c, float outline) {
+    Path body;
+    body.moveTo({-0.62f, 0.75f}).lineTo({-0.62f, -0.1f});
+    body.arc({0, -0.1f}, {0.62f, 0.62f}, kPi, 2.0f * kPi).lineTo({0.62f, 0.75f});
+    for (int k = 0; k < 3; ++k) {
+        const float right = 0.62f - 0.413f * static_cast<float>(k);
+        body.quadTo({right - 0.1f, 0.5f}, {right - 0.206f, 0.75f});
+        body.quadTo({right - 0.31f, 0.95f}, {right - 0.413f, 0.75f});
+    }
+    body.close();
+    c.fillOutlined(body, palette::white, palette::ink, outline);
+    c.fill(Path::ellipse({-0.22f, -0.12f}, {0.11f, 0.16f}), palette::ink);
+    c.fill(Path::ellipse({0.22f, -0.12f}, {0.11f, 0.16f}), palette::ink);
+}
+
 }  // namespace
 
 // A hand pointing down at what it shows, its index finger out and the others curled.
@@ -225,6 +258,18 @@ void drawGlyph(Canvas& c, const std::string& name, float outline) {
         pointingHand(c, outline);
     } else if (name == "star_empty") {
         star(c, outline, palette::uiGrey);
+    } else if (name == "medal_gold") {
+        medal(c, outline, palette::gold, palette::goldDark);
+    } else if (name == "medal_silver") {
+        medal(c, outline, palette::silver, palette::silverDark);
+    } else if (name == "medal_bronze") {
+        medal(c, outline, palette::bronze, palette::bronzeDark);
+    } else if (name == "ghost" || name == "ghost_on" || name == "ghost_off") {
+        ghost(c, outline);
+    } else if (name == "replay") {
+        // A reel of film turning back: the run played again.
+        turnArrow(c, 0.7f, degrees(-40), degrees(250), outline);
+        shape(c, Path::polygon({{-0.22f, -0.34f}, {0.34f, 0.0f}, {-0.22f, 0.34f}}), outline);
     } else {
         throw std::invalid_argument("no glyph named '" + name + "'");
     }

@@ -87,11 +87,14 @@ void generateInterface(AssetWriter& writer) {
         {"sound_off", palette::uiGrey},   {"buy", palette::uiGreen},
         {"video", palette::pink},         {"close", palette::uiRed},
         {"arrow_left", palette::uiGreen}, {"arrow_right", palette::uiGreen},
+        {"replay", palette::purple},      {"ghost_on", palette::uiBlue},
+        {"ghost_off", palette::uiGrey},
     };
     for (const ButtonLook& b : buttons) {
         writer.image(std::string("sprites/ui/buttons/") + b.name + ".png", roundButton(b));
     }
-    for (const char* name : {"coin", "fuel", "lock", "star", "star_empty", "hand"}) {
+    for (const char* name : {"coin", "fuel", "lock", "star", "star_empty", "hand", "medal_gold",
+                             "medal_silver", "medal_bronze", "ghost"}) {
         writer.image(std::string("sprites/ui/icons/") + name + ".png", icon(name));
     }
     writer.image("sprites/ui/panels/panel.png",

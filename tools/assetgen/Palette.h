@@ -35,6 +35,8 @@ inline constexpr Color gold = Color::hex(0xFFC83D);
 inline constexpr Color goldDark = Color::hex(0xE08E1C);
 inline constexpr Color silver = Color::hex(0xDCE3EC);
 inline constexpr Color silverDark = Color::hex(0x98A5B8);
+inline constexpr Color bronze = Color::hex(0xD9894A);
+inline constexpr Color bronzeDark = Color::hex(0x9C5A2A);
 
 inline constexpr Color grass = Color::hex(0x6CC24A);
 inline constexpr Color grassDark = Color::hex(0x4A9A35);

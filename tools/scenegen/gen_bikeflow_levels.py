@@ -261,10 +261,14 @@ def screen(name, main, cancel, children):
 
 
 def canvas(n):
-    plate = lambda name, caption, size, offset, anchor: ui.backing(name, size, offset, [
-        obj("Text", [stretch(), text(caption, 36, outline=2)])], anchor=anchor, pivot=anchor)
+    plate = lambda name, caption, size, offset, anchor, children=(): ui.backing(name, size, offset, [
+        obj("Text", [stretch(), text(caption, 36, outline=2)]), *children], anchor=anchor, pivot=anchor)
     title = plate("LevelName", f"Level {n}", (260, 64), (20, -16), (0, 1))
-    clock = plate("Clock", "0:00.00", (240, 64), (0, -16), (0.5, 1))
+    clock = plate("Clock", "0:00.00", (240, 64), (0, -16), (0.5, 1), [
+        # The gap to the ghost, under the clock, while one is raced.
+        obj("Gap", [rt((240, 40), (0, -26), anchor=(0.5, 0), pivot=(0.5, 0.5)),
+                    text("0.00", 30, "#ffffff", outline=2)], active=False)])
+    clock["components"].append({"type": "GhostGap", "text": "Canvas/Clock/Gap"})
     pause = obj("Pause", [rt((90, 90), (-20, -16), anchor=(1, 1), pivot=(1, 1)), image("#ffffff", BUTTONS + "pause.png"),
                           {"type": "Toggle", "isOn": False, "checkmark": "Canvas/Pause/Resume",
                            "onValueChanged": [gm("pauseResumeGame")]}], [
@@ -279,13 +283,17 @@ def canvas(n):
                             size=ROW_BUTTON, sprite=ui.GREEN)
     caption = lambda name, words: obj(name, [rt((560, 70), (0, 162)), text(words, ui.HEADING, outline=ui.OUTLINE)],
                                       active=False)
+    watch = ui.text_button("Youtube", "Watch replay", (0, -76), bind("Canvas/Youtube", "ReplayButton", "Watch"),
+                           size=(240, 60), sprite=ui.BLUE, active=False)
+    watch["components"][-1]["onClick"].append(CLICK)
+    watch["components"].append({"type": "ReplayButton"})
     screens = [
         screen("PauseBackground", ["PauseBackground/Resume"], "PauseBackground/Resume", [
             ui.text_box("Level", f"Level {n}", 32, (0, 96), box=(560, 50), color=ui.GOLD, outline=2),
             ui.text_box("Hint", "The clock waits while you pause", ui.SMALL, (0, 40), box=(560, 40),
                         color=CAPTION),
             resume]),
-        screen("MenuBackground", ["Next", "Replay"], "MainMenu", []),
+        screen("MenuBackground", ["Next", "Replay", "Youtube"], "MainMenu", []),
         caption("PauseText", "Paused"),
         caption("GameOverText", "Finished!"),
         line("FinalScore", "Score", "-", 90),
@@ -294,9 +302,8 @@ def canvas(n):
         row_button("MainMenu", "Menu", gm("goToMainMenu"), ui.BLUE, clicks=True),
         row_button("Replay", "Again", gm("repeat"), ui.ORANGE),
         row_button("Next", "Next", gm("nextLevel"), ui.GREEN, clicks=True),
-        # The video button of the game-over screen offers nothing, so it is never shown.
-        obj("Youtube", [rt((90, 90), (250, -130)), image("#ffffff", BUTTONS + "video.png"), {"type": "Button"}],
-            active=False),
+        # The game-over screen's video button plays the ride again, above the row.
+        watch,
     ]
     row = {"type": "RowLayout", "spacing": 20, "items": [
         "Canvas/MainMenu", "Canvas/Replay", "Canvas/PauseBackground/Resume", "Canvas/Next"]}

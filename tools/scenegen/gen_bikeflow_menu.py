@@ -123,7 +123,9 @@ def level_panel(chapter):
     path = f"Canvas/Chapter{chapter}"
     buttons = []
     for i, n in enumerate(levels):
-        kids = [obj("Number", [rt((210, 120), (0, 20)), text(str(n), 72, outline=3)])]
+        kids = [obj("Number", [rt((210, 120), (0, 30)), text(str(n), 72, outline=3)]),
+                # The level's best score and time, once it is finished.
+                obj("Record", [rt((200, 40), (0, -62)), text("", 24, "#ffffff", outline=2)], active=False)]
         # The chapter's first button is open from the start in chapter 1; in chapter 2 it opens
         # with the last level of chapter 1.
         if i > 0 or chapter > 1:
@@ -143,7 +145,8 @@ def level_panel(chapter):
     return obj(f"Chapter{chapter}", [
         stretch(), backdrop(),
         {"type": "LevelSelectMenu", "locks": [f"{path}/Strip/Level{n}/Lock" for n in levels[(0 if chapter > 1 else 1):]],
-         "levelSelectPanel": f"{path}/Strip", "myChapter": chapter},
+         "levelSelectPanel": f"{path}/Strip", "myChapter": chapter,
+         "records": [f"{path}/Strip/Level{n}/Record" for n in levels], "firstLevel": levels[0]},
         {"type": "PanelSlider", "panel": f"{path}/Strip", "step": STEP * 3, "minX": round(last, 3),
          "maxX": round(start, 3)},
         focus([f"{path}/Strip/Level{levels[0]}"], "Canvas/Back"),

@@ -10,6 +10,10 @@ REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 level = json.load(open(REPO + "/data/scenes/level.json"))
 sound_objects = [o for o in level["objects"] if o["name"] in ("SoundManager", "AudioManager")]
 assert len(sound_objects) == 2
+# The levels' target times, as the level scene has them.
+level_controller = next(c for o in level["objects"] if o["name"] == "GameManager"
+                        for c in o["components"] if c["type"] == "GameManager")
+MEDAL_TIMES = {k: level_controller[k] for k in ("goldTimes", "silverTimes", "bronzeTimes")}
 
 MM = "MainMenu"
 def mm(op, arg=None):
@@ -151,22 +155,30 @@ mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/
 
 # --- level selection -------------------------------------------------------------------------
 LEVELS = 15
+MEDALS = ["sprites/ui/icons/medal_%s.png" % m for m in ("gold", "silver", "bronze")]
 def level_button(i):
     col, row = i % 5, i // 5
+    # Children by index: 0 the number, 1 the lock, 2 the best time, 3 the medal (or the star of
+    # a level finished without one).
     return obj("Level%d" % (i + 1), [
         rt((150, 130), ((col - 2) * 190, 150 - row * 150)),
         image("#ffffff", BLUE),
         button(bind(LS, "LevelSelection", "SelectLevel", i)),
     ], [
-        label(str(i + 1), 48, outline=2),
+        obj("Label", [rt(amin=(0, 0), amax=(1, 1), offset=(0, 12)), text(str(i + 1), 48, outline=2)]),
         obj("Lock", [rt((56, 56), (-6, -6), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", "sprites/ui/icons/lock.png", raycast=False)]),
+        obj("Best", [rt((140, 30), (0, 16), anchor=(0.5, 0), pivot=(0.5, 0)),
+                     text("", 22, "#ffffff", outline=2)], active=False),
+        obj("Medal", [rt((50, 50), (8, -8), anchor=(0, 1), pivot=(0.5, 0.5)),
+                      image("#ffffff", MEDALS[0], raycast=False)], active=False),
     ])
 
 level_panel = obj("LevelSelection", [
     stretch(), image("#ffffff", "sprites/backgrounds/bg0_meadow.png", cover=True),
-    {"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
-     "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)]},
+    dict({"type": "LevelSelection", "vehicleSelectionPanel": VS, "loadingPanel": "Canvas/Loading",
+          "levelButtons": [LS + "/Levels/Level%d" % (i + 1) for i in range(LEVELS)],
+          "medals": MEDALS, "finished": "sprites/ui/icons/star.png"}, **MEDAL_TIMES),
     focus([LS + "/Levels/Level1"], LS + "/Back"),
 ], [
     title("Choose a level"),
@@ -186,8 +198,8 @@ def direct(name, caption, x, op):
         obj("Mark", [rt((48, 48), (-6, 0), anchor=(1, 1), pivot=(0.5, 0.5)),
                      image("#ffffff", STAR_EMPTY, raycast=False)])])
 
-def caption(s):
-    return text_box("Caption", s, 30, (0, 0), box=(190, 70), anchor=(0, 0.5), pivot=(0, 0.5),
+def caption(s, width=190):
+    return text_box("Caption", s, 30, (0, 0), box=(width, 70), anchor=(0, 0.5), pivot=(0, 0.5),
                     align="MiddleLeft")
 
 def volume_row(name, y, down, up):
@@ -206,6 +218,17 @@ def volume_row(name, y, down, up):
                     pivot=(1, 0.5)),
     ])
 
+def switch_row(name, x, y, icon, op):
+    """A setting switched on and off, half the window wide: its caption, and the button of its
+    state, which switches it."""
+    return obj(name, [rt((INNER // 2, 90), (x, y))], [
+        caption(name, width=150),
+        icon_button("On", "sprites/ui/buttons/%s_on.png" % icon, (80, 0), st(op, 0),
+                    size=(84, 84), active=False),
+        icon_button("Off", "sprites/ui/buttons/%s_off.png" % icon, (80, 0), st(op, 1),
+                    size=(84, 84), active=False),
+    ])
+
 settings_panel = obj("Settings", [
     stretch(), image("#000000a0"),
     {"type": "Settings",
@@ -213,6 +236,7 @@ settings_panel = obj("Settings", [
      "highQualityImage": W + "/High/Mark", "spriteSelected": STAR, "spriteNotSelected": STAR_EMPTY,
      "next": W + "/Quality/Right", "back": W + "/Quality/Left",
      "soundon": W + "/Sound/On", "soundoff": W + "/Sound/Off",
+     "ghoston": W + "/Ghost/On", "ghostoff": W + "/Ghost/Off",
      "qyality": [W + "/Quality/Low", W + "/Quality/Medium", W + "/Quality/High"],
      "musicVolumeBar": W + "/Music/Bar/Fill", "effectsVolumeBar": W + "/Effects/Bar/Fill"},
     focus([W + "/Quality/Right", W + "/Quality/Left"], W + "/Close"),
@@ -232,13 +256,9 @@ settings_panel = obj("Settings", [
         ]),
         *[direct(name, name, x, "Set%sQuality" % name)
           for name, x in zip(["Low", "Medium", "High"], row_offsets(3, 176, 16))],
-        obj("Sound", [rt((INNER, 90), (0, -34))], [
-            caption("Sound"),
-            icon_button("On", "sprites/ui/buttons/sound_on.png", (95, 0), st("SetSound", 0),
-                        size=(84, 84), active=False),
-            icon_button("Off", "sprites/ui/buttons/sound_off.png", (95, 0), st("SetSound", 1),
-                        size=(84, 84), active=False),
-        ]),
+        switch_row("Sound", -INNER // 4, -34, "sound", "SetSound"),
+        # The ghost of a level's best run, raced beside the player.
+        switch_row("Ghost", INNER // 4, -34, "ghost", "SetGhost"),
         volume_row("Music", -122, "MusicDown", "MusicUp"),
         volume_row("Effects", -198, "EffectsDown", "EffectsUp"),
         with_click(icon_button("Close", CLOSE, (-16, -16), st("Back"),

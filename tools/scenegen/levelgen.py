@@ -36,6 +36,14 @@ def tables():
     return levels, load_table(os.path.join(folder, "course.py"))
 
 
+def medal_times():
+    """Gold, silver and bronze seconds of every flat level, from levels/medals.json (written by
+    build/test/tools/leveltools/medaltimes from measured runs). Mode 2 is one Long Run whatever
+    its level: flat 30's times serve them all."""
+    table = json.load(open(os.path.join(HERE, "levels", "medals.json")))["levels"]
+    return [table[str(min(i, 2 * LEVELS_PER_MODE))] for i in range(3 * LEVELS_PER_MODE)]
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -81,6 +89,7 @@ def compact(data, indent=0):
 
 MANIFEST = {}
 LEVEL_TABLES, COURSE_TABLE = [], {}
+MEDAL_TIMES = []
 SHELLS, COURSE_SHELL = [], {}  # the levels' objects in the level scene
 
 
@@ -94,11 +103,12 @@ def summary(name, track, table):
 
 
 def main():
-    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL
+    global MANIFEST, LEVEL_TABLES, COURSE_TABLE, COURSE_SHELL, MEDAL_TIMES
     manifest_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build/release/assets/manifest.json")
     MANIFEST = json.load(open(manifest_path))["files"]
     LEVEL_TABLES, COURSE_TABLE = tables()
-    # The generator owns the folders: what it no longer writes goes.
+    MEDAL_TIMES = medal_times()
+    # The generator owns the folder: what it no longer writes goes.
     shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
     for kind in pieces.SIZES:
         shutil.rmtree(os.path.join(ROOT, "data", pieces.FOLDER, kind), ignore_errors=True)
@@ -201,17 +211,31 @@ def hud():
                             image("#ffa726", ui_dir + "panels/bar_fill.png", fillMethod="Horizontal",
                                   fillAmount=1.0, raycastTarget=False)])])],
         anchor=(0, 1), pivot=(0, 1))
+    at = "Canvas/HUD/Progress/"
     progress = {"name": "Progress",
                 "components": [rect((0.5, 1), (0.5, 1), (520, 18), (0, -30)), image("#00000080"),
                                {"type": "UIManager", "targetPos": TARGETS,
-                                "bikePosUI": "Canvas/HUD/Progress/Marker"}],
+                                "bikePosUI": at + "Marker"},
+                               {"type": "RaceHud", "clock": at + "Clock", "gap": at + "Gap",
+                                "ghostMarker": at + "Ghost"}],
                 "children": [
                     {"name": "Start", "components": [rect((0, 0.5), (0.5, 0.5), (6, 30), (10, 0)), image(WHITE)]},
                     {"name": "Flag", "components": [rect((1, 0.5), (0.5, 0.5), (24, 40), (-10, 6)),
                                                     image("#e53935", "sprites/props/finish_flag.png")]},
+                    # The ghost's marker runs under the player's.
+                    {"name": "Ghost", "active": False,
+                     "components": [rect((0.5, 0.5), (0.5, 0.5), (30, 30), (-250, 0)),
+                                    image("#ffffffb0", ui_dir + "icons/ghost.png", raycastTarget=False)]},
                     {"name": "Marker", "components": [rect((0.5, 0.5), (0.5, 0.5), (26, 26), (-250, 0)),
                                                       image("#4fc3f7", ui_dir + "icons/star.png",
-                                                            raycastTarget=False)]}]}
+                                                            raycastTarget=False)]},
+                    # The run clock right of the bar, the gap to the ghost under it.
+                    {"name": "Clock", "components": [rect((1, 0.5), (0, 0.5), (170, 44), (22, 2)),
+                                                     ui.text("0:00.00", 32, WHITE, "MiddleLeft",
+                                                             outline=ui.OUTLINE)]},
+                    {"name": "Gap", "active": False,
+                     "components": [rect((1, 0.5), (0, 0.5), (170, 36), (22, -34)),
+                                    ui.text("0.00", 28, WHITE, "MiddleLeft", outline=ui.OUTLINE)]}]}
     return {"name": "HUD", "components": [stretch()], "children": [coins, fuel, progress]}
 
 
@@ -254,6 +278,8 @@ CAPTION = "#cfd8dc"
 PANEL_WIDTH = ui.DIALOG_WIDTH
 # Their buttons: three side by side fit a window.
 PANEL_BUTTON, PANEL_GAP = (170, 80), 20
+# The complete panel's four.
+COMPLETE_BUTTON, COMPLETE_GAP = (136, 76), 10
 
 
 def stat_row(name, caption, y, width=460, color=WHITE, active=True):
@@ -264,16 +290,38 @@ def stat_row(name, caption, y, width=460, color=WHITE, active=True):
     ], active=active)
 
 
-def run_summary(panel, level=False, reward=False):
+MEDALS = [f"sprites/ui/icons/medal_{m}.png" for m in ("gold", "silver", "bronze")]
+
+
+def run_summary(panel, level=False, reward=False, targets=False):
     """The component that fills a panel's summary lines from the run."""
     at = f"Canvas/{panel}/Window/"
     c = {"type": "RunSummary", "time": at + "Time/Value", "coins": at + "Coins/Value"}
     if level:
         c.update({"level": at + "Level", "levelLines": MODE_LINES})
+    if targets:
+        c["targets"] = at + "Targets"
     if reward:
         c.update({"reward": at + "LevelReward/Value", "doubled": at + "Doubled",
-                  "doubledText": at + "Doubled/Value"})
+                  "doubledText": at + "Doubled/Value", "medal": at + "Medal", "medals": MEDALS,
+                  "best": at + "Best", "newBest": at + "NewBest", "beaten": at + "NewBest/Beaten"})
     return c
+
+
+def targets_line(y):
+    """The level's gold, silver and bronze times on one line."""
+    return ui.text_box("Targets", "", ui.SMALL - 2, (0, y), box=(576, 34), color=CAPTION)
+
+
+def with_replay(panel, row):
+    """The row of buttons, its "Replay" made to watch the run just ended again."""
+    here = f"Canvas/{panel}/Window/Replay"
+    for b in row:
+        if b["name"] == "Replay":
+            b["components"][-1]["onClick"] = [ui.bind(here, "ReplayButton", "Watch")]
+            b["components"].append({"type": "ReplayButton"})
+            ui.with_click(b, here)
+    return row
 
 
 def level_panel(name, heading, children, size, main, cancel, **summary_of):
@@ -292,16 +340,17 @@ TOUCH_HINT = "Touch: hold the pedals, lean with the arrows"
 def panels():
     pause = level_panel("PausePanel", "Paused", [
         ui.text_box("Level", "", 32, (0, 110), box=(576, 50), color=ui.GOLD, outline=2),
-        stat_row("Time", "Time", 50),
-        stat_row("Coins", "Coins picked up", 6),
-        ui.obj("Keys", [ui.rt((576, 40), (0, -46)),
+        stat_row("Time", "Time", 60),
+        stat_row("Coins", "Coins picked up", 20),
+        targets_line(-18),
+        ui.obj("Keys", [ui.rt((576, 40), (0, -56)),
                         ui.text(KEYS_HINT, ui.SMALL, CAPTION, bold=False),
                         {"type": "InputHint", "keys": KEYS_HINT, "touch": TOUCH_HINT}]),
         *ui.button_row([("Home", "Home", gm_binding("Homep"), ui.BLUE),
                         ("Restart", "Restart", gm_binding("Restartp"), ui.ORANGE),
                         ("Resume", "Resume", gm_binding("Resume"), ui.GREEN)], -150,
                        size=PANEL_BUTTON, gap=PANEL_GAP),
-    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True)
+    ], (PANEL_WIDTH, 480), ["Resume"], "Resume", level=True, targets=True)
     fail = level_panel("FailPanel", "Mission Failed", [
         ui.text_box("Reason", "Wrecked! The rider hit the ground.", 32, (0, 110), box=(576, 50),
                     color="#ff8a65", outline=2),
@@ -317,28 +366,44 @@ def panels():
                     color=ui.GOLD, active=False),
         stat_row("Time", "Time", 10),
         stat_row("Coins", "Coins picked up", -34),
-        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE),
-                        ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150, gap=80),
+        *with_replay("FailPanel", ui.button_row([
+            ("Home", "Home", gm_binding("Home"), ui.BLUE),
+            ("Replay", "Watch replay", None, ui.BLUE),
+            ("Restart", "Restart", gm_binding("Restart"), ui.ORANGE)], -150,
+            size=PANEL_BUTTON, gap=PANEL_GAP)),
     ], (PANEL_WIDTH, 480), ["Restart"], "Home")
     complete = level_panel("CompletePanel", "Mission Complete", [
-        ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 118), pivot=(1, 0.5)),
+        ui.obj("CoinIcon", [ui.rt((64, 64), (-70, 160), pivot=(1, 0.5)),
                             ui.image("#ffffff", "sprites/ui/icons/coin.png", raycast=False)]),
-        ui.obj("Reward", [ui.rt((300, 84), (-60, 118), pivot=(0, 0.5)),
+        ui.obj("Reward", [ui.rt((300, 84), (-60, 160), pivot=(0, 0.5)),
                           ui.text("0", 64, ui.GOLD, "MiddleLeft", outline=ui.OUTLINE)]),
-        stat_row("Time", "Time", 52),
-        stat_row("Coins", "Coins picked up", 12),
-        stat_row("LevelReward", "Level reward", -28),
-        stat_row("Doubled", "Doubled by the video", -68, color=ui.GOLD, active=False),
-        *ui.button_row([("Home", "Home", gm_binding("Home"), ui.BLUE, False),
-                        ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
-                        ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
-                       -182, size=PANEL_BUTTON, gap=PANEL_GAP),
-    ], (PANEL_WIDTH, 520), ["Next", "DoubleReward", "Home"], "Home", reward=True)
+        stat_row("Time", "Time", 96),
+        # The medal the time earned, beside it.
+        ui.obj("Medal", [ui.rt((64, 64), (262, 100)),
+                         ui.image("#ffffff", MEDALS[0], raycast=False)], active=False),
+        targets_line(60),
+        ui.text_box("Best", "", ui.SMALL, (0, 26), box=(460, 34), color=CAPTION, active=False),
+        ui.obj("NewBest", [ui.rt((460, 34), (0, 26))], [
+            ui.obj("Label", [ui.stretch(), ui.text("New best!", ui.BODY, ui.GOLD, "MiddleLeft",
+                                                   outline=2)]),
+            ui.obj("Beaten", [ui.stretch(), ui.text("", ui.SMALL, CAPTION, "MiddleRight",
+                                                    bold=False)])], active=False),
+        stat_row("Coins", "Coins picked up", -12),
+        stat_row("LevelReward", "Level reward", -52),
+        stat_row("Doubled", "Doubled by the video", -92, color=ui.GOLD, active=False),
+        # Shown when the reward has been counted up, as leaving earlier would lose it.
+        *with_replay("CompletePanel", ui.button_row([
+            ("Home", "Home", gm_binding("Home"), ui.BLUE, False),
+            ("Replay", "Watch replay", None, ui.BLUE, False),
+            ("Next", "Next", gm_binding("Next"), ui.GREEN, False),
+            ("DoubleReward", "x2 Video", gm_binding("DoubleReward"), ui.ORANGE, False)],
+            -204, size=COMPLETE_BUTTON, gap=COMPLETE_GAP, font=ui.BUTTON_TYPE - 2)),
+    ], (PANEL_WIDTH, 580), ["Next", "DoubleReward", "Home"], "Home", reward=True, targets=True)
     window = complete["children"][0]
     ui.with_click(window["children"][-1], "Canvas/CompletePanel/Window/DoubleReward")
     # The row stays centred when the doubled reward's button goes.
-    window["components"].append({"type": "RowLayout", "spacing": PANEL_GAP, "items": [
-        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")]})
+    window["components"].append({"type": "RowLayout", "spacing": COMPLETE_GAP, "items": [
+        f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Replay", "Next", "DoubleReward")]})
     rate = ui.dialog("RatePanel", "Enjoying the ride?", [
         ui.text_box("Ask", "Tell us in a store review!", 30, (0, 40), box=(576, 80)),
         *ui.button_row([("Rate", "Rate", gm_binding("rateus"), ui.GREEN),
@@ -446,13 +511,17 @@ def game_manager():
         "totallevelsreward": "Canvas/CompletePanel/Window/Reward",
         "numOfiteration": 20, "rate": 0.05,
         "coinsSource": "GameManager",
-        "button": [f"Canvas/CompletePanel/Window/{b}" for b in ("Home", "Next", "DoubleReward")],
+        "button": [f"Canvas/CompletePanel/Window/{b}"
+                   for b in ("Home", "Next", "DoubleReward", "Replay")],
         "coinsText": "Canvas/HUD/Coins/Text",
         "confict": "Main Camera/Celebration",
         "text": ["Canvas/FailPanel/Window/Hint0", "Canvas/FailPanel/Window/Hint1"],
         "Rateing": "Canvas/Rateing",
         "countText": "Canvas/Countdown",
         "ss": "torquetrail",
+        "goldTimes": [m[0] for m in MEDAL_TIMES],
+        "silverTimes": [m[1] for m in MEDAL_TIMES],
+        "bronzeTimes": [m[2] for m in MEDAL_TIMES],
     }
     return {"name": "GameManager", "components": [
         gm, {"type": "AudioSource", "clip": clip_if("sounds/coin.wav"), "loop": True, "playOnAwake": False}]}

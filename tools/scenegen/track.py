@@ -401,7 +401,8 @@ class Track:
             lowering = obj(f"{label}Lowering", (hinge_x, 0), [
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                 {"type": "BoxCollider2D", "size": [r(leaf), 0.36], "offset": [r(reach), -0.18], "friction": 1.0},
-                {"type": "Animator", "controller": f"prefabs/setpieces/drawbridge_{label.lower()}.json"},
+                {"type": "Animator", "controller": f"prefabs/setpieces/drawbridge_{label.lower()}.json",
+                 "animatePhysics": True},
                 look], tag="ground", active=False)
             tower = obj(f"{label}Tower", (hinge_x - side * 0.55, 0), [
                 shape(box_points(0.7, 2.6, 0, 1.3), steel, 1, darker(steel), 0.05)],
@@ -440,7 +441,8 @@ class Track:
         dropping = obj("Dropping", (0, 0), [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
                                             {"type": "BoxCollider2D", "size": [0.5, 4.2], "offset": [0, 2.1]},
                                             {"type": "Animator",
-                                             "controller": "prefabs/setpieces/gate_animation.json"},
+                                             "controller": "prefabs/setpieces/gate_animation.json",
+                                             "animatePhysics": True},
                                             shape(bars, "#e5483b", -2, "#23233a", 0.06)],
                        children=bands(), tag="ground", active=False)
         frame = obj("Frame", (0, 0), [shape([[-0.7, 0], [-0.45, 0], [-0.45, 4.6], [0.45, 4.6], [0.45, 0], [0.7, 0],

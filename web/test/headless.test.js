@@ -36,3 +36,28 @@ test('an autopilot level run reports the same under node as natively', async () 
   delete expected.fuelLeft;
   assert.deepEqual(rest, expected);
 });
+
+// A run recorded by the native game is verified by the browser build's code to the same outcome,
+// time to the physics step and coins: what one build records, any build checks.
+test('a replay recorded natively verifies the same under node', async () => {
+  const native = outputFolder('replay-native');
+  const web = outputFolder('replay-web');
+  const recorded = await run(nativeGame(), ['--headless', '--scene', 'Level', '--autopilot',
+    '--set', 'LevelNo=2', '--profile', path.join(native, 'profile.db')], native);
+  assert.equal(recorded.code, 0, recorded.output);
+  const kept = fs.readdirSync(path.join(native, 'replays')).filter((f) => f.startsWith('last-'));
+  assert.equal(kept.length, 1, kept.join(' '));
+  fs.copyFileSync(path.join(native, 'replays', kept[0]), path.join(web, 'run.ttreplay'));
+  fs.copyFileSync(path.join(native, 'replays', kept[0]), path.join(native, 'run.ttreplay'));
+  const game = path.join(webGame(), 'torquetrail.js');
+  const verify = ['--verify-replay', 'run.ttreplay'];
+  const [ours, reference] = await Promise.all([
+    run(process.execPath, ['--no-experimental-fetch', game, ...verify], web),
+    run(nativeGame(), verify, native),
+  ]);
+  assert.equal(reference.code, 0, reference.output);
+  assert.equal(ours.code, 0, ours.output);
+  const verdict = (output) => output.split('\n').filter((l) => /reproduced|claimed|verified/.test(l));
+  assert.equal(verdict(reference.output).length, 3, reference.output);
+  assert.deepEqual(verdict(ours.output), verdict(reference.output));
+});

@@ -85,10 +85,10 @@ TEST_F(FlowTest, WinCompletesTwoSecondsLaterCreditsTheRewardAndCountsItUpOnce) {
     EXPECT_EQ(record.panelsShown, std::vector<std::string>{"Complete"});
 }
 
-TEST(RunSummaryText, TimesReadAsMinutesSecondsAndTenths) {
-    const std::vector<std::pair<double, std::string>> cases{{0.0, "0:00.0"},    {9.04, "0:09.0"},
-                                                            {59.96, "1:00.0"},  {65.25, "1:05.3"},
-                                                            {754.4, "12:34.4"}, {-1.0, "0:00.0"}};
+TEST(RunSummaryText, TimesReadAsMinutesSecondsAndHundredths) {
+    const std::vector<std::pair<double, std::string>> cases{{0.0, "0:00.00"},    {9.04, "0:09.04"},
+                                                            {59.996, "1:00.00"}, {65.25, "1:05.25"},
+                                                            {754.4, "12:34.40"}, {-1.0, "0:00.00"}};
     for (const auto& [seconds, shown] : cases)
         EXPECT_EQ(game::RunSummary::FormatTime(seconds), shown) << seconds;
     EXPECT_EQ(game::RunSummary::LevelLine("Hill Course {}", 5), "Hill Course 5");
@@ -98,22 +98,25 @@ TEST(RunSummaryText, TimesReadAsMinutesSecondsAndTenths) {
 TEST_F(FlowTest, PanelsSayWhatThePlayerDidAndTheRewardIsNotCountedAsPickedUp) {
     // Mode 1, its fifth level (flat 19, reward 119).
     BootLevel({{"Coins", 10}, {"Mode", 1}, {"LevelNo", 4}});
-    RunFor(1.0);
+    RunFor(6.0);
     Profile().SetInt("Coins", 40);  // coins picked up on the course
     auto& gm = Manager();
     gm.Pause();
     RunFrames(2);
     EXPECT_EQ(TextOf("Canvas/Pause/Level"), "Hill Course 5");
-    EXPECT_EQ(TextOf("Canvas/Pause/Time"), "0:01.0");
+    // The run clock starts at "Go", 225 steps into the level: of the 299 steps of these six
+    // seconds (the first frame has no time), 74 are on the clock.
+    EXPECT_EQ(TextOf("Canvas/Pause/Time"), "0:01.48");
     EXPECT_EQ(TextOf("Canvas/Pause/Coins"), "30");
     gm.Resume();
 
-    RunFor(2.0);
+    RunFor(1.0);
     gm.win = true;
     RunFor(6.0);
     ASSERT_TRUE(Shown("Canvas/Complete"));
     EXPECT_EQ(Profile().GetInt("Coins"), 40 + 119);
-    EXPECT_EQ(TextOf("Canvas/Complete/Time"), "0:05.0");
+    // Stopped at the finish line, not when the panel came up.
+    EXPECT_EQ(TextOf("Canvas/Complete/Time"), "0:02.48");
     EXPECT_EQ(TextOf("Canvas/Complete/Coins"), "30");
     EXPECT_EQ(TextOf("Canvas/Complete/Reward"), "119");
     EXPECT_FALSE(Shown("Canvas/Complete/Doubled"));
