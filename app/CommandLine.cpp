@@ -190,6 +190,13 @@ void DeclareOptions(CLI::App& app, Options& o) {
                      return "needs gpu or software, got '" + value + "'";
                  return std::string();
              });
+    AddValue(app, "--play", "FILE",
+             "play the level file FILE (a level made in the editor) in the level scene",
+             Into(o.playLevel));
+    AddValue(app, "--edit", "FILE",
+             "open the level file FILE in the editor; a file that is not there yet is made on the "
+             "first save",
+             Into(o.editLevel));
     AddValue(app, "--audio-out", "FILE",
              "record the headless run's sound (music, engine, coins, crash, clicks) into FILE, "
              "a .wav",

@@ -38,6 +38,8 @@ struct Options {
     bool uncapped = false;    // no frame limiter and no vsync
     bool verbose = false;     // the log on standard output too
     std::string audioOut;     // a WAV file recording the headless run's mix
+    std::string playLevel;    // a level file to play in the level scene
+    std::string editLevel;    // a level file to open in the editor (made on the first save)
     std::string replayFile;   // a replay to watch
     std::string ghostFile;    // a replay to race as the ghost
     std::string verifyFile;   // a replay to verify headless

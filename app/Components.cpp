@@ -3,6 +3,7 @@
 #include "ads/RegisterAdTypes.h"
 #include "app/ReplayBar.h"
 #include "app/ReplayButton.h"
+#include "editor/RegisterEditorTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -23,6 +24,7 @@ void RegisterComponents(engine::Registry& registry) {
     engine::RegisterAudioTypes(registry);
     shared::RegisterSharedTypes(registry);
     game::RegisterGameTypes(registry);
+    editor::RegisterEditorTypes(registry);
     menus::RegisterMenuTypes(registry);
     services::RegisterServiceTypes(registry);
     ads::RegisterAdTypes(registry);

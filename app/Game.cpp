@@ -27,6 +27,7 @@
 #include "app/Services.h"
 #include "app/StopSignals.h"
 #include "app/ThrowawayProfile.h"
+#include "editor/EditorSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
@@ -35,6 +36,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/input/Input.h"
+#include "game/LevelBuilder.h"
+#include "game/LevelFile.h"
+#include "game/LevelToPlay.h"
+#include "game/SetPieceCatalog.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStore.h"
 
@@ -90,6 +95,41 @@ void AddRunReplays(engine::Engine& engine, const Options& options,
     AddReplays(engine, std::move(store), clock, std::move(ghost));
     if (!options.replayFile.empty() && options.headless && !options.frames)
         engine.AddSystem(std::make_unique<ReplayEnding>());
+}
+
+// Chooses the level file for the level scene to play; what is wrong with it, or empty.
+std::string ChoosePlayedLevel(engine::Engine& engine, const std::string& file) {
+    try {
+        const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(DataDir());
+        game::LevelFile read = game::ReadLevelFile(file, catalog);
+        // Built once here too, so a level with a fault is told of before any scene loads.
+        game::BuildLevel(read.level, file, catalog, engine.GetAssets());
+        game::LevelToPlay::Of(engine)->Choose(
+            {std::move(read.level), file, game::LevelKey(read.text), std::nullopt, false});
+    } catch (const engine::DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Opens the level file to edit; what is wrong with it, or empty. One not there yet is a new
+// level, written there on the first save.
+std::string OpenEditedLevel(engine::Engine& engine, const std::filesystem::path& file) {
+    auto* session = editor::EditorSession::Of(engine);
+    if (!session)
+        return "";
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
+        session->Open(file, editor::LevelEditing::Starter());
+        return "";
+    }
+    try {
+        const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(DataDir());
+        session->Open(file, game::ReadLevelFile(file, catalog).level);
+    } catch (const engine::DataError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // 0, or for a run that a signal ended, what a shell reports for one (130 for Ctrl+C).
@@ -178,7 +218,12 @@ int RunGame(const std::vector<std::string>& args) {
                 std::cerr << "torquetrail: " << *file << ": " << refusal << "\n";
                 return kExitUsage;
             }
-    const int startScene = FindStartScene(project, options.scene.value_or("0"));
+    // A level file is played in the level scene unless another scene is asked for.
+    // So is a level file to edit, in the editor.
+    const char* firstScene = !options.editLevel.empty()   ? "Editor"
+                             : !options.playLevel.empty() ? "Level"
+                                                          : "0";
+    const int startScene = FindStartScene(project, options.scene.value_or(firstScene));
     if (startScene < 0) {
         std::cerr << "torquetrail: no scene '" << *options.scene << "' in the build table; it has "
                   << SceneNames(project) << "\n";
@@ -213,6 +258,9 @@ int RunGame(const std::vector<std::string>& args) {
     ServiceOptions services;
     // A headless run's analytics stay in memory; its report lists them.
     services.analyticsFile = files.analytics;
+    // The player's levels live beside the profile: a headless run's throwaway one keeps its own.
+    services.levelsFolder = profile.parent_path() / "levels";
+    services.program = ProgramFile();
     if (!options.adsFile.empty()) {
         try {
             services.ads = sdk::ads::AdServerConfig::Load(options.adsFile);
@@ -253,6 +301,19 @@ int RunGame(const std::vector<std::string>& args) {
         engine.Frames().KeepEveryFrame();
     for (const ProfileSetting& setting : options.settings)
         engine.Profile().SetInt(setting.key, setting.value);
+    if (!options.playLevel.empty()) {
+        if (const std::string fault = ChoosePlayedLevel(engine, options.playLevel);
+            !fault.empty()) {
+            engine::Log::ErrorLine("torquetrail: ", fault);
+            return kExitUsage;
+        }
+    }
+    if (!options.editLevel.empty()) {
+        if (const std::string fault = OpenEditedLevel(engine, options.editLevel); !fault.empty()) {
+            engine::Log::ErrorLine("torquetrail: ", fault);
+            return kExitUsage;
+        }
+    }
     ReplayPlayer& player = *engine.GetSystem<ReplayPlayer>();
     if (watched) {
         player.Play(engine, std::move(*watched), ReplayPlayer::Start::Now);

@@ -19,7 +19,7 @@ namespace {
 // Above any id a real finger or the mouse (0) gets.
 constexpr int kFirstTouchId = 1000;
 
-constexpr std::array<std::pair<std::string_view, engine::Key>, 12> kKeys = {{
+constexpr std::array<std::pair<std::string_view, engine::Key>, 16> kKeys = {{
     {"Left", engine::Key::Left},
     {"Right", engine::Key::Right},
     {"Up", engine::Key::Up},
@@ -32,6 +32,10 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 12> kKeys = {{
     {"Escape", engine::Key::Escape},
     {"F3", engine::Key::F3},
     {"F2", engine::Key::F2},
+    {"Z", engine::Key::Z},
+    {"Y", engine::Key::Y},
+    {"T", engine::Key::T},
+    {"Delete", engine::Key::Delete},
 }};
 
 using engine::PadControl;

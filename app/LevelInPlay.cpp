@@ -53,6 +53,9 @@ bikeflow::BikeController* Bicycle(engine::Engine& engine) {
 
 std::optional<replay::LevelId> LevelInPlay(engine::Engine& engine) {
     if (const game::GameManager* manager = Manager(engine)) {
+        // A level of the player's is none the replays can name (yet): its runs are not kept.
+        if (manager->PlaysOwnLevel())
+            return std::nullopt;
         const int mode = manager->currentMode;
         // Every level of mode 2 is the one Long Run.
         const int level =

@@ -15,7 +15,7 @@ class Object;
 
 namespace app {
 
-// Empty outside a level scene.
+// Empty outside a level scene, and in one that plays a level of the player's.
 std::optional<replay::LevelId> LevelInPlay(engine::Engine& engine);
 // The level the scene of `buildIndex` will play when it loads now, as the profile chooses it;
 // empty when that scene is not a level scene.

@@ -1,5 +1,7 @@
 #include "app/Paths.h"
 
+#include <system_error>
+
 #include "engine/core/UserDataDir.h"
 
 namespace app {
@@ -10,6 +12,15 @@ std::filesystem::path DataDir() {
 
 std::filesystem::path AssetDir() {
     return TT_ASSET_DIR;
+}
+
+std::filesystem::path ProgramFile() {
+#if defined(__EMSCRIPTEN__)
+    return {};
+#else
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored);
+#endif
 }
 
 namespace {

@@ -52,6 +52,7 @@ engine::Json BuildRunReport(engine::Engine& engine) {
         {"coinsAtStart", run.coinsAtStart},
         {"coinsAtEnd", profile.GetInt("Coins")},
         {"fuelLeft", run.fuelLeft},
+        {"reachedX", run.reachedX},
         {"profileChanges", changed},
         {"analytics", events},
         {"ads", ads},

@@ -5,6 +5,7 @@
 #include "ads/TestAdOverlay.h"
 #include "app/FrameTimeOverlay.h"
 #include "app/PhysicsDebugOverlay.h"
+#include "editor/EditorSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiSystem.h"
+#include "game/LevelToPlay.h"
 #include "sdk/Analytics.h"
 #include "services/ReviewDialogOverlay.h"
 
@@ -66,6 +68,9 @@ void AddServices(engine::Engine& engine, std::unique_ptr<engine::Input> input,
     }
     engine.AddSystem(std::move(audio));
     engine.AddSystem(std::make_unique<sdk::Analytics>(options.analyticsFile));
+    engine.AddSystem(std::make_unique<game::LevelToPlay>());
+    engine.AddSystem(
+        std::make_unique<editor::EditorSession>(options.levelsFolder, options.program));
 }
 
 }  // namespace app

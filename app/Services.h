@@ -21,6 +21,8 @@ struct ServiceOptions {
     engine::RendererOptions render;
     // Empty: analytics events are kept in memory only.
     std::filesystem::path analyticsFile;
+    std::filesystem::path levelsFolder;  // where the editor keeps the player's levels
+    std::filesystem::path program;       // the game's own, which the editor's check runs
     // How the local ad server answers; by default every ad fills after a short latency.
     sdk::ads::AdServerConfig ads;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,9 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+#include "game/LevelBuilder.h"
+#include "game/LevelDocument.h"
+#include "game/SetPieceCatalog.h"
 #include "replay/GameVersion.h"
 #include "replay/LevelFingerprint.h"
 #include "replay/ReplayFile.h"
@@ -186,6 +190,23 @@ void ReadProject(const std::uint8_t* data, std::size_t size) {
         engine.AddSystem(std::make_unique<engine::Physics2D>(engine.Project()));
         for (int frame = 0; frame < kFramesAfterLoad; ++frame)
             engine.Frame();
+    } catch (const engine::DataError&) {
+    }
+}
+
+void ReadLevel(const std::uint8_t* data, std::size_t size) {
+    static const engine::ProjectSettings project = GameProject();
+    static const game::SetPieceCatalog catalog = game::SetPieceCatalog::Read(app::DataDir());
+    static engine::Engine engine(project, HeadlessOptions(app::DataDir()));
+    const engine::LogCapture quiet;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const game::LevelDocument level = game::ReadLevelDocument(text, "level.json", catalog);
+        if (game::ReadLevelDocument(game::WriteLevelDocument(level), "written", catalog) != level) {
+            std::fputs("a level written and read back is not the level read\n", stderr);
+            std::abort();
+        }
+        game::BuildLevel(level, "level.json", catalog, engine.GetAssets());
     } catch (const engine::DataError&) {
     }
 }

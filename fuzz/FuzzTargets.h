@@ -19,5 +19,8 @@ void ReadProject(const std::uint8_t* data, std::size_t size);
 // behind the checksum is read too. What reads is written again and must read the same, and is
 // verified over its first steps as the level's own data.
 void ReadReplay(const std::uint8_t* data, std::size_t size);
+// The input as a level file of the player's, read, written back and read again (which must give
+// the same level), then built as the level scene builds it.
+void ReadLevel(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

@@ -22,7 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EntryAt.h"
+#include "game/LevelToPlay.h"
 #include "game/MotorController.h"
+#include "game/PlayedLevel.h"
 #include "game/ProgressKeys.h"
 #include "game/RunRecord.h"
 #include "replay/ReplayMode.h"
@@ -71,6 +73,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Field("playerpos", &GameManager::playerpos);
     t.Field("levels", &GameManager::levels);
     t.Field("course", &GameManager::course);
+    t.Field("playedLevel", &GameManager::playedLevel);
     t.Field("levelsreward", &GameManager::levelsreward, engine::kNonNegativeInt);
     t.Field("vehicleObj", &GameManager::vehicleObj);
     t.Field("spr", &GameManager::spr);
@@ -103,6 +106,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
     t.Operation("Next", &GameManager::Next);
     t.Operation("Restart", &GameManager::Restart);
     t.Operation("Restartp", &GameManager::Restartp);
+    t.Operation("BackToEditor", &GameManager::BackToEditor);
     t.Operation("rateus", &GameManager::rateus);
     t.Operation("rateusno", &GameManager::rateusno);
     t.Operation("rateuslater", &GameManager::rateuslater);
@@ -143,9 +147,10 @@ void GameManager::StartLevel() {
     engine.SetTimeScale(1.f);
 
     ReadLevel();
-    if (static_cast<std::size_t>(currentLevel) < levelsreward.size())
+    const bool own = StartOwnLevel();
+    if (!own && static_cast<std::size_t>(currentLevel) < levelsreward.size())
         levelreward = levelsreward[currentLevel];
-    if (vehicleObj && EntryAt(playerpos, currentLevel))
+    if (!own && vehicleObj && EntryAt(playerpos, currentLevel))
         vehicleObj->SetPosition(EntryAt(playerpos, currentLevel)->Position());
     if (currentLevel < kLevelsPerMode) {
         const auto picture = static_cast<std::size_t>(kBackgroundOfLevel[currentLevel]);
@@ -154,7 +159,7 @@ void GameManager::StartLevel() {
         if (auto* level = EntryAt(levels, currentLevel))
             level->SetActive(true);
     }
-    SetShown(course.Get(), currentLevel >= kLevelsPerMode);
+    SetShown(course.Get(), !own && currentLevel >= kLevelsPerMode);
     // The fail panel serves every level; its first hint belongs to the hint level alone.
     SetShown(EntryAt(text, 0), currentLevel == kHintLevel);
     SetShown(EntryAt(text, 1), false);
@@ -171,6 +176,8 @@ void GameManager::StartLevel() {
     record.mode = currentMode;
     record.vehicle = currentVehicle;
     record.startTime = levelStartTime_;
+    if (const auto* chosen = own ? LevelToPlay::Of(engine)->Chosen() : nullptr)
+        record.levelName = chosen->level.name;
     record.reward = levelreward;
     record.coinsAtStart = record.coinsAtEnd = profile.GetInt("Coins");
     coinsAtStart_ = record.coinsAtStart;
@@ -178,6 +185,43 @@ void GameManager::StartLevel() {
 
     SendProgression(sdk::ProgressionStatus::Start,
                     "Mode" + std::to_string(currentMode) + "Level" + std::to_string(currentLevel));
+}
+
+bool GameManager::StartOwnLevel() {
+    auto& engine = GetEngine();
+    const LevelToPlay* toPlay = LevelToPlay::Of(engine);
+    const LevelToPlay::Choice* chosen = toPlay ? toPlay->Chosen() : nullptr;
+    PlayedLevel* place = playedLevel.Get();
+    if (!chosen || !place)
+        return false;
+    std::string why;
+    const auto picture = place->Build(chosen->level, chosen->shownName, chosen->driveFrom, why);
+    if (!picture) {
+        engine::Log::ErrorLine("The level cannot be played: ", why);
+        GoBack();
+        return false;
+    }
+    currentMode = kOwnLevelMode;
+    currentLevel = kOwnLevel;
+    levelreward = 0;
+    if (sp && static_cast<std::size_t>(*picture) < spr.size())
+        sp->sprite = spr[static_cast<std::size_t>(*picture)];
+    if (vehicleObj && place->start)
+        vehicleObj->SetPosition(place->start->Position());
+    place->GetObject().SetActive(true);
+    return true;
+}
+
+void GameManager::GoBack() {
+    LevelToPlay* toPlay = LevelToPlay::Of(GetEngine());
+    if (toPlay && toPlay->Chosen() && toPlay->Chosen()->testDrive) {
+        GetEngine().LoadScene("Editor");
+        return;
+    }
+    // The menu's levels are the game's own again.
+    if (toPlay)
+        toPlay->LetGo();
+    GetEngine().LoadScene(kMenuScene);
 }
 
 void GameManager::ReadLevel() {
@@ -225,15 +269,22 @@ void GameManager::Update() {
             !isGameOver && !win && engine.GetTime().timeScale > 0.f && !replay::ReplayMode::playing;
         if (input->GetKeyDown(engine::Key::Escape) && running)
             Pause();
+        // T ends a test drive at once, as T in the editor started it.
+        if (const LevelToPlay* toPlay = LevelToPlay::Of(engine);
+            input->GetKeyDown(engine::Key::T) && PlaysOwnLevel() && toPlay && toPlay->Chosen() &&
+            toPlay->Chosen()->testDrive)
+            BackToEditor();
     }
     ShowCoins();
     auto& record = RunRecord::Of(GetEngine());
     record.coinsAtEnd = engine.Profile().GetInt("Coins");
     // The reward credited at the end is not picked up.
     if (!isGameOver)
-        record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart;
+        record.coinsPickedUp = record.coinsAtEnd - record.coinsAtStart + coinsUnpaid;
     if (const auto* motor = EntryAt(bike, currentVehicle); motor && motor->fillingbar)
         record.fuelLeft = motor->fillingbar->FillAmount();
+    if (!isGameOver && vehicleObj)
+        record.reachedX = vehicleObj->Position().x;
     if (win) {
         gameover = false;
         SetShown(confict.Get(), true);
@@ -248,7 +299,7 @@ void GameManager::FixedUpdate() {
     const bool decided = win || isGameOver;
     clock_.Step(decided);
     if (!decided)
-        coinsOnTheClock_ = GetEngine().Profile().GetInt("Coins") - coinsAtStart_;
+        coinsOnTheClock_ = GetEngine().Profile().GetInt("Coins") - coinsAtStart_ + coinsUnpaid;
     if (MotorController* motor = Motor(); motor && clock_.Started() && !motor->engaged)
         motor->engaged = true;
 }
@@ -287,7 +338,8 @@ void GameManager::RecordOutcome(const char* outcome, const char* cause) {
     record.outcomeTime = GetTime().time - levelStartTime_;
     record.runSteps = clock_.Steps();
     record.runSeconds = clock_.Seconds(GetTime().fixedDeltaTime);
-    record.coinsPickedUp = GetEngine().Profile().GetInt("Coins") - record.coinsAtStart;
+    record.coinsPickedUp =
+        GetEngine().Profile().GetInt("Coins") - record.coinsAtStart + coinsUnpaid;
 }
 
 void GameManager::ShowCoins() {
@@ -356,11 +408,14 @@ void GameManager::MissionComplete() {
     // The time, the next level and the reward are earned together, and kept together: the
     // count-up that follows only shows the reward, so leaving the panel early loses nothing.
     const engine::ProfileStore::Transaction completion(profile);
-    SaveFinish();
-    const std::string key = LevelsUnlockedKey(currentMode);
-    const int unlocked = profile.GetInt(key);
-    if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
-        profile.SetInt(key, unlocked + 1);
+    // A level of the player's keeps no times and unlocks nothing.
+    if (!PlaysOwnLevel()) {
+        SaveFinish();
+        const std::string key = LevelsUnlockedKey(currentMode);
+        const int unlocked = profile.GetInt(key);
+        if (currentLevel - kLevelsPerMode * currentMode >= unlocked)
+            profile.SetInt(key, unlocked + 1);
+    }
     // A replay ends on its replay bar: no reward, no panel, no review prompt.
     if (replay::ReplayMode::playing)
         return;
@@ -523,10 +578,19 @@ void GameManager::Resume() {
 
 void GameManager::Home() {
     shared::SoundManager::PlayButtonClick();
-    GetEngine().LoadScene(kMenuScene);
+    GoBack();
+}
+
+void GameManager::BackToEditor() {
+    GetEngine().SetTimeScale(1.f);
+    Home();
 }
 
 void GameManager::Next() {
+    if (PlaysOwnLevel()) {
+        Home();
+        return;
+    }
     const int n = currentLevel - kLevelsPerMode * currentMode;
     if (n < kLastLevelInMode) {
         ++currentLevel;

@@ -29,11 +29,15 @@ enum class ProgressionStatus;
 namespace game {
 
 class MotorController;
+class PlayedLevel;
 
 class GameManager : public engine::Component {
   public:
     static constexpr int kLevelsPerMode = 15;
     static constexpr int kModes = 3;
+    // A level that is none of the scene's own (LevelToPlay): its mode and flat index.
+    static constexpr int kOwnLevelMode = kModes;
+    static constexpr int kOwnLevel = kModes * kLevelsPerMode;
 
     engine::Weak<engine::Object> pausePanel;
     engine::Weak<engine::Object> gameplayPanel;
@@ -46,6 +50,8 @@ class GameManager : public engine::Component {
     std::vector<engine::Weak<engine::Object>> levels;
     // The ground of modes 1 and 2; out of the world while a mode-0 level is played.
     engine::Weak<engine::Object> course;
+    // Where a level that is none of the scene's own is built, when one is chosen.
+    engine::Weak<PlayedLevel> playedLevel;
     int levelreward = 0;
     std::vector<int> levelsreward;
     engine::Weak<engine::Object> vehicleObj;
@@ -83,6 +89,13 @@ class GameManager : public engine::Component {
 
     static void Describe(engine::TypeBuilder<GameManager>& t);
 
+    // A level of the player's (made in the editor) is being played: it pays no reward, and its
+    // coins are picked up without adding to the balance, so no level can be made to farm coins.
+    bool PlaysOwnLevel() const { return currentMode == kOwnLevelMode; }
+    // What a coin picked up here is worth to the balance.
+    int CoinPays(int value) const { return PlaysOwnLevel() ? 0 : value; }
+    // Coins picked up in this run that did not add to the balance.
+    int coinsUnpaid = 0;
     const RunClock& Clock() const { return clock_; }
     // The coins picked up on the course until the run was decided.
     int CoinsOnTheClock() const { return coinsOnTheClock_; }
@@ -107,6 +120,8 @@ class GameManager : public engine::Component {
     void Next();
     void Restart();
     void Restartp() { Restart(); }
+    // Back to the editor from a test drive.
+    void BackToEditor();
     void rateus();
     void rateusno();
     void rateuslater();
@@ -127,6 +142,11 @@ class GameManager : public engine::Component {
     // Mode and level-in-mode from the profile, or mode 0 level 0 when the stored pair names no
     // level this scene holds.
     void ReadLevel();
+    // Builds the chosen level of the player's in its place; false when there is none or it
+    // cannot be built (said on the error log, and the scene goes back).
+    bool StartOwnLevel();
+    // The scene Home goes to: the editor after a test drive, else the menu.
+    void GoBack();
     void ApplySoundSetting();
     void ShowCoins();
     // Shows one of the pause, fail, complete and review panels, and notes it for the report.

@@ -60,14 +60,14 @@ void LevelContent::Build() {
         SetEnabled(false);
     engine::Engine& engine = GetEngine();
     std::string why;
-    auto prefab = engine.GetAssets().Load<engine::Prefab>(content, &why);
-    if (!prefab) {
+    const auto built = prefab ? prefab : engine.GetAssets().Load<engine::Prefab>(content, &why);
+    if (!built) {
         engine::Log::ErrorLine("Level '", GetObject().Path(), "': cannot load its content '",
                                content, "': ", why);
         return;
     }
     engine::Object& level = GetObject();
-    content_ = engine.Instantiate(prefab, level.Position(), level.Rotation(), &level);
+    content_ = engine.Instantiate(built, level.Position(), level.Rotation(), &level);
     ++engine.GetOrAddSystem<PartsBuiltCount>().count;
 }
 

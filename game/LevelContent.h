@@ -11,20 +11,27 @@
 // part stays empty. The vehicle's reach is tested every physics step, so a part joins and leaves
 // the world at the same step of a run whatever the frame rate, and a replayed run meets the same
 // world.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Weak.h"
 
+namespace engine {
+class Prefab;
+}
+
 namespace game {
 
 class LevelContent : public engine::Component {
   public:
     std::string content;  // prefab path under the data folder
-    float from = 0.f;     // world x the part starts at
-    float to = 0.f;       // and ends at
-    float reach = 0.f;    // 0: built at once
+    // A prefab built by the game (a level made in the editor) rather than read from `content`.
+    std::shared_ptr<engine::Prefab> prefab;
+    float from = 0.f;   // world x the part starts at
+    float to = 0.f;     // and ends at
+    float reach = 0.f;  // 0: built at once
 
     static void Describe(engine::TypeBuilder<LevelContent>& t) {
         t.Field("content", &LevelContent::content);

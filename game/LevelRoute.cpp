@@ -11,7 +11,7 @@ void LevelRoute::CheckRoute(const engine::LoadContext& ctx, const std::string& a
         ctx.Fail(at, level + "needs a start point and a finish point");
     const float from = start->Position().x;
     const float to = finish->Position().x;
-    if (to <= from)
+    if (!FinishAhead(from, to))
         ctx.Fail(at, level + "its finish '" + finish->Path() + "' (x " + Metres(to) +
                          ") lies before its start '" + start->Path() + "' (x " + Metres(from) +
                          ")");

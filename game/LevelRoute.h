@@ -21,6 +21,9 @@ class LevelRoute : public engine::Component {
     }
 
     void CheckRoute(const engine::LoadContext& ctx, const std::string& at) const;
+
+    // Whether a finish at x `finish` lies ahead of a start at x `start`, as a level's must.
+    static bool FinishAhead(float start, float finish) { return finish > start; }
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/MotorInput.h"
 #include "game/MoveWheelTest.h"
 #include "game/MovingArchScript.h"
+#include "game/PlayedLevel.h"
 #include "game/PlayerBody.h"
 #include "game/RaceHud.h"
 #include "game/RunSummary.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<LevelRoute>("LevelRoute");
     registry.Add<Ground>("Ground");
     registry.Add<LevelContent>("LevelContent");
+    registry.Add<PlayedLevel>("PlayedLevel");
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace game {
 
 struct RunRecord final : engine::System {
-    int flatLevel = -1;  // -1: no level has started
+    int flatLevel = -1;     // -1: no level has started
+    std::string levelName;  // of a level of the player's; empty for the game's own
     int mode = 0;
     int vehicle = 0;
     std::string outcome = "none";  // "complete", "fail" or "none"
@@ -33,6 +34,7 @@ struct RunRecord final : engine::System {
     int reward = 0;         // the level's reward
     bool rewardDoubled = false;
     float fuelLeft = 1.f;  // the gauge, 0 to 1
+    float reachedX = 0.f;  // where the vehicle was at the outcome, or is while the run is open
     std::vector<std::string> panelsShown;
     bool outcomeShown = false;        // the complete, fail or review panel has come up
     std::vector<double> coinPickups;  // game seconds since the program started, one a coin

@@ -40,7 +40,9 @@ void RunSummary::Show() {
     const GameManager* manager = GameManager::instance.Get();
     const double driven =
         manager ? manager->Clock().Seconds(GetTime().fixedDeltaTime) : run.runSeconds;
-    if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
+    if (level && !run.levelName.empty())
+        level->text = run.levelName;
+    else if (level && run.mode >= 0 && static_cast<std::size_t>(run.mode) < levelLines.size())
         level->text = LevelLine(levelLines[run.mode],
                                 run.flatLevel - GameManager::kLevelsPerMode * run.mode + 1);
     if (time)

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/EntryAt.h"
 #include "game/GameManager.h"
+#include "game/PlayedLevel.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,11 @@ void UIManager::Start() {
     if (!manager)
         return;
     bikePos = manager->vehicleObj;
+    if (const PlayedLevel* own = manager->playedLevel.Get(); own && manager->PlaysOwnLevel()) {
+        startPos = own->start;
+        targetpos = own->finish;
+        return;
+    }
     startPos = EntryAt(manager->playerpos, manager->currentLevel);
     targetpos = EntryAt(targetPos, manager->currentLevel);
 }

@@ -64,8 +64,12 @@ bool fuel::Collect(engine::Object& pickup, const engine::Weak<engine::Object>& c
 
 void fuel::AddCoins(int amount) {
     RunRecord::Of(GetEngine()).coinPickups.push_back(GetTime().time);
+    GameManager* manager = GameManager::instance.Get();
+    const int pays = manager ? manager->CoinPays(amount) : amount;
+    if (manager)
+        manager->coinsUnpaid += amount - pays;
     engine::ProfileStore& profile = GetEngine().Profile();
-    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins", 0), amount));
+    profile.SetInt("Coins", engine::SaturatingAdd(profile.GetInt("Coins", 0), pays));
 }
 
 }  // namespace game

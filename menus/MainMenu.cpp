@@ -21,6 +21,7 @@ using shared::SoundManager;
 namespace {
 
 constexpr int kLevelScene = 2;
+constexpr std::string_view kEditorScene = "Editor";
 constexpr int kMenuTargetFrameRate = 300;
 constexpr int kModeWithoutLevelSelection = 2;
 constexpr float kAdwaitSeconds = 2.f;
@@ -55,6 +56,7 @@ void MainMenu::Describe(engine::TypeBuilder<MainMenu>& t) {
     t.Operation("BackFromMenu", &MainMenu::BackFromMenu);
     t.Operation("BackFromMode", &MainMenu::BackFromMode);
     t.Operation("SelectMode", &MainMenu::SelectMode);
+    t.Operation("OpenEditor", &MainMenu::OpenEditor);
     t.Operation("OpenStore", &MainMenu::OpenStore);
     t.Operation("OpenSettings", &MainMenu::OpenSettings);
     t.Operation("CloseSettings", &MainMenu::CloseSettings);
@@ -171,6 +173,13 @@ void MainMenu::SelectMode(int mode) {
         SetShown(modePanel, false);
     }
     engine::Log::Line(mode);
+    SoundManager::PlayButtonClick();
+}
+
+void MainMenu::OpenEditor() {
+    SetShown(Loading, true);
+    SetShown(modePanel, false);
+    GetEngine().LoadSceneAsync(kEditorScene);
     SoundManager::PlayButtonClick();
 }
 

@@ -42,6 +42,8 @@ class MainMenu : public engine::Component {
     void BackFromMenu();
     void BackFromMode();
     void SelectMode(int mode);
+    // The level editor, where the player makes levels of their own.
+    void OpenEditor();
     void OpenStore();
     void OpenSettings();
     void CloseSettings();

@@ -21,14 +21,17 @@ constexpr std::size_t Index(Key key) {
 
 // The SDL key each game key is read from and injected as, in Key order.
 constexpr std::array<SDL_Keycode, Index(Key::Count)> kKeycodes = {
-    SDLK_LEFT,   SDLK_RIGHT, SDLK_UP,   SDLK_DOWN, SDLK_SPACE, SDLK_p,   SDLK_ESCAPE, SDLK_F11,
-    SDLK_RETURN, SDLK_LALT,  SDLK_RALT, SDLK_F3,   SDLK_F2,    SDLK_TAB, SDLK_LSHIFT};
+    SDLK_LEFT,   SDLK_RIGHT,  SDLK_UP,   SDLK_DOWN, SDLK_SPACE, SDLK_p,  SDLK_ESCAPE,
+    SDLK_F11,    SDLK_RETURN, SDLK_LALT, SDLK_RALT, SDLK_F3,    SDLK_F2, SDLK_TAB,
+    SDLK_LSHIFT, SDLK_z,      SDLK_y,    SDLK_t,    SDLK_DELETE};
 
 std::optional<Key> KeyFrom(SDL_Keycode code) {
     if (code == SDLK_AC_BACK)
         return Key::Escape;  // a phone's back button
     if (code == SDLK_KP_ENTER)
         return Key::Return;
+    if (code == SDLK_BACKSPACE)
+        return Key::Delete;
     if (code == SDLK_RSHIFT)
         return Key::Shift;
     for (std::size_t i = 0; i < kKeycodes.size(); ++i)

@@ -19,6 +19,10 @@ enum class Key {
     F2,
     Tab,
     Shift,  // either shift key
+    Z,
+    Y,
+    T,
+    Delete,  // or Backspace
     Count
 };
 

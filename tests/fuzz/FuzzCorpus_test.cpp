@@ -57,4 +57,8 @@ TEST(FuzzCorpus, ProjectInputs) {
     Replay({kCorpus / "project", kData / "project.json"}, fuzz::ReadProject);
 }
 
+TEST(FuzzCorpus, LevelInputs) {
+    Replay({kCorpus / "level", kData / "startinglevels"}, fuzz::ReadLevel);
+}
+
 }  // namespace

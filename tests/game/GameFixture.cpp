@@ -33,7 +33,9 @@ engine::ProjectSettings GameProject(const std::vector<engine::SceneEntry>& scene
 
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
                                                const std::filesystem::path& profilePath,
-                                               sdk::ads::AdServerConfig ads, TestScreen screen) {
+                                               sdk::ads::AdServerConfig ads, TestScreen screen,
+                                               const std::filesystem::path& levelsFolder,
+                                               const std::filesystem::path& program) {
     const double frame = project.headlessFrameSeconds;
     engine::EngineOptions options;
     options.headless = true;
@@ -52,6 +54,8 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
     services.render.height = screen.height;
     services.render.drawOnlyForScreenshots = true;
     services.ads = std::move(ads);
+    services.levelsFolder = levelsFolder;
+    services.program = program;
     app::AddServices(
         *e, std::make_unique<engine::Input>(screen.readDevices, app::ControllerLayout()), services);
     return e;
@@ -59,7 +63,7 @@ std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
 
 void GameFixture::Boot(int buildIndex, const std::map<std::string, int>& profile,
                        const std::vector<engine::SceneEntry>& scenes) {
-    engine_ = MakeGameEngine(GameProject(scenes), {}, adServer, screen);
+    engine_ = MakeGameEngine(GameProject(scenes), {}, adServer, screen, levelsFolder, program);
     for (const auto& [key, value] : profile)
         engine_->Profile().SetInt(key, value);
     const auto error = engine_->LoadSceneNow(buildIndex);

@@ -51,7 +51,9 @@ struct TestScreen {
 std::unique_ptr<engine::Engine> MakeGameEngine(engine::ProjectSettings project,
                                                const std::filesystem::path& profilePath = {},
                                                sdk::ads::AdServerConfig ads = {},
-                                               TestScreen screen = {});
+                                               TestScreen screen = {},
+                                               const std::filesystem::path& levelsFolder = {},
+                                               const std::filesystem::path& program = {});
 
 class GameFixture : public ::testing::Test {
   protected:
@@ -66,6 +68,10 @@ class GameFixture : public ::testing::Test {
     // How the local ad server of the next Boot answers, and its screen.
     sdk::ads::AdServerConfig adServer;
     TestScreen screen;
+    // Where the editor keeps the player's levels, and the game's program its check runs;
+    // none by default.
+    std::filesystem::path levelsFolder;
+    std::filesystem::path program;
     engine::ProfileStore& Profile();
     sdk::Analytics& Analytics();
     // An object by path below an active top-level object; throws when there is none.

@@ -147,6 +147,10 @@ mode_panel = obj("ModePanel", [stretch(), image("#ffffff", "sprites/backgrounds/
     text_button("Mode%d" % i, MODES[i], (x, 0), mm("SelectMode", i), size=(320, 200),
                 sprite=[GREEN, BLUE, ORANGE][i], font=BIG_BUTTON_TYPE)
     for i, x in enumerate(row_offsets(3, 320))
+] + [
+    # Beside the modes: levels of the player's own, made in the editor.
+    text_button("Create", "Create", (0, -190), mm("OpenEditor"), size=(320, 90), sprite=BLUE,
+                font=BIG_BUTTON_TYPE),
 ], active=False)
 
 # --- level selection -------------------------------------------------------------------------

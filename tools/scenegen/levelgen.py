@@ -8,7 +8,11 @@ import sys
 
 import ads_placement
 import ui
-from levelworld import CAM0, TILES, course, level
+import pieces
+import startinglevels
+import themes
+from levelworld import (CAM0, EDITOR_LEVEL_LENGTH, PART_BEYOND, PART_REACH, TILES, course, level,
+                        theme_scenery)
 from parts import PARTS
 from themes import PICTURES
 
@@ -106,19 +110,43 @@ def main():
     MEDAL_TIMES = medal_times()
     # The generator owns the folder: what it no longer writes goes.
     shutil.rmtree(os.path.join(ROOT, "data/levels"), ignore_errors=True)
+    for kind in pieces.SIZES:
+        shutil.rmtree(os.path.join(ROOT, "data", pieces.FOLDER, kind), ignore_errors=True)
+    shutil.rmtree(os.path.join(ROOT, "data", startinglevels.FOLDER), ignore_errors=True)
+    catalog = pieces.Catalog()
     for i, table in enumerate(LEVEL_TABLES):
-        shell, files, track = level(i, table, MANIFEST)
+        shell, files, track = level(i, table, MANIFEST, catalog)
         SHELLS.append(shell)
         for path, content in files.items():
             write(f"data/{path}", content)
+        write(f"data/{startinglevels.FOLDER}/level{i:02d}.json",
+              startinglevels.document(track, table, pieces.SIZES))
         summary(f"Level{i}", track, table)
-    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST)
+    COURSE_SHELL, files, track = course(COURSE_TABLE, MANIFEST, catalog)
     for path, content in files.items():
         write(f"data/{path}", content)
     summary("Course", track, COURSE_TABLE)
+    write_catalog(catalog)
     for path, part in {**PARTS, **TILES}.items():
         write(f"data/{path}", part)
     scene()
+
+
+def write_catalog(catalog):
+    """The set pieces' prefabs, each theme's scenery for the levels the game builds, and the
+    catalogue of both."""
+    entries = []
+    for name, look in themes.THEMES.items():
+        scenery = f"prefabs/scenery/{name}.json"
+        write(f"data/{scenery}", theme_scenery(name, MANIFEST))
+        entries.append({"name": name, "picture": look["picture"],
+                        "top": look["top"], "bottom": look["bottom"], "edge": look["edge"],
+                        "edgeWidth": look["edge_width"], "snow": look["snow"], "scenery": scenery})
+    document = catalog.document(entries, {"reach": PART_REACH, "beyond": PART_BEYOND,
+                                          "sceneryLength": EDITOR_LEVEL_LENGTH})
+    for path, content in catalog.files.items():
+        write(f"data/{path}", content)
+    write(f"data/{pieces.CATALOG}", document)
 
 
 # ----------------------------------------------------------------------------- the level scene
@@ -475,6 +503,7 @@ def game_manager():
         "playerpos": [flat_entry("Start", i) for i in range(3 * LEVELS_PER_MODE)],
         "levels": [f"Levels/Level{i}" for i in range(15)],
         "course": "Course",
+        "playedLevel": "PlayedLevel",
         "levelsreward": rewards(),
         "vehicleObj": "Vehicles/Vehicle0",
         "spr": [f"sprites/backgrounds/{p}_sky.png" for p in PICTURES],
@@ -498,6 +527,17 @@ def game_manager():
         gm, {"type": "AudioSource", "clip": clip_if("sounds/coin.wav"), "loop": True, "playOnAwake": False}]}
 
 
+def played_level():
+    """Where a level of the player's (made in the editor) is built when one is played: its start
+    and finish, which building it moves to the level's."""
+    return {"name": "PlayedLevel", "active": False, "components": [
+        {"type": "Rigidbody2D", "bodyType": "Static"},
+        {"type": "LevelRoute", "start": "PlayedLevel/Start", "finish": "PlayedLevel/Finish"},
+        {"type": "PlayedLevel", "start": "PlayedLevel/Start", "finish": "PlayedLevel/Finish"}],
+        "children": [{"name": "Start", "position": [0, START_Y]},
+                     {"name": "Finish", "prefab": "prefabs/pickups/finish.json", "position": [1, 0]}]}
+
+
 def scene():
     global TARGETS
     TARGETS = [flat_entry("Finish", i) for i in range(3 * LEVELS_PER_MODE)]
@@ -506,6 +546,7 @@ def scene():
                camera(), vehicles(),
                {"name": "Levels", "children": SHELLS},
                COURSE_SHELL,
+               played_level(),
                canvas()]
     ads_placement.place_in_level(objects)
     write("data/scenes/level.json", {"objects": objects})

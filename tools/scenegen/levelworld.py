@@ -6,7 +6,8 @@ import math
 
 import themes
 from parts import place, tile, tile_path
-from track import START_Y, Track, arch, obj, r, switch_plate
+from pieces import FINISH_ARCH
+from track import START_Y, Track, obj, r, switch_plate
 
 CAM0 = (0.0, START_Y)  # where the camera sits in the scene data, before it moves to the vehicle
 
@@ -101,6 +102,20 @@ def snowfall():
     return [far, near]
 
 
+# Levels made in the game's editor are at most this long; their scenery is laid out for a level
+# over the first stretch of this length with its ground at 0 and moved to where each one is.
+EDITOR_LEVEL_LENGTH = 4000.0
+
+
+def theme_scenery(theme, manifest):
+    """The scenery of a level in `theme` that the game's level builder places: the background
+    layers for a level from x 0 to EDITOR_LEVEL_LENGTH with its ground at 0, and the weather."""
+    layers = parallax_objects(themes.look(theme), manifest, (0.0, EDITOR_LEVEL_LENGTH), START_Y)
+    if themes.theme(theme)["snow"]:
+        layers += snowfall()
+    return obj("Scenery", children=layers)
+
+
 def finish_object(name, x, y):
     return {"name": name, "prefab": "prefabs/pickups/finish.json", "position": [r(x), r(y)]}
 
@@ -171,17 +186,17 @@ def built_parts(track, folder, shell_path, scenery_children, manifest, x_range):
     return shell, files
 
 
-def level(index, table, manifest):
+def level(index, table, manifest, catalog):
     """Level `index` of mode 0: its object in the level scene (start, finish, route, the parts
     that build its content) and its content prefabs by file."""
     name = f"Level{index}"
     path = f"Levels/{name}"
-    track = Track(name, table, prefix="SetPieces/")
+    track = Track(name, table, prefix="SetPieces/", catalog=catalog)
     track.build(table["track"])
     (sx, sy), = track.start_points.values()
     fx, = track.finishes.values()
     fy = track.driven_height(fx)
-    scenery = [arch("FinishArch", (fx + 1.0, fy), lambda p: p, reverse=True),
+    scenery = [place("FinishArch", FINISH_ARCH, (fx + 1.0, fy)),
                *checkpoint_objects(track, sx + 0.55 * (fx - sx), sx + 0.55 * (fx - sx) + 40)]
     parts, files = built_parts(track, f"levels/level{index}", path, scenery, manifest, (sx, fx + 10))
     shell = {"name": name, "active": False, "components": [
@@ -209,14 +224,14 @@ def check_sections(track, table):
         raise ValueError(f"course: the run {run} does not hold every section")
 
 
-def course(table, manifest):
+def course(table, manifest, catalog):
     """The course of modes 1 and 2: one ground with a start and a finish for each section and
     for the run over all of them.
 
     A run passes the finishes of the sections it crosses; each of those is switched off by a
     hidden switch just before its section's start, which only runs from further back go over.
     The sky is the one of the stretch of the course the camera is in."""
-    track = Track("Course", table, prefix="SetPieces/")
+    track = Track("Course", table, prefix="SetPieces/", catalog=catalog)
     track.build(table["track"])
     check_sections(track, table)
     x0 = min(x for x, _ in track.start_points.values())

@@ -47,6 +47,9 @@ COIN_LIFT = 1.4  # coin centres above the driven line
 COIN_ROW = 6.0  # metres of coins in one row
 PART_LENGTH = 250.0  # metres of a level built at a time, as the vehicle comes near
 MOVING_REACH = 20.0  # metres before and after a moving set piece where it is switched on and off
+# The hidden plate a wheel passes to switch a moving piece on or off; where it is placed says
+# what it switches and which way.
+MOVING_SWITCH = "prefabs/setpieces/moving_switch.json"
 BRIDGE_SLACK = 0.12  # how much longer a hanging bridge is than its ravine is wide
 # Flat ground after a finish line: the vehicle brakes to a stop within a third of it.
 FINISH_RUNOUT = 36.0
@@ -166,8 +169,11 @@ def view_switch(name, position, targets, margin=IN_VIEW):
 class Track:
     """The level being built: the ground line so far, the set pieces and the pickups."""
 
-    def __init__(self, name, table, prefix=""):
+    def __init__(self, name, table, prefix="", catalog=None):
         self.name = name
+        # Where the set pieces' prefabs come from (pieces.Catalog); without one, a piece's objects
+        # are written out in full (as the catalogue builds each piece).
+        self.catalog = catalog
         self.look = themes.theme(table["theme"])
         self.picture = themes.look(table["theme"])
         # Where each theme takes over, by world x (the middle of the tunnel that leads into it).
@@ -179,12 +185,17 @@ class Track:
         self.x, self.y = 0.0, 0.0
         self.points = [(-30.0, 14.0), (-24.0, 0.6), (-12.0, 0.0), (0.0, 0.0)]
         self.set_pieces = []
+        self.moving = {}  # name of a set piece switched on only near a vehicle: (from x, to x)
         self.piece_of = []  # the index in spans of the piece each set piece belongs to
         self.coins = []  # (x, y, value)
         self.fuel = []  # (x, y)
         self.gaps = []  # (x0, y0, x1, y1): where the driven line leaves the ground
         self.counts = {}
         self.spans = []  # (kind, x0, x1) of every piece, for the overview and the summary
+        # (kind, args, x0, x1, the index of its first coin, of the table's first coin for it, and
+        # past the last) of every piece in order, for the level's editable document
+        # (startinglevels.py)
+        self.placed = []
         self.start_points = {}  # label: (x, y)
         self.finishes = {}  # label: x
         self.end_x = None
@@ -250,10 +261,13 @@ class Track:
         time, so it is switched on only while a vehicle is near, by a switch the wheels pass on
         the way in and one on the way out, both out of sight of the vehicle."""
         self.set_pieces.append(obj(name, position, children=children, active=False))
+        self.moving[name] = (x0, x1)
         path = self.path(name)
         for switch, x, on in ((name + "On", self.on_ground(x0 - MOVING_REACH, -1), True),
                               (name + "Off", self.on_ground(x1 + MOVING_REACH, +1), False)):
-            self.set_pieces.append(switch_plate(switch, (x, height_at(self.points, x)), [(path, on)], visible=False))
+            self.set_pieces.append({"name": switch, "prefab": MOVING_SWITCH,
+                                    "position": [r(x), r(height_at(self.points, x))],
+                                    "override": {"ActivateDeactivateObject": {"obj": path, "activate": on}}})
 
     def on_ground(self, x, away):
         """x, or the nearest place on solid ground before it (away -1) or after it (+1) when it
@@ -275,8 +289,13 @@ class Track:
                 raise ValueError(f"{self.name}: unknown piece '{kind}'")
             x0 = self.x
             first = len(self.set_pieces)
+            own_coins = len(self.coins)
             coin_span = handler(*args)
             x1 = self.x
+            table_coins = len(self.coins)
+            if self.catalog and self.catalog.has(kind):
+                self.set_pieces[first:] = self.catalog.place(kind, args, self.set_pieces[first:],
+                                                             self.regions[-1][1])
             self.piece_of += [len(self.spans)] * (len(self.set_pieces) - first)
             self.spans.append((kind, x0, x1))
             if "coins" in extras:
@@ -288,6 +307,7 @@ class Track:
                 self.add_fuel((x0 + x1) / 2)
             elif extras.get("fuel"):
                 self.add_fuel(x1 - 3)
+            self.placed.append((kind, args, x0, x1, own_coins, table_coins, len(self.coins)))
         if self.end_x is None:
             raise ValueError(f"{self.name}: the table ends without its last finish")
         if set(self.start_points) != set(self.finishes):
@@ -351,7 +371,7 @@ class Track:
         for i in range(n):
             (ax, ay), (bx, by) = ends[i], ends[i + 1]
             part = "prefabs/setpieces/plank_last.json" if i == n - 1 else "prefabs/setpieces/plank.json"
-            hinge = {"HingeJoint2D": {"connectedBody": self.path(f"{name}/Plank{i - 1}")}} if i > 0 else None
+            hinge = {"HingeJoint2D": {"connectedBody": f"Plank{i - 1}"}} if i > 0 else None
             angle = math.degrees(math.atan2(by - ay, bx - ax))
             # The planks' top faces run along the sag.
             planks.append(place(f"Plank{i}", part, ((ax + bx) / 2, (ay + by) / 2 - 0.12), rotation=angle,
@@ -388,9 +408,9 @@ class Track:
                 shape(box_points(0.7, 2.6, 0, 1.3), steel, 1, darker(steel), 0.05)],
                 children=[obj("Cap", (0, 2.6), [shape(box_points(0.9, 0.25), darker(steel, 0.8), 1)])])
             children += [raised, lowering, tower]
-            targets += [(self.path(f"{name}/{label}Raised"), False), (self.path(f"{name}/{label}Lowering"), True)]
+            targets += [(f"{label}Raised", False), (f"{label}Lowering", True)]
+        children.append(view_switch("Switch", (0, 0), targets, margin=0.18))
         self.set_pieces.append(obj(name, (x0, y0), children=children))
-        self.set_pieces.append(view_switch(name + "Switch", (x0, y0), targets, margin=0.18))
         return (x0 - approach + 8, x0 + gap + 4)
 
     def piece_rollers(self, gap):
@@ -427,9 +447,8 @@ class Track:
                        children=bands(), tag="ground", active=False)
         frame = obj("Frame", (0, 0), [shape([[-0.7, 0], [-0.45, 0], [-0.45, 4.6], [0.45, 4.6], [0.45, 0], [0.7, 0],
                                               [0.7, 4.9], [-0.7, 4.9]], steel, 5, darker(steel), 0.05)])
-        self.set_pieces.append(obj(name, (gx, gy), children=[closed, dropping, frame]))
-        self.set_pieces.append(view_switch(name + "Switch", (gx, gy), [(self.path(f"{name}/Closed"), False),
-                                                                      (self.path(f"{name}/Dropping"), True)]))
+        switch = view_switch("Switch", (0, 0), [("Closed", False), ("Dropping", True)])
+        self.set_pieces.append(obj(name, (gx, gy), children=[closed, dropping, frame, switch]))
         return (gx - approach + 6, gx - 3)
 
     def piece_tnt(self, rows):
@@ -444,13 +463,11 @@ class Track:
                   for row in range(rows) for col in range(2)]
         bomb = {"name": "Explosive", "prefab": "prefabs/pickups/tntcrate.json",
                 "position": [r(-0.6 * CRATE), r(CRATE / 2)]}
-        shatter = obj("Shatter", (0, 0), [{"type": "Shatter", "pieces": [self.path(f"{name}/{c['name']}") for c in crates]}],
+        shatter = obj("Shatter", (0, 0), [{"type": "Shatter", "pieces": [c["name"] for c in crates]}],
                       active=False)
-        self.set_pieces.append(obj(name, (wall_x, self.y), children=crates + [bomb, shatter]))
-        self.set_pieces.append(view_switch(name + "Switch", (wall_x, self.y),
-                                           [(self.path(f"{name}/Explosive/Blast"), True),
-                                            (self.path(f"{name}/Explosive/Crate"), False),
-                                            (self.path(f"{name}/Shatter"), True)]))
+        switch = view_switch("Switch", (0, 0), [("Explosive/Blast", True), ("Explosive/Crate", False),
+                                                ("Shatter", True)])
+        self.set_pieces.append(obj(name, (wall_x, self.y), children=crates + [bomb, shatter, switch]))
         self.curve(10.0, lambda t: 0.0)
         return (wall_x - approach + 6, wall_x - 6)
 
@@ -501,9 +518,9 @@ class Track:
             centre = ((radius + thick / 2) * math.cos(a), radius + (radius + thick / 2) * math.sin(a))
             seg = f"Seg{i}"
             if mid < 45:
-                way_in.append(self.path(f"{name}/{seg}"))
+                way_in.append(seg)
             elif mid > 135:
-                way_out.append(self.path(f"{name}/{seg}"))
+                way_out.append(seg)
             part = "prefabs/setpieces/loop_segment_open.json" if mid > 135 else "prefabs/setpieces/loop_segment.json"
             segments.append(place(seg, part, centre, rotation=mid + 90, scale=(seg_len, 1)))
         # The track is drawn as a few arcs in turn of colour, over the segments' faces.
@@ -565,7 +582,7 @@ class Track:
     def piece_arch(self, reverse=False):
         self.curve(4.0, lambda t: 0.0)
         x = self.x - 2.0
-        self.set_pieces.append(arch(self.next_name("Arch"), (x, self.y), self.path, reverse, inflatable=True))
+        self.set_pieces.append(arch(self.next_name("Arch"), (x, self.y), reverse, inflatable=True))
 
     def piece_tunnel(self, theme, length=TUNNEL_LENGTH):
         # Inside, the tunnel's dark walls fill the whole picture: that is where the sky, the
@@ -697,13 +714,13 @@ def crate(name, position):
     return {"name": name, "prefab": "prefabs/pickups/crate.json", "position": [r(position[0]), r(position[1])]}
 
 
-def arch(name, position, path, reverse=False, inflatable=False):
+def arch(name, position, reverse=False, inflatable=False):
     sprite = "sprites/props/arch_inflatable.png" if inflatable else "sprites/props/arch.png"
     return obj(name, position, children=[
         obj("Arch", (0, 0), [{"type": "SpriteRenderer", "sprite": sprite, "sortingLayer": "Default",
                               "orderInLayer": -3},
                              {"type": "Animator", "controller": "prefabs/setpieces/arch_animation.json"},
-                             {"type": "MovingArchScript", "animator": path(f"{name}/Arch")}]),
+                             {"type": "MovingArchScript", "animator": "Arch"}]),
         obj("Zone", (0, 2.0), [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 4.0]},
-                               {"type": "AnimationTrigger", "movingArchScript": path(f"{name}/Arch"),
+                               {"type": "AnimationTrigger", "movingArchScript": "Arch",
                                 "playInReverse": reverse}])])
