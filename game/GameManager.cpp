@@ -43,6 +43,7 @@ constexpr int kHintLevel = 11;
 constexpr int kFailsBeforeSecondHint = 3;
 constexpr int kCompletionsPerReviewPrompt = 3;
 constexpr int kDoubleRewardButton = 2;
+constexpr int kReplayButton = 3;
 // What scene data may ask of the coin count-up, which has to end for the reward to be paid.
 constexpr engine::FieldRange kCountUpSteps{0, 1000};
 constexpr engine::FieldRange kCountUpStepSeconds{0, 1};
@@ -328,6 +329,12 @@ void GameManager::ShowPanel(engine::Object* panel) {
     if (!panel)
         return;
     panel->SetActive(true);
+    // A level of the player's is not recorded (so it has no replay to watch) and pays no reward
+    // to double.
+    if (PlaysOwnLevel()) {
+        SetShown(panel->FindChild("Window/Replay"), false);
+        SetShown(panel->FindChild("Window/DoubleReward"), false);
+    }
     RunRecord::Of(GetEngine()).panelsShown.push_back(panel->Name());
 }
 
@@ -489,8 +496,10 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
         coinsSource->Stop();
     for (const auto& b : button)
         SetShown(b.Get(), true);
-    if (doubled)
+    if (doubled || PlaysOwnLevel())
         SetShown(EntryAt(button, kDoubleRewardButton), false);
+    if (PlaysOwnLevel())
+        SetShown(EntryAt(button, kReplayButton), false);
 }
 
 void GameManager::DoubleReward() {

@@ -55,8 +55,12 @@ void RunSummary::Show() {
         doubledText->text = "+" + std::to_string(run.reward);
     if (doubled)
         doubled->SetActive(run.rewardDoubled);
-    if (targets && manager)
-        targets->text = TargetsLine(manager->Medals(RecordLevel(manager->currentLevel)));
+    // A level of the player's has no target times.
+    if (targets && manager) {
+        targets->GetObject().SetActive(!manager->PlaysOwnLevel());
+        if (!manager->PlaysOwnLevel())
+            targets->text = TargetsLine(manager->Medals(RecordLevel(manager->currentLevel)));
+    }
     if (medal) {
         const std::size_t index = run.medal == "Gold" ? 0 : run.medal == "Silver" ? 1 : 2;
         const bool earned = !run.medal.empty() && index < medals.size();

@@ -130,6 +130,14 @@ TEST_F(EditorTest, ALevelMadeByHandIsSavedReadBackAndDrivenToTheFinish) {
          t += 0.1)
         RunFor(0.1);
     ASSERT_TRUE(manager->win) << "stopped at x " << manager->vehicleObj->Position().x;
+    // Its end panel offers no replay (none is kept) and no doubled reward (it pays none), and
+    // shows no target times of a career level.
+    for (double t = 0.0; t < 10.0 && !Shown("Canvas/CompletePanel/Window/Home"); t += 0.1)
+        RunFor(0.1);
+    EXPECT_TRUE(Shown("Canvas/CompletePanel/Window/Next"));
+    EXPECT_FALSE(Shown("Canvas/CompletePanel/Window/Replay"));
+    EXPECT_FALSE(Shown("Canvas/CompletePanel/Window/DoubleReward"));
+    EXPECT_FALSE(Shown("Canvas/CompletePanel/Window/Targets"));
 
     // T brings the editor back as it was.
     Press(engine::Key::T);
