@@ -32,6 +32,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileStore.h"
+#include "engine/core/ProjectSettings.h"
 #include "game/ProgressKeys.h"
 #include "replay/ReplayFile.h"
 
