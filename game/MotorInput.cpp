@@ -1,5 +1,7 @@
 #include "game/MotorInput.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -38,28 +40,36 @@ void MotorInput::Start() {
     _motor = manager->bike[vehicle];
 }
 
+namespace {
+
+// The keys of the held controls: what a key's press starts and its release ends.
+struct KeyControl {
+    engine::Key key;
+    void (MotorInput::*press)();
+    void (MotorInput::*release)();
+};
+constexpr KeyControl kKeyControls[] = {
+    {engine::Key::Right, &MotorInput::DoAccelerate, &MotorInput::StopAccelerate},
+    {engine::Key::Left, &MotorInput::DoBrake, &MotorInput::StopBrake},
+    {engine::Key::Down, &MotorInput::DoForWard, &MotorInput::StopForWard},
+    {engine::Key::Up, &MotorInput::DoBack, &MotorInput::StopBack},
+};
+
+}  // namespace
+
 void MotorInput::Update() {
     const auto* input = GetEngine().GetSystem<engine::Input>();
     if (!input)
         return;
-    using engine::Key;
-    if (input->GetKeyDown(Key::Right))
-        DoAccelerate();
-    if (input->GetKeyUp(Key::Right))
-        StopAccelerate();
-    if (input->GetKeyDown(Key::Left))
-        DoBrake();
-    if (input->GetKeyUp(Key::Left))
-        StopBrake();
-    if (input->GetKeyDown(Key::Down))
-        DoForWard();
-    if (input->GetKeyUp(Key::Down))
-        StopForWard();
-    if (input->GetKeyDown(Key::Up))
-        DoBack();
-    if (input->GetKeyUp(Key::Up))
-        StopBack();
-    if (input->GetKeyDown(Key::Space))
+    // A key already held when the level came up (pressed while it loaded) counts as pressed now.
+    const bool first = std::exchange(firstUpdate_, false);
+    for (const KeyControl& control : kKeyControls) {
+        if (input->GetKeyDown(control.key) || (first && input->GetKey(control.key)))
+            (this->*control.press)();
+        if (input->GetKeyUp(control.key))
+            (this->*control.release)();
+    }
+    if (input->GetKeyDown(engine::Key::Space))
         Jump();
 }
 

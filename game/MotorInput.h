@@ -27,6 +27,9 @@ class MotorInput : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+
+  private:
+    bool firstUpdate_ = true;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ProfileStore.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/input/Input.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -249,6 +250,26 @@ TEST_F(LevelScene, TheDrivingHintGoesOnceThePlayerDrives) {
     Vehicle().GetComponent<game::MotorController>()->DoAccelerate();
     RunFrames(1);
     EXPECT_FALSE(Shown("Canvas/Gameplay/Hint"));
+}
+
+TEST_F(LevelScene, KeysHeldWhileTheLevelLoadsDriveFromTheStart) {
+    BootLevel(0, 0);
+    Engine().LoadScene(1);
+    ASSERT_TRUE(RunUntilScene(1));
+    auto* input = Engine().GetSystem<engine::Input>();
+    input->InjectKey(engine::Key::Right, true);
+    input->InjectKey(engine::Key::Up, true);
+    RunFrames(2);
+    Engine().LoadScene(2);
+    ASSERT_TRUE(RunUntilScene(2));
+    RunFrames(1);
+    const auto* motor = Vehicle().GetComponent<game::MotorController>();
+    EXPECT_TRUE(motor->accelerate);
+    EXPECT_TRUE(motor->leanBack);
+    EXPECT_FALSE(motor->brake);
+    input->InjectKey(engine::Key::Right, false);
+    RunFrames(1);
+    EXPECT_FALSE(motor->accelerate);
 }
 
 TEST_F(LevelScene, OnScreenControlsHoldTheMotorsControls) {
