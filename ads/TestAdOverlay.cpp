@@ -229,7 +229,7 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
         DrawBadge(renderer, r.x + pad, r.y + (r.h - 24 * s) / 2, s);
         const float textX = r.x + pad + 84 * s;
         const float line = r.h / 2;
-        DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)),
+        DrawText(renderer, FormatLine(sdk::ads::ToString(banner.slot.format)),
                  static_cast<int>(14 * s), true, {textX, r.y + line - 17 * s}, kInk);
         const float room = r.x + r.w - pad - textX;
         DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 12 * s, room), false,
@@ -240,7 +240,7 @@ void TestAdOverlay::DrawBanner(engine::Renderer& renderer, const sdk::ads::Banne
     float y = r.y + r.h * 0.3f;
     y += DrawText(renderer, "Test ad", static_cast<int>(30 * s), true, {r.x + r.w / 2, y}, kInk,
                   true);
-    y += DrawText(renderer, "AdMob " + std::string(sdk::ads::ToString(banner.slot.format)),
+    y += DrawText(renderer, FormatLine(sdk::ads::ToString(banner.slot.format)),
                   static_cast<int>(15 * s), false, {r.x + r.w / 2, y + 6 * s}, kInk, true);
     DrawText(renderer, banner.slot.unit, FitPixels(banner.slot.unit, 13 * s, r.w - 2 * pad), false,
              {r.x + r.w / 2, y + 14 * s}, kInk.WithAlpha(0.75f), true);
@@ -286,40 +286,51 @@ void TestAdOverlay::DrawFullScreen(engine::Renderer& renderer, const Shown& show
              {close.x + close.w / 2, close.y + 6 * s}, kInk, true);
 }
 
-int TestAdOverlay::FitPixels(const std::string& text, float pixels, float width) {
+int TestAdOverlay::FitPixels(std::string_view text, float pixels, float width) {
     // Smaller steps until the line fits; the smallest still reads on a 720-line screen.
     constexpr int kSmallest = 7;
-    auto& fitted = fitted_[std::to_string(static_cast<int>(pixels)) + "/" +
-                           std::to_string(static_cast<int>(width)) + "|" + text];
-    if (fitted > 0)
-        return fitted;
+    const std::tuple<int, int, std::string_view> key{static_cast<int>(pixels),
+                                                     static_cast<int>(width), text};
+    if (const auto found = fitted_.find(key); found != fitted_.end())
+        return found->second;
+    const std::string line(text);
     int size = static_cast<int>(pixels);
     for (; size > kSmallest; --size) {
         int w = 0;
         TTF_Font* font = fonts_.Get(size, false);
-        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0 || w <= width)
+        if (!font || TTF_SizeUTF8(font, line.c_str(), &w, nullptr) != 0 || w <= width)
             break;
     }
-    fitted = size;
+    fitted_.emplace(std::tuple{std::get<0>(key), std::get<1>(key), line}, size);
     return size;
 }
 
-float TestAdOverlay::DrawText(engine::Renderer& renderer, const std::string& text, int pixels,
+std::string_view TestAdOverlay::FormatLine(std::string_view format) {
+    formatLine_.assign("AdMob ");
+    formatLine_.append(format);
+    return formatLine_;
+}
+
+float TestAdOverlay::DrawText(engine::Renderer& renderer, std::string_view text, int pixels,
                               bool bold, engine::Vec2 at, engine::Color color, bool centred) {
     if (text.empty() || pixels <= 0)
         return 0.f;
-    auto& texture = texts_[std::to_string(pixels) + (bold ? "b|" : "r|") + text];
-    if (!texture) {
+    const std::tuple<int, bool, std::string_view> key{pixels, bold, text};
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        const std::string line(text);
         TTF_Font* font = fonts_.Get(pixels, bold);
         SDL_Surface* surface =
-            font ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
+            font ? TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}) : nullptr;
         if (!surface)
             return 0.f;
-        texture = renderer.CreateTexture(surface);
+        std::shared_ptr<engine::Texture> made = renderer.CreateTexture(surface);
         SDL_FreeSurface(surface);
-        if (!texture)
+        if (!made)
             return 0.f;
+        found = texts_.emplace(std::tuple{pixels, bold, line}, std::move(made)).first;
     }
+    const engine::Texture* texture = found->second.get();
     const auto tw = static_cast<float>(texture->Width()),
                th = static_cast<float>(texture->Height());
     renderer.DrawTexture(*texture, nullptr, {centred ? at.x - tw / 2 : at.x, at.y, tw, th}, color);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -75,11 +76,13 @@ class TestAdOverlay final : public engine::System, public sdk::ads::AdPresenter 
     void DrawFullScreen(engine::Renderer& renderer, const Shown& shown);
     void DrawBadge(engine::Renderer& renderer, float x, float y, float s);
     // The largest font size up to `pixels` at which `text` fits `width` pixels.
-    int FitPixels(const std::string& text, float pixels, float width);
+    int FitPixels(std::string_view text, float pixels, float width);
     // A line of text drawn from its top-left corner (`centred`: from its top centre); returns
     // its height.
-    float DrawText(engine::Renderer& renderer, const std::string& text, int pixels, bool bold,
+    float DrawText(engine::Renderer& renderer, std::string_view text, int pixels, bool bold,
                    engine::Vec2 at, engine::Color color, bool centred = false);
+    // "AdMob banner" and the like, written into one kept string (a banner draws every frame).
+    std::string_view FormatLine(std::string_view format);
 
     engine::Engine& engine_;
     engine::Renderer* renderer_ = nullptr;
@@ -89,8 +92,12 @@ class TestAdOverlay final : public engine::System, public sdk::ads::AdPresenter 
     std::deque<Shown> fullScreen_;  // the front one is up
     double now_ = 0.0;
     bool holdingSound_ = false;
-    std::map<std::string, std::shared_ptr<engine::Texture>> texts_;
-    std::map<std::string, int> fitted_;  // FitPixels' answers
+    // Looked up without building a key: size, bold and the text.
+    std::map<std::tuple<int, bool, std::string>, std::shared_ptr<engine::Texture>, std::less<>>
+        texts_;
+    // FitPixels' answers, by size, width and text.
+    std::map<std::tuple<int, int, std::string>, int, std::less<>> fitted_;
+    std::string formatLine_;
 };
 
 }  // namespace ads

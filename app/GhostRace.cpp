@@ -179,8 +179,8 @@ void GhostRace::Follow(engine::Engine& engine, Track& into) {
 }
 
 void GhostRace::Sample(Track& into) {
-    std::vector<replay::PartPose> poses;
-    poses.reserve(followed_.size());
+    std::vector<replay::PartPose>& poses = sampled_;
+    poses.clear();
     for (const auto& handle : followed_) {
         const engine::Object* part = handle.Get();
         if (!part) {

@@ -93,6 +93,7 @@ class GhostRace final : public engine::System {
 
     Track playerTrack_;
     std::vector<engine::Weak<engine::Object>> followed_;  // the parts of the vehicle followed
+    std::vector<replay::PartPose> sampled_;               // one step's poses, kept to reuse
     engine::Weak<engine::Object> followedRoot_;
     std::vector<engine::Weak<engine::Object>> ghostParts_;
     int steps_ = 0;  // physics steps since the level scene loaded

@@ -13,15 +13,16 @@ void ShapeRenderer::Draw(Renderer& renderer, const RenderView& view) {
         triangles_ = Triangulate(points);
     const Object& object = GetObject();
     const SDL_Color fill = ToSdlColor(color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size() + 1);
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    vertices.clear();
     for (const Vec2& p : points)
         vertices.push_back({view.ToScreen(object.TransformPoint(p)), fill, {0.f, 0.f}});
     if (color.a > 0.f)
         renderer.DrawGeometry(nullptr, vertices.data(), static_cast<int>(vertices.size()),
                               triangles_.data(), static_cast<int>(triangles_.size()));
     if (outlineWidth > 0.f) {
-        std::vector<SDL_FPoint> ring;
+        std::vector<SDL_FPoint>& ring = ring_;
+        ring.clear();
         for (const SDL_Vertex& v : vertices)
             ring.push_back(v.position);
         ring.push_back(ring.front());

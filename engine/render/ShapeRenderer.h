@@ -1,6 +1,8 @@
 #pragma once
 // A filled polygon in its object's local space (any simple polygon, either winding), with an
 // optional outline.
+#include <SDL2/SDL_render.h>
+
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -34,6 +36,9 @@ class ShapeRenderer : public WorldRenderer, public ColorTarget {
 
   private:
     std::vector<int> triangles_;  // indices into points, three per triangle
+    // Kept from frame to frame so that drawing allocates nothing.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_FPoint> ring_;
 };
 
 }  // namespace engine
