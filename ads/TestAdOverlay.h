@@ -92,11 +92,23 @@ class TestAdOverlay final : public engine::System, public sdk::ads::AdPresenter 
     std::deque<Shown> fullScreen_;  // the front one is up
     double now_ = 0.0;
     bool holdingSound_ = false;
+    // Orders keys of two numbers and a text, a kept key against one with a view of the text,
+    // so that a lookup builds no string.
+    struct ViewKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::forward_as_tuple(std::get<0>(a), std::get<1>(a),
+                                         std::string_view(std::get<2>(a))) <
+                   std::forward_as_tuple(std::get<0>(b), std::get<1>(b),
+                                         std::string_view(std::get<2>(b)));
+        }
+    };
     // Looked up without building a key: size, bold and the text.
-    std::map<std::tuple<int, bool, std::string>, std::shared_ptr<engine::Texture>, std::less<>>
+    std::map<std::tuple<int, bool, std::string>, std::shared_ptr<engine::Texture>, ViewKeyLess>
         texts_;
     // FitPixels' answers, by size, width and text.
-    std::map<std::tuple<int, int, std::string>, int, std::less<>> fitted_;
+    std::map<std::tuple<int, int, std::string>, int, ViewKeyLess> fitted_;
     std::string formatLine_;
 };
 
