@@ -33,20 +33,20 @@ void LevelEditing::Step() {
 }
 
 void LevelEditing::Undo() {
-    if (undo_.empty() || dragged_)
-        return;
-    redo_.push_back(std::move(level_));
-    level_ = std::move(undo_.back());
-    undo_.pop_back();
-    Changed();
+    Travel(undo_, redo_);
 }
 
 void LevelEditing::Redo() {
-    if (redo_.empty() || dragged_)
+    Travel(redo_, undo_);
+}
+
+void LevelEditing::Travel(std::vector<game::LevelDocument>& from,
+                          std::vector<game::LevelDocument>& to) {
+    if (from.empty() || dragged_)
         return;
-    undo_.push_back(std::move(level_));
-    level_ = std::move(redo_.back());
-    redo_.pop_back();
+    to.push_back(std::move(level_));
+    level_ = std::move(from.back());
+    from.pop_back();
     Changed();
 }
 

@@ -62,6 +62,8 @@ class LevelEditing {
     void Replace(game::LevelDocument level);
 
   private:
+    // One step back or forward: the level now goes onto `to`, the last of `from` comes back.
+    void Travel(std::vector<game::LevelDocument>& from, std::vector<game::LevelDocument>& to);
     void Step();  // keeps the level as it is now for undo
     void Changed() { ++revision_; }
     void MoveTo(Item item, engine::Vec2 at);

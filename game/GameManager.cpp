@@ -43,7 +43,6 @@ constexpr int kHintLevel = 11;
 constexpr int kFailsBeforeSecondHint = 3;
 constexpr int kCompletionsPerReviewPrompt = 3;
 constexpr int kDoubleRewardButton = 2;
-constexpr int kReplayButton = 3;
 // What scene data may ask of the coin count-up, which has to end for the reward to be paid.
 constexpr engine::FieldRange kCountUpSteps{0, 1000};
 constexpr engine::FieldRange kCountUpStepSeconds{0, 1};
@@ -329,13 +328,17 @@ void GameManager::ShowPanel(engine::Object* panel) {
     if (!panel)
         return;
     panel->SetActive(true);
-    // A level of the player's is not recorded (so it has no replay to watch) and pays no reward
-    // to double.
-    if (PlaysOwnLevel()) {
-        SetShown(panel->FindChild("Window/Replay"), false);
-        SetShown(panel->FindChild("Window/DoubleReward"), false);
-    }
+    HideWhatOwnLevelsLack(*panel);
     RunRecord::Of(GetEngine()).panelsShown.push_back(panel->Name());
+}
+
+// A level of the player's is not recorded (so it has no replay to watch) and pays no reward to
+// double.
+void GameManager::HideWhatOwnLevelsLack(engine::Object& panel) {
+    if (!PlaysOwnLevel())
+        return;
+    SetShown(panel.FindChild("Window/Replay"), false);
+    SetShown(panel.FindChild("Window/DoubleReward"), false);
 }
 
 void GameManager::RecordOutcome(const char* outcome, const char* cause) {
@@ -496,10 +499,10 @@ engine::Routine GameManager::CountUp(int moneyAdd, bool doubled) {
         coinsSource->Stop();
     for (const auto& b : button)
         SetShown(b.Get(), true);
-    if (doubled || PlaysOwnLevel())
+    if (doubled)
         SetShown(EntryAt(button, kDoubleRewardButton), false);
-    if (PlaysOwnLevel())
-        SetShown(EntryAt(button, kReplayButton), false);
+    if (engine::Object* panel = missionCompletePanel.Get())
+        HideWhatOwnLevelsLack(*panel);
 }
 
 void GameManager::DoubleReward() {

@@ -151,6 +151,7 @@ class GameManager : public engine::Component {
     void ShowCoins();
     // Shows one of the pause, fail, complete and review panels, and notes it for the report.
     void ShowPanel(engine::Object* panel);
+    void HideWhatOwnLevelsLack(engine::Object& panel);
     void RecordOutcome(const char* outcome, const char* cause);
     void TakeScreenshot();
     void SendProgression(sdk::ProgressionStatus status, const std::string& text);
